@@ -1,0 +1,112 @@
+#pragma once
+// Backend: where the event loop's input comes from and where its frames go.
+//
+// The application owns exactly one backend (TApplication::SetBackend). Two exist: a real SDL2
+// window and a headless one (scripted events, virtual clock, screenshots, control-tree dumps).
+// The event loop asks for the next input event before a deadline and, before it waits, hands the
+// backend a freshly painted frame of the whole screen whenever the screen may have changed.
+//
+// Hit-testing (which control is under the pointer), focus, Tab, the default and cancel buttons,
+// hints and key routing to forms all happen in the application; a backend only reports raw
+// events in screen coordinates and virtual-key codes.
+
+#include <cstdint>
+
+#include "platform/text/AnsiString.h"
+
+class Clock;
+class Surface;   // RGBA pixels of the render library (platform/render/Surface.h)
+
+// Windows virtual-key codes the module and the application act on. Letters are their capital's
+// code ('A' = 65 ... 'Z' = 90), digits their character's code ('0' = 48 ... '9' = 57).
+namespace vk {
+constexpr int Back = 8;
+constexpr int Tab = 9;
+constexpr int Return = 13;
+constexpr int Shift = 16;
+constexpr int Control = 17;
+constexpr int Menu = 18;          // Alt
+constexpr int Pause = 19;
+constexpr int Escape = 27;
+constexpr int Space = 32;
+constexpr int Prior = 33;         // Page Up
+constexpr int Next = 34;          // Page Down
+constexpr int End = 35;
+constexpr int Home = 36;
+constexpr int Left = 37;
+constexpr int Up = 38;
+constexpr int Right = 39;
+constexpr int Down = 40;
+constexpr int Insert = 45;
+constexpr int Delete = 46;
+constexpr int Numpad0 = 96;       // ... Numpad9 = 105
+constexpr int Multiply = 106;     // numeric-keypad *
+constexpr int Add = 107;          // numeric-keypad +
+constexpr int Subtract = 109;     // numeric-keypad -
+constexpr int Decimal = 110;
+constexpr int Divide = 111;
+constexpr int F1 = 112;           // ... F12 = 123
+} // namespace vk
+
+// Modifier keys and mouse buttons held during an event, as a bit set.
+using TShiftState = unsigned;
+constexpr TShiftState ssShift = 1u << 0;
+constexpr TShiftState ssAlt = 1u << 1;
+constexpr TShiftState ssCtrl = 1u << 2;
+constexpr TShiftState ssLeft = 1u << 3;    // mouse buttons held
+constexpr TShiftState ssRight = 1u << 4;
+constexpr TShiftState ssMiddle = 1u << 5;
+
+enum TMouseButton { mbLeft, mbRight, mbMiddle };
+
+enum class EventKind : uint8_t {
+    None,        // the deadline passed without input
+    KeyDown,     // key, shift (a held key repeats as further KeyDowns)
+    KeyUp,       // key, shift
+    MouseDown,   // x, y, button, shift
+    MouseUp,     // x, y, button, shift
+    MouseMove,   // x, y, shift
+    TextInput,   // text: the typed characters in Windows-1250 (after the KeyDown that made them)
+    Resize,      // width, height: the new screen (window) size in pixels
+    Quit,        // the window was closed or the script ended: the application terminates
+};
+
+struct BackendEvent {
+    EventKind kind = EventKind::None;
+    int key = 0;                    // virtual-key code (KeyDown, KeyUp)
+    TShiftState shift = 0;
+    int x = 0, y = 0;               // pointer position in screen pixels (mouse events)
+    TMouseButton button = mbLeft;   // MouseDown, MouseUp
+    AnsiString text;                // TextInput
+    int width = 0, height = 0;      // Resize
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // The next input event, waiting at most until `deadline`, a date-time on the clock in use
+    // (Clock()). Returns an event of kind None once the deadline has passed with no input.
+    // A deadline of +infinity waits for input without a limit. A headless backend whose queue
+    // is empty moves its virtual clock to the deadline and returns None at once.
+    virtual BackendEvent NextEvent(double deadline) = 0;
+
+    // Shows a frame: the whole screen, ScreenWidth() x ScreenHeight() pixels, painted by the
+    // application's painter. The backend may keep it (for screenshots) until the next one.
+    virtual void Present(const Surface& frame) = 0;
+
+    // The size of the screen (the window) in pixels, and its pixels per inch.
+    virtual int ScreenWidth() const = 0;
+    virtual int ScreenHeight() const = 0;
+    virtual int PixelsPerInch() const { return 96; }
+
+    // The clock the event loop runs on: the real clock for a window, a virtual one headless.
+    virtual Clock& GetClock() = 0;
+
+    // A form was maximised (true) or restored (false): a window backend may go full screen.
+    virtual void SetFullScreen(bool /*on*/) {}
+    // The screen cursor changed (a TCursor value, crDefault = 0 ...).
+    virtual void SetCursor(int /*cursor*/) {}
+    // An edit gained (true) or lost (false) the focus: a window backend starts or stops text input.
+    virtual void SetTextInput(bool /*on*/) {}
+};
