@@ -1,0 +1,48 @@
+#include "platform/sound/CaptureSoundDevice.h"
+
+#include "platform/sys/Clock.h"
+
+CaptureSoundDevice::CaptureSoundDevice(VirtualClock* clock) : clock_(clock) {}
+
+double CaptureSoundDevice::now() const { return clock_ ? clock_->Now() : ClockInUse().Now(); }
+
+bool CaptureSoundDevice::Playing() const
+{
+    if (!playing_ || sounds_.empty())
+        return false;
+    const CapturedSound& last = sounds_.back();
+    // Date-time doubles carry well under a microsecond of rounding at today's dates.
+    return (now() - last.start) * 86400.0 + 1e-6 < last.seconds;
+}
+
+void CaptureSoundDevice::Stop()
+{
+    if (Playing()) {
+        CapturedSound& last = sounds_.back();
+        last.cutOff = true;
+        last.heardSeconds = (now() - last.start) * 86400.0;
+    }
+    playing_ = false;
+}
+
+bool CaptureSoundDevice::Play(const Wave& wave, std::span<const std::uint8_t> file, bool synchronous)
+{
+    Stop();
+    CapturedSound sound;
+    sound.start = now();
+    sound.bytes = file.size();
+    sound.hash = Fnv1a64(file);
+    sound.seconds = wave.Seconds();
+    sound.heardSeconds = sound.seconds;
+    sound.synchronous = synchronous;
+    sounds_.push_back(sound);
+    if (OnSound)
+        OnSound(sounds_.back());
+    if (synchronous) {
+        if (clock_)
+            clock_->AdvanceSeconds(sound.seconds);
+    } else {
+        playing_ = true;
+    }
+    return true;
+}

@@ -1,0 +1,85 @@
+#include "platform/sound/SdlSoundDevice.h"
+
+#include <SDL.h>
+
+#include <vector>
+
+SdlSoundDevice::SdlSoundDevice()
+{
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return;
+    ownsSubsystem_ = true;
+    SDL_AudioSpec want{};
+    want.freq = 44100;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    SDL_AudioSpec have{};
+    SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_ANY_CHANGE);
+    if (id == 0)
+        return;
+    device_ = id;
+    freq_ = have.freq;
+    format_ = have.format;
+    channels_ = have.channels;
+    bufferFrames_ = have.samples;
+    SDL_PauseAudioDevice(id, 0);
+}
+
+SdlSoundDevice::~SdlSoundDevice()
+{
+    if (device_)
+        SDL_CloseAudioDevice(device_);
+    if (ownsSubsystem_)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlSoundDevice::Playing() const { return device_ && SDL_GetQueuedAudioSize(device_) > 0; }
+
+void SdlSoundDevice::Stop()
+{
+    if (device_)
+        SDL_ClearQueuedAudio(device_);
+}
+
+bool SdlSoundDevice::Play(const Wave& wave, std::span<const std::uint8_t> /*file*/, bool synchronous)
+{
+    if (!device_)
+        return false;
+    Stop();
+    SDL_AudioFormat from = wave.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
+    SDL_AudioStream* stream = SDL_NewAudioStream(from, static_cast<Uint8>(wave.channels), wave.sampleRate,
+                                                 format_, static_cast<Uint8>(channels_), freq_);
+    if (!stream)
+        return false;
+    bool ok = wave.samples.empty() ||
+              SDL_AudioStreamPut(stream, wave.samples.data(), static_cast<int>(wave.samples.size())) == 0;
+    ok = ok && SDL_AudioStreamFlush(stream) == 0;
+    std::vector<std::uint8_t> converted;
+    if (ok) {
+        converted.resize(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream)));
+        int got = converted.empty() ? 0 : SDL_AudioStreamGet(stream, converted.data(), static_cast<int>(converted.size()));
+        ok = got >= 0;
+        if (ok)
+            converted.resize(static_cast<std::size_t>(got));
+    }
+    SDL_FreeAudioStream(stream);
+    if (!ok)
+        return false;
+    if (!converted.empty() && SDL_QueueAudio(device_, converted.data(), static_cast<Uint32>(converted.size())) != 0)
+        return false;
+    if (synchronous)
+        waitUntilHeard(wave.Seconds());
+    return true;
+}
+
+// Blocks until the queue has drained and the device has played out its last buffer. A device
+// that stops taking samples does not hold the caller much longer than the sound itself.
+void SdlSoundDevice::waitUntilHeard(double seconds)
+{
+    const Uint64 limit = SDL_GetTicks64() + static_cast<Uint64>(seconds * 1000.0) + 2000;
+    while (SDL_GetQueuedAudioSize(device_) > 0 && SDL_GetTicks64() < limit)
+        SDL_Delay(2);
+    if (freq_ > 0)
+        SDL_Delay(static_cast<Uint32>(bufferFrames_ * 1000 / freq_));
+}

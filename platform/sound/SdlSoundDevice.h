@@ -1,0 +1,33 @@
+#pragma once
+// SdlSoundDevice: plays sounds through the SDL2 audio device. Each wave is converted to the
+// device's format and queued; a new sound or a stop clears the queue. When no device can be
+// opened (no sound card, no sound server) the device stays closed and every sound fails, so the
+// program goes on silently.
+
+#include <cstdint>
+
+#include "platform/sound/SoundDevice.h"
+
+class SdlSoundDevice final : public SoundDevice {
+public:
+    SdlSoundDevice();
+    ~SdlSoundDevice() override;
+    SdlSoundDevice(const SdlSoundDevice&) = delete;
+    SdlSoundDevice& operator=(const SdlSoundDevice&) = delete;
+
+    bool IsOpen() const { return device_ != 0; }
+
+    bool Play(const Wave& wave, std::span<const std::uint8_t> file, bool synchronous) override;
+    void Stop() override;
+    bool Playing() const override;
+
+private:
+    void waitUntilHeard(double seconds);
+
+    std::uint32_t device_ = 0;    // SDL_AudioDeviceID; 0 when closed
+    int freq_ = 0;
+    std::uint16_t format_ = 0;
+    int channels_ = 0;
+    int bufferFrames_ = 0;
+    bool ownsSubsystem_ = false;
+};

@@ -1,0 +1,77 @@
+// The SDL2 device on SDL's own test drivers: "disk" writes what the device plays to a file, at
+// the pace of the sound; an unknown driver stands for a machine without sound.
+#include "platform/sound/SdlSoundDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "WaveBytes.h"
+#include "platform/sound/PlaySound.h"
+
+namespace {
+
+struct Driver {
+    explicit Driver(const char* name) { setenv("SDL_AUDIODRIVER", name, 1); }
+    ~Driver() { unsetenv("SDL_AUDIODRIVER"); }
+};
+
+TEST(SdlSoundDevice, WithoutADeviceEverySoundFailsAndTheProgramGoesOn)
+{
+    Driver driver("no-such-driver");
+    SdlSoundDevice device;
+    EXPECT_FALSE(device.IsOpen());
+    UseSoundDevice(&device);
+    std::vector<std::uint8_t> wave = WaveBytes::Tone(100).Build();
+    EXPECT_EQ(PlaySoundA(wave.data(), nullptr, SND_MEMORY | SND_SYNC, wave.size()), 0);
+    EXPECT_EQ(PlaySoundA(wave.data(), nullptr, SND_MEMORY | SND_ASYNC, wave.size()), 0);
+    EXPECT_NE(PlaySoundA(nullptr, nullptr, 0), 0);
+    EXPECT_FALSE(device.Playing());
+    UseSoundDevice(nullptr);
+}
+
+TEST(SdlSoundDevice, ConvertsAndPlaysTheSamples)
+{
+    Driver driver("disk");
+    auto path = std::filesystem::temp_directory_path() / ("kwz_sdl_" + std::to_string(::getpid()) + ".raw");
+    setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
+    SDL_LogSetPriority(SDL_LOG_CATEGORY_AUDIO, SDL_LOG_PRIORITY_ERROR);
+    {
+        SdlSoundDevice device;
+        if (!device.IsOpen())
+            GTEST_SKIP() << "SDL2 has no disk audio driver here";
+        // 30 ms of a constant mono 16-bit level at the device's own rate: it must come out
+        // unchanged on both channels of the device.
+        WaveBytes w;
+        w.bits = 16;
+        w.rate = 44100;
+        for (int i = 0; i < 44100 * 3 / 100; ++i)
+            WaveBytes::Put16(w.samples, 0x1234);
+        std::vector<std::uint8_t> wave = w.Build();
+        UseSoundDevice(&device);
+        EXPECT_NE(PlaySoundA(wave.data(), nullptr, SND_MEMORY | SND_SYNC, wave.size()), 0);
+        EXPECT_FALSE(device.Playing());
+        UseSoundDevice(nullptr);
+    }
+    unsetenv("SDL_DISKAUDIOFILE");
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char> out((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(path);
+    // The longest run of frames at the level.
+    std::size_t run = 0, best = 0;
+    for (std::size_t i = 0; i + 4 <= out.size(); i += 4) {
+        bool at = static_cast<std::uint8_t>(out[i]) == 0x34 && static_cast<std::uint8_t>(out[i + 1]) == 0x12 &&
+                  static_cast<std::uint8_t>(out[i + 2]) == 0x34 && static_cast<std::uint8_t>(out[i + 3]) == 0x12;
+        run = at ? run + 1 : 0;
+        best = std::max(best, run);
+    }
+    // Both ends of the sound may lose a frame or two to the converter.
+    EXPECT_GE(best, 1300u);
+    EXPECT_LE(best, 1323u);
+}
+
+} // namespace
