@@ -1,0 +1,46 @@
+#pragma once
+// Files and folders on disk. Paths are Windows-1250 text inside the system and are converted to
+// the file system's own form (UTF-8 names here) only in these functions. Folders are joined with
+// the native separator (PathDelim); names inside the resource archive keep their backslashes and
+// are never treated as paths.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/text/AnsiString.h"
+
+#ifdef _WIN32
+inline constexpr char PathDelim = '\\';
+#else
+inline constexpr char PathDelim = '/';
+#endif
+
+// `folder` + PathDelim + `name`, with no doubled separator; an empty folder gives `name`.
+AnsiString JoinPath(const AnsiString& folder, const AnsiString& name);
+// The path in the file system's encoding.
+std::string NativePath(const AnsiString& path);
+
+bool FolderExists(const AnsiString& path);
+bool FileExists(const AnsiString& path);
+// Creates one folder; its parent must exist. True when the folder was created.
+bool CreateFolder(const AnsiString& path);
+// Deletes one file. True when it was deleted.
+bool RemoveFile(const AnsiString& path);
+// Appends the bytes to the file (creating it) and closes it before returning.
+bool AppendToFile(const AnsiString& path, std::string_view bytes);
+
+struct TFileEntry {
+    AnsiString Name;        // the name alone, without the folder
+    double LastWriteTime;   // local date-time value
+};
+
+// The ordinary files of `folder` whose names match `mask` ("*" any run, "?" one character,
+// letters compared without regard to case), sorted by name. Folders, hidden files (names
+// starting with ".") and names that have no Windows-1250 form are left out.
+std::vector<TFileEntry> ListFiles(const AnsiString& folder, const AnsiString& mask);
+// Sets a file's last-write time from a local date-time value (to the millisecond).
+bool SetFileLastWriteTime(const AnsiString& path, double localTime);
+
+// True when `name` matches `mask` as ListFiles matches.
+bool MatchesMask(const AnsiString& name, const AnsiString& mask);

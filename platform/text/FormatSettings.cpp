@@ -1,0 +1,9 @@
+#include "platform/text/FormatSettings.h"
+
+TFormatSettings& FormatSettings()
+{
+    static TFormatSettings settings;
+    return settings;
+}
+
+void ResetFormatSettings() { FormatSettings() = TFormatSettings{}; }

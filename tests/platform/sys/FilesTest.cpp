@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "platform/sys/AppFolder.h"
+#include "platform/sys/Environment.h"
+#include "platform/sys/Files.h"
+#include "platform/text/Cp1250.h"
+#include "platform/text/DateTime.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+void Touch(const std::filesystem::path& p, const char* bytes = "x") { std::ofstream(p) << bytes; }
+} // namespace
+
+TEST(Paths, JoinUsesTheNativeSeparatorOnce)
+{
+    EXPECT_EQ(JoinPath("/a/b", "c.log"), "/a/b/c.log");
+    EXPECT_EQ(JoinPath("/a/b/", "c.log"), "/a/b/c.log");
+    EXPECT_EQ(JoinPath("", "c.log"), "c.log");
+    // A backslash is part of a name here, never a separator.
+    EXPECT_EQ(JoinPath("/a", "v:\\kot.jpg"), "/a/v:\\kot.jpg");
+}
+
+TEST(Folders, CreateOneLevelOnlyAndPolishNames)
+{
+    TempFolder tmp;
+    AnsiString root = tmp.Ansi();
+    AnsiString polish = JoinPath(root, "Dziennik źródeł"_a);
+    EXPECT_FALSE(FolderExists(polish));
+    EXPECT_TRUE(CreateFolder(polish));
+    EXPECT_TRUE(FolderExists(polish));
+    EXPECT_TRUE(std::filesystem::is_directory(tmp.Path() / "Dziennik źródeł"));  // UTF-8 on disk
+    EXPECT_FALSE(CreateFolder(polish));                                         // already there
+    EXPECT_FALSE(CreateFolder(JoinPath(JoinPath(root, "a"), "b")));             // parent missing
+    EXPECT_FALSE(FolderExists(JoinPath(root, "a")));
+    EXPECT_FALSE(FileExists(polish));
+}
+
+TEST(Files, ListByMaskWithWriteTimesAndDelete)
+{
+    TempFolder tmp;
+    Touch(tmp.Path() / "2026-01-02.log");
+    Touch(tmp.Path() / "B.LOG");
+    Touch(tmp.Path() / "notes.txt");
+    Touch(tmp.Path() / ".hidden.log");
+    Touch(tmp.Path() / "ñandú.log");  // no Windows-1250 name: never listed, never deleted by mistake
+    Touch(tmp.Path() / "żółw.log");
+    std::filesystem::create_directory(tmp.Path() / "folder.log");
+
+    AnsiString root = tmp.Ansi();
+    double when = EncodeDate(2026, 1, 2) + EncodeTime(13, 14, 15, 500);
+    ASSERT_TRUE(SetFileLastWriteTime(JoinPath(root, "2026-01-02.log"), when));
+
+    auto files = ListFiles(root, "*.log");
+    ASSERT_EQ(files.size(), 3u);
+    EXPECT_EQ(files[0].Name, "2026-01-02.log");
+    EXPECT_EQ(files[1].Name, "B.LOG");
+    EXPECT_EQ(files[2].Name, "żółw.log"_a);
+    EXPECT_NEAR(files[0].LastWriteTime, when, 1e-9);
+
+    EXPECT_TRUE(RemoveFile(JoinPath(root, files[2].Name)));
+    EXPECT_FALSE(std::filesystem::exists(tmp.Path() / "żółw.log"));
+    EXPECT_FALSE(RemoveFile(JoinPath(root, "missing.log")));
+    EXPECT_TRUE(ListFiles(JoinPath(root, "missing"), "*.log").empty());
+}
+
+TEST(Files, MaskMatching)
+{
+    struct Case { const char* name; const char* mask; bool match; };
+    for (Case c : {Case{"a.log", "*.log", true}, {"A.LOG", "*.log", true}, {"a.log.bak", "*.log", false},
+                   {"a.logx", "*.log", false}, {".log", "*.log", true}, {"abc", "a?c", true},
+                   {"ac", "a?c", false}, {"aXbYb", "a*b", true}, {"x", "*", true}})
+        EXPECT_EQ(MatchesMask(c.name, c.mask), c.match) << c.name << " " << c.mask;
+    EXPECT_TRUE(MatchesMask("ŻÓŁW.LOG"_a, "żółw.*"_a));
+}
+
+TEST(Files, AppendKeepsBytesExactly)
+{
+    TempFolder tmp;
+    AnsiString path = JoinPath(tmp.Ansi(), "a.log");
+    ASSERT_TRUE(AppendToFile(path, "ab\r\n"));
+    ASSERT_TRUE(AppendToFile(path, std::string_view("\xEA\0z", 3)));
+    std::ifstream in(tmp.Path() / "a.log", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(bytes, std::string("ab\r\n\xEA\0z", 7));
+    EXPECT_FALSE(AppendToFile(JoinPath(JoinPath(tmp.Ansi(), "missing"), "a.log"), "x"));
+}
+
+TEST(System, ApplicationFolderAndEnvironment)
+{
+    // The test program lives in the build folder's tests/platform/sys.
+    AnsiString exeFolder = ApplicationFolder();
+    EXPECT_TRUE(FolderExists(exeFolder));
+    EXPECT_TRUE(FileExists(JoinPath(exeFolder, "test_sys")));
+    SetApplicationFolder("/home/host"_a);
+    EXPECT_EQ(ApplicationFolder(), "/home/host");
+    SetApplicationFolder(AnsiString());
+    EXPECT_EQ(ApplicationFolder(), exeFolder);
+
+    setenv("KWZ_TEST_VAR", "C:\\Użytkownicy", 1);
+    EXPECT_EQ(GetEnvVar("KWZ_TEST_VAR"), "C:\\Użytkownicy"_a);
+    std::string longValue(1500, 'x');
+    setenv("KWZ_TEST_VAR", longValue.c_str(), 1);
+    EXPECT_EQ(GetEnvVar("KWZ_TEST_VAR").Length(), 1500);
+    unsetenv("KWZ_TEST_VAR");
+    EXPECT_TRUE(GetEnvVar("KWZ_TEST_VAR").IsEmpty());
+}
