@@ -1,0 +1,52 @@
+#pragma once
+// The current task: a copy of the chosen item with the state the training form keeps while
+// the task runs, and the builders that turn the item into caption and phrase pieces.
+
+#include <cstdint>
+#include <vector>
+
+#include "content/CwNomiga.h"
+#include "platform/text/AnsiString.h"
+
+// What every exercise module keeps about the task being shown.
+class CBaseAktualneCw {
+public:
+    int32_t state = 0;           // state of the training form's state machine
+    int32_t timeExpired = 0;     // 1 when the answer time ran out
+    int32_t countdown = 0;       // tick counter of the current state
+    int32_t pauses = 0;          // pauses taken during the task
+    int32_t savedState = 0;      // state kept while the training is paused
+    int32_t savedCountdown = 0;  // countdown kept while the training is paused
+    bool correct = false;        // the answer was judged correct
+    int32_t corrections = 0;     // corrections made in the task
+    int32_t delayTicks = 0;      // tick counter reset when the answer time starts
+    double taskStart = 0;        // time of day when the task started
+    double pauseTime = 0;        // time spent paused during the task, in days
+    AnsiString pausedText;       // prompt text kept while the training is paused
+};
+
+class CThisCwiczenie : public CBaseAktualneCw {
+public:
+    int32_t partsCount = 0;      // the item's count of parts
+    CCwNomiga item;              // copy of the chosen item
+    int32_t presentations = 0;   // auditory presentations played in the task
+
+    void SetItem(const CCwNomiga& source)
+    {
+        item = source;
+        partsCount = item.PartsCount();
+    }
+
+    // Element i of the item's texts, phrases or recordings; empty outside the list.
+    AnsiString TextAt(int i) const { return item.TextAt(i); }
+    AnsiString PhraseAt(int i) const { return item.PhraseAt(i); }
+    AnsiString RecordingAt(int i) const { return item.RecordingAt(i); }
+
+    // Hint kinds of the builders: 0 none, 1 first letter, 2 first syllable, 3 whole name.
+    // The caption under the picture, made from the item's first name.
+    AnsiString CaptionHint(int kind) const;
+    // Phrase i with its gap, as two or four pieces (none for kind 0).
+    std::vector<AnsiString> GapPhraseParts(int kind, int i) const;
+    // Text i of a text item, as two pieces (none for kind 0).
+    std::vector<AnsiString> TextParts(int kind, int i) const;
+};
