@@ -17,6 +17,25 @@ public:
     std::vector<AnsiString> gapPhrases;   // answer phrases with the part to say shown as "..."
     std::vector<AnsiString> recordings;   // resource paths of the recordings
 
+    CCwNomiga() = default;
+    CCwNomiga(const CCwNomiga& other) { *this = other; }
+    CCwNomiga(CCwNomiga&&) noexcept = default;
+    // Copies the picture and the five lists element by element; assigning an item to itself
+    // leaves it as it is.
+    CCwNomiga& operator=(const CCwNomiga& other)
+    {
+        if (this != &other) {
+            picture = other.picture;
+            texts = other.texts;
+            phrases = other.phrases;
+            names = other.names;
+            gapPhrases = other.gapPhrases;
+            recordings = other.recordings;
+        }
+        return *this;
+    }
+    CCwNomiga& operator=(CCwNomiga&&) noexcept = default;
+
     void AddText(const AnsiString& s) { texts.push_back(s); }
     void AddPhrase(const AnsiString& s) { phrases.push_back(s); }
     void AddGapPhrase(const AnsiString& s) { gapPhrases.push_back(s); }

@@ -142,7 +142,7 @@ TEST(WordTools, EveryByteAndLongTokensAreSafe)
     std::string all;
     for (int b = 1; b < 256; ++b)
         all += static_cast<char>(b);
-    AnsiString every(std::string_view(all));
+    AnsiString every{std::string_view(all)};
     EXPECT_EQ(CLiterowanyWyraz(every).letters.size(), all.size() - 8);  // . ! ? , ( ) / | are dropped; "_" is a blank
     EXPECT_EQ(FirstLetterOf(every).Length(), 1);
     EXPECT_EQ(FirstSyllableOf(every), "");
@@ -156,7 +156,7 @@ TEST(WordTools, EveryByteAndLongTokensAreSafe)
     }
 
     std::string longWord(100000, 'a');
-    AnsiString big(std::string_view(longWord));
+    AnsiString big{std::string_view(longWord)};
     EXPECT_EQ(FirstSyllableOf(big), "A");
     EXPECT_EQ(FirstLetterOf(big), "a");
     EXPECT_EQ(CLiterowanyWyraz(big).word.Length(), 100000);
