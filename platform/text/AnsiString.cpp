@@ -39,10 +39,11 @@ AnsiString::AnsiString(const AnsiString& other) noexcept : data_(other.data_)
 
 AnsiString& AnsiString::operator=(const AnsiString& other) noexcept
 {
-    if (other.data_)
-        ++header(other.data_)->refs;
+    char* p = other.data_; // read before release(): `other` may be this very object
+    if (p)
+        ++header(p)->refs;
     release();
-    data_ = other.data_;
+    data_ = p;
     return *this;
 }
 

@@ -25,6 +25,9 @@ TEST(AnsiString, CopiesShareAndWritesUnshare)
     b.SetAt(1, 'b');
     EXPECT_EQ(a, "kot");
     EXPECT_EQ(b, "bot");
+    AnsiString& same = a;
+    a = same; // self-assignment keeps the text
+    EXPECT_EQ(a, "kot");
     AnsiString c = std::move(b);
     EXPECT_TRUE(b.IsEmpty());
     EXPECT_EQ(c, "bot");
