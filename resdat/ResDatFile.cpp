@@ -1,0 +1,151 @@
+#include "resdat/ResDatFile.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/text/Casing.h"
+
+namespace {
+
+std::uint32_t readU32(const char* p) noexcept
+{
+    auto* b = reinterpret_cast<const unsigned char*>(p);
+    return static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
+           static_cast<std::uint32_t>(b[2]) << 16 | static_cast<std::uint32_t>(b[3]) << 24;
+}
+
+std::int32_t readI32(const char* p) noexcept { return static_cast<std::int32_t>(readU32(p)); }
+
+} // namespace
+
+std::uint8_t ResTypeFromName(const AnsiString& lowerName)
+{
+    std::string_view name = lowerName.view();
+    std::size_t part = name.find_last_of("\\/:");
+    std::string_view file = part == std::string_view::npos ? name : name.substr(part + 1);
+    std::size_t dot = file.rfind('.');
+    if (dot == std::string_view::npos)
+        return kResTypeUnknown;
+    std::string_view ext = file.substr(dot);
+    if (ext == ".jpg" || ext == ".jpeg")
+        return kResTypeJpeg;
+    if (ext == ".txt")
+        return kResTypeText;
+    if (ext == ".wav")
+        return kResTypeWave;
+    if (ext == ".bmp")
+        return kResTypeBitmap;
+    return kResTypeUnknown;
+}
+
+void ParseResDirectory(const char* bytes, std::size_t count, RESDATFILEHDR& out)
+{
+    if (count < 4)
+        return;
+    std::int32_t entryCount = readI32(bytes);
+    std::size_t cursor = 4;
+    for (std::int32_t i = 0; i < entryCount; ++i) {
+        // The skipped field and at least the terminator must lie within the bytes.
+        if (count - cursor < 5)
+            return;
+        const char* name = bytes + cursor + 4;
+        const void* end = std::memchr(name, 0, count - cursor - 4);
+        if (!end)
+            return;  // the name runs out of the bytes read
+        std::size_t n = static_cast<std::size_t>(static_cast<const char*>(end) - name);
+        if (count - cursor < n + kResEntryOverhead)
+            return;  // the three integers after the name do not fit
+        const char* fields = name + n + 1;
+        FILEENTRY e{AnsiLowerCase(AnsiString(name, static_cast<int>(n))), readI32(fields + 4),
+                    readU32(fields), static_cast<std::uint8_t>(readU32(fields + 8) & 0xFF)};
+        if (e.type == kResTypeUnknown)
+            e.type = ResTypeFromName(e.name);
+        out.push_back(std::move(e));
+        cursor += n + kResEntryOverhead;
+    }
+}
+
+void SortResDirectory(RESDATFILEHDR& entries)
+{
+    std::sort(entries.begin(), entries.end(),
+              [](const FILEENTRY& a, const FILEENTRY& b) { return a.name.Compare(b.name) < 0; });
+}
+
+RESDATFILE::RESDATFILE(const AnsiString& path) : fileName(path)
+{
+    auto f = std::make_unique<BinaryFile>();
+    if (!f->Open(fileName)) {
+        status = -1;
+        return;
+    }
+    file = std::move(f);
+    ReadDirectory(entries);
+    soundBuffer = std::make_unique<ResSoundBuffer>();
+}
+
+RESDATFILE::~RESDATFILE() = default;
+
+void RESDATFILE::ReadDirectory(RESDATFILEHDR& hdr)
+{
+    std::unique_ptr<char[]> buffer(new char[kResDirectoryLimit]);
+    std::size_t got = 0;
+    if (file->Seek(0))
+        got = file->Read(buffer.get(), kResDirectoryLimit);
+    hdr.clear();
+    ParseResDirectory(buffer.get(), got, hdr);
+    buffer.reset();
+    SortResDirectory(hdr);
+}
+
+int RESDATFILE::FindEntry(const AnsiString& name) const
+{
+    AnsiString key = AnsiLowerCase(name);
+    std::size_t low = 0, high = entries.size();
+    while (low < high) {
+        std::size_t middle = (low + high) / 2;
+        int c = entries[middle].name.Compare(key);
+        if (c == 0)
+            return static_cast<int>(middle);
+        if (c > 0)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return -1;
+}
+
+std::size_t RESDATFILE::EntrySize(int index) const noexcept
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= entries.size())
+        return 0;
+    std::int32_t size = entries[static_cast<std::size_t>(index)].size;
+    return size > 0 ? static_cast<std::size_t>(size) : 0;
+}
+
+std::size_t RESDATFILE::EntryBytesPresent(int index) const noexcept
+{
+    std::size_t size = EntrySize(index);
+    if (size == 0 || !file)
+        return 0;
+    std::int64_t length = file->Size();
+    std::int64_t offset = entries[static_cast<std::size_t>(index)].offset;
+    if (length <= offset)
+        return 0;
+    return std::min(size, static_cast<std::size_t>(length - offset));
+}
+
+std::size_t RESDATFILE::ReadEntry(int index, void* buffer, std::size_t capacity)
+{
+    std::size_t want = std::min(EntrySize(index), capacity);
+    if (want == 0 || !file || !file->Seek(entries[static_cast<std::size_t>(index)].offset))
+        return 0;
+    return file->Read(buffer, want);
+}
+
+std::vector<char> RESDATFILE::ReadEntry(int index)
+{
+    // Sized to what the file holds, so that a damaged size never allocates more than the file.
+    std::vector<char> bytes(EntryBytesPresent(index));
+    bytes.resize(ReadEntry(index, bytes.data(), bytes.size()));
+    return bytes;
+}

@@ -1,0 +1,107 @@
+#pragma once
+// The resource archive reader. An archive is one file: a signed 32-bit entry count at offset 0,
+// then the directory (entries back to back), then the data anywhere in the file. One directory
+// entry, all integers 32-bit little-endian:
+//
+//   +0       4 bytes   not interpreted (skipped)
+//   +4       n bytes   name, Windows-1250, up to the first zero byte
+//   +4+n     1 byte    zero terminator
+//   +5+n     4 bytes   data offset from the start of the file (unsigned)
+//   +9+n     4 bytes   data size (signed)
+//   +13+n    4 bytes   type; only the lowest byte counts
+//
+// so an entry takes n + 17 bytes. The header and directory lie within the first 256 KiB.
+// Names are keys (backslash-separated paths that refer to nothing on disk) and are matched
+// without regard to letter case: both the stored names and the names asked for are lower-cased.
+//
+// A reader opens its file once, keeps it open for its whole life and reads an entry's bytes on
+// demand with one seek and one read. Damaged directories never make it read past the bytes it
+// read: parsing stops at the first entry that does not fit, keeping the entries before it.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/sys/BinaryFile.h"
+#include "platform/text/AnsiString.h"
+
+// Type codes of an entry (the lowest byte of its type field).
+enum : std::uint8_t {
+    kResTypeText = 1,
+    kResTypeJpeg = 2,
+    kResTypeWave = 3,
+    kResTypeBitmap = 4,
+    kResTypeUnknown = 255,  // not stated: derived from the name's extension when read
+};
+
+// The header and the whole directory lie within this many bytes from the start of the file.
+inline constexpr std::size_t kResDirectoryLimit = 262144;
+// Bytes a directory entry takes besides its name.
+inline constexpr std::size_t kResEntryOverhead = 17;
+
+// One directory entry in memory.
+struct FILEENTRY {
+    AnsiString name;     // the stored name, lower-cased
+    std::int32_t size;   // data size as stored (may be negative in a damaged archive)
+    std::uint32_t offset;
+    std::uint8_t type;   // after the derivation from the extension
+};
+
+// The directory: sorted ascending by name once read.
+using RESDATFILEHDR = std::vector<FILEENTRY>;
+
+// The type given by the extension of a lower-cased name (".txt" 1, ".jpg"/".jpeg" 2, ".wav" 3,
+// ".bmp" 4), or 255 when it has none of them. The extension is taken from the last dot of the
+// name's file part (after the last "\", "/" or ":") and compared case-sensitively.
+std::uint8_t ResTypeFromName(const AnsiString& lowerName);
+
+// Parses a directory from the first `count` bytes of an archive, appending to `out` in file
+// order (unsorted). Stops at the first entry that does not lie wholly within the bytes.
+void ParseResDirectory(const char* bytes, std::size_t count, RESDATFILEHDR& out);
+
+// Sorts a directory ascending by name: bytes compared as unsigned values, a proper prefix first.
+void SortResDirectory(RESDATFILEHDR& entries);
+
+// Stands in for the platform's memory stream until that exists: the reusable block that holds
+// the bytes of the sound being played.
+using ResSoundBuffer = std::vector<char>;
+
+class RESDATFILE {
+public:
+    // Opens the archive at `path` (Windows-1250) and reads its directory. `status` tells the
+    // outcome: 0 open, -1 when the file could not be opened. Never throws for a bad file.
+    explicit RESDATFILE(const AnsiString& path);
+    ~RESDATFILE();
+    RESDATFILE(const RESDATFILE&) = delete;
+    RESDATFILE& operator=(const RESDATFILE&) = delete;
+
+    // Index of the entry in `entries` whose name equals `name` after lower-casing, or -1.
+    // 0 is a valid index.
+    int FindEntry(const AnsiString& name) const;
+
+    // The number of bytes an entry's read asks for: its size, 0 when the size is negative or
+    // the index is out of range.
+    std::size_t EntrySize(int index) const noexcept;
+    // How many of those bytes the file holds (less than EntrySize when the data range runs past
+    // the end of the file).
+    std::size_t EntryBytesPresent(int index) const noexcept;
+    // Seeks to the entry's data and reads up to min(EntrySize, capacity) bytes into `buffer` in
+    // one read. Returns the number of bytes read (0 for a failed reader or a bad index).
+    std::size_t ReadEntry(int index, void* buffer, std::size_t capacity);
+    // The entry's bytes that the file holds.
+    std::vector<char> ReadEntry(int index);
+
+    // The sound buffer, or null for a failed reader.
+    ResSoundBuffer* SoundBuffer() noexcept { return soundBuffer.get(); }
+
+    AnsiString fileName;                  // the path the reader was constructed with
+    RESDATFILEHDR entries;                // sorted by name
+    std::unique_ptr<BinaryFile> file;     // absent when opening failed
+    int status = 0;                       // 0 open, -1 failed
+    std::unique_ptr<ResSoundBuffer> soundBuffer;  // present only when status is 0
+
+private:
+    // Reads the first 256 KiB of the open file and fills `hdr` with the sorted directory.
+    void ReadDirectory(RESDATFILEHDR& hdr);
+};
