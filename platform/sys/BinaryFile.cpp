@@ -5,12 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/text/Cp1250.h"
+#include "platform/sys/Files.h"
 
 bool BinaryFile::Open(const AnsiString& path)
 {
     Close();
-    std::string native = AnsiToUtf8(path);
+    std::string native = NativePath(path);
     if (native.empty())
         return false;
     // Non-blocking so that opening a FIFO never hangs; only regular files are accepted.
