@@ -6,15 +6,12 @@
 
 #include <cstdint>
 
-using TColor = std::uint32_t;
+using TColor = std::int32_t;
 
-constexpr TColor ColorRGB(int r, int g, int b)
-{
-    return static_cast<TColor>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
-}
-constexpr int RedOf(TColor c) { return static_cast<int>(c & 0xFF); }
-constexpr int GreenOf(TColor c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int BlueOf(TColor c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr TColor RGB(int r, int g, int b) { return TColor((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16)); }
+constexpr int GetRValue(TColor c) { return c & 0xFF; }
+constexpr int GetGValue(TColor c) { return (c >> 8) & 0xFF; }
+constexpr int GetBValue(TColor c) { return (c >> 16) & 0xFF; }
 
 // Standard colours.
 inline constexpr TColor clBlack = 0x000000;
@@ -61,9 +58,13 @@ inline constexpr TColor clScrollBar = 0xC8C8C8;
 inline constexpr TColor clActiveCaption = 0xD1B499;
 inline constexpr TColor clInactiveCaption = 0xDBCDBF;
 inline constexpr TColor clCaptionText = 0x000000;
+inline constexpr TColor clInactiveCaptionText = 0x000000;
 inline constexpr TColor clAppWorkSpace = 0xABABAB;
 inline constexpr TColor clBackground = 0x000000;
 
 // Not colours: "draw nothing" and "use the default".
 inline constexpr TColor clNone = 0x1FFFFFFF;
 inline constexpr TColor clDefault = 0x20000000;
+
+// The plain RGB value of a colour (the named and system colours already are plain values).
+constexpr TColor ColorToRGB(TColor c) { return c & 0x00FFFFFF; }

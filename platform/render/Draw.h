@@ -67,12 +67,12 @@ inline void BlendPixel(Pixel& d, TColor c, int a)
     if (a <= 0)
         return;
     int ia = 255 - a;
-    int r = (RedOf(c) * a + RedOf(d) * ia + 127) / 255;
-    int g = (GreenOf(c) * a + GreenOf(d) * ia + 127) / 255;
-    int b = (BlueOf(c) * a + BlueOf(d) * ia + 127) / 255;
+    int r = (GetRValue(c) * a + GetRValue(d) * ia + 127) / 255;
+    int g = (GetGValue(c) * a + GetGValue(d) * ia + 127) / 255;
+    int b = (GetBValue(c) * a + GetBValue(d) * ia + 127) / 255;
     int da = AlphaOf(d);
     int oa = a + (da * ia + 127) / 255;
-    d = ToPixel(ColorRGB(r, g, b), oa);
+    d = ToPixel(RGB(r, g, b), oa);
 }
 
 } // namespace raster

@@ -141,9 +141,9 @@ void Draw(Surface& dst, const Rect& dstRect, const Surface& src, const Rect& src
             int b = std::min(255, (c[2] + half) >> shift), al = std::min(255, (c[3] + half) >> shift);
             al = al * alpha / 255;
             if (copy)
-                o[x] = ToPixel(ColorRGB(r, g, b), al);
+                o[x] = ToPixel(RGB(r, g, b), al);
             else
-                BlendPixel(o[x], ColorRGB(r, g, b), al);
+                BlendPixel(o[x], RGB(r, g, b), al);
         }
     }
 }

@@ -21,9 +21,9 @@ using Pixel = std::uint32_t;
 
 constexpr Pixel ToPixel(TColor c, int alpha = 255)
 {
-    return (c & 0xFFFFFFu) | (static_cast<Pixel>(alpha & 0xFF) << 24);
+    return (static_cast<Pixel>(c) & 0xFFFFFFu) | (static_cast<Pixel>(alpha & 0xFF) << 24);
 }
-constexpr TColor ColorOf(Pixel p) { return p & 0xFFFFFFu; }
+constexpr TColor ColorOf(Pixel p) { return static_cast<TColor>(p & 0xFFFFFFu); }
 constexpr int AlphaOf(Pixel p) { return static_cast<int>(p >> 24); }
 
 struct Point {

@@ -22,12 +22,12 @@ std::string Picture(const Surface& s, TColor ink)
 
 TEST(Color, WindowsValuesHaveRedInTheLowByte)
 {
-    EXPECT_EQ(ColorRGB(133, 170, 211), 0xD3AA85u);
-    EXPECT_EQ(clSkyBlue, ColorRGB(166, 202, 240));
+    EXPECT_EQ(RGB(133, 170, 211), 0xD3AA85u);
+    EXPECT_EQ(clSkyBlue, RGB(166, 202, 240));
     EXPECT_EQ(clRed, 0x0000FFu);
     EXPECT_EQ(clBlue, 0xFF0000u);
     EXPECT_EQ(clCream, 0xF0FBFFu);
-    Surface s(1, 1, ColorRGB(1, 2, 3));
+    Surface s(1, 1, RGB(1, 2, 3));
     EXPECT_EQ(s.bytes()[0], 1);
     EXPECT_EQ(s.bytes()[1], 2);
     EXPECT_EQ(s.bytes()[2], 3);
@@ -103,7 +103,7 @@ TEST(Primitives, EllipseIsRoundAndSmooth)
     EXPECT_EQ(s.colorAt(10, 10), clBlack);
     EXPECT_EQ(s.colorAt(0, 0), clWhite);
     EXPECT_EQ(s.colorAt(19, 19), clWhite);
-    EXPECT_LT(RedOf(s.colorAt(10, 0)), 128); // the top of the rim is mostly covered
+    EXPECT_LT(GetRValue(s.colorAt(10, 0)), 128); // the top of the rim is mostly covered
     // Anti-aliased: the rim has grey pixels.
     int grey = 0;
     for (int x = 0; x < 20; ++x)
@@ -140,8 +140,8 @@ TEST(Scaling, NearestAndSmoothEnlarge)
     // Bilinear: the edge pixels keep their colours, the inner ones blend 1/4 and 3/4.
     EXPECT_EQ(sm.colorAt(0, 0), clBlack);
     EXPECT_EQ(sm.colorAt(3, 0), clWhite);
-    EXPECT_NEAR(RedOf(sm.colorAt(1, 0)), 64, 1);
-    EXPECT_NEAR(RedOf(sm.colorAt(2, 0)), 191, 1);
+    EXPECT_NEAR(GetRValue(sm.colorAt(1, 0)), 64, 1);
+    EXPECT_NEAR(GetRValue(sm.colorAt(2, 0)), 191, 1);
 }
 
 TEST(Scaling, SmoothReductionAveragesAreas)
@@ -155,9 +155,9 @@ TEST(Scaling, SmoothReductionAveragesAreas)
     Surface d = Scaled(src, 4, 4, Filter::Smooth);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x)
-            EXPECT_NEAR(RedOf(d.colorAt(x, y)), 128, 1);
+            EXPECT_NEAR(GetRValue(d.colorAt(x, y)), 128, 1);
     Surface nn = Scaled(src, 4, 4, Filter::Nearest);
-    EXPECT_TRUE(RedOf(nn.colorAt(0, 0)) == 0 || RedOf(nn.colorAt(0, 0)) == 255);
+    EXPECT_TRUE(GetRValue(nn.colorAt(0, 0)) == 0 || GetRValue(nn.colorAt(0, 0)) == 255);
     // Odd factors too (3 x 3 of 7 x 7 region).
     Surface one(7, 7, clBlue);
     Surface r = Scaled(one, 3, 2);
@@ -177,7 +177,7 @@ TEST(Scaling, BlitIsClippedAndBlendsAlpha)
     half.at(0, 0) = ToPixel(clBlack, 128);
     Surface w(1, 1, clWhite);
     Blit(w, 0, 0, half);
-    EXPECT_NEAR(RedOf(w.colorAt(0, 0)), 127, 1);
+    EXPECT_NEAR(GetRValue(w.colorAt(0, 0)), 127, 1);
     // Source rectangles outside the source draw nothing.
     Surface z(2, 2, clWhite);
     Blit(z, z.bounds(), src, {10, 10, 20, 20});
