@@ -15,7 +15,9 @@
 #include "platform/text/AnsiString.h"
 
 class Clock;
+namespace raster {
 class Surface;   // RGBA pixels of the render library (platform/render/Surface.h)
+}
 
 // Windows virtual-key codes the module and the application act on. Letters are their capital's
 // code ('A' = 65 ... 'Z' = 90), digits their character's code ('0' = 48 ... '9' = 57).
@@ -93,7 +95,7 @@ public:
 
     // Shows a frame: the whole screen, ScreenWidth() x ScreenHeight() pixels, painted by the
     // application's painter. The backend may keep it (for screenshots) until the next one.
-    virtual void Present(const Surface& frame) = 0;
+    virtual void Present(const raster::Surface& frame) = 0;
 
     // The size of the screen (the window) in pixels, and its pixels per inch.
     virtual int ScreenWidth() const = 0;
