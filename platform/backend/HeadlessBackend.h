@@ -1,0 +1,90 @@
+#pragma once
+// HeadlessBackend: the screen of scripted runs and tests. No display and no sound card: input
+// is fed by the caller, time is a virtual clock, and the frames the event loop presents are kept
+// for screenshots.
+//
+// Input is a queue of events and ticks, taken in order. When the event loop asks for the next
+// event and the queue is empty, the feeder is asked for more; a script runner feeds one line at
+// a time this way, so each line acts on whatever modal loop is waiting at that moment. A tick is
+// one virtual second: while it is at the front, every wait whose deadline falls within that second
+// moves the clock to its deadline and returns at once (the timer fires), and once the waits reach
+// past it the clock stands at the end of the second and the next item follows. With nothing fed,
+// a wait with a deadline runs the clock to it; a wait without one ends the run with Quit.
+// Queued input comes before timers whose deadlines have passed.
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/render/Surface.h"
+#include "platform/sys/Clock.h"
+#include "platform/ui/Backend.h"
+
+class HeadlessBackend final : public Backend {
+public:
+    static constexpr int kDefaultWidth = 1024;
+    static constexpr int kDefaultHeight = 768;
+
+    // Without a clock of its own the backend keeps one, starting at VirtualClock's default.
+    explicit HeadlessBackend(int width = kDefaultWidth, int height = kDefaultHeight, VirtualClock* clock = nullptr);
+
+    BackendEvent NextEvent(double deadline) override;
+    void Present(const raster::Surface& frame) override;
+    int ScreenWidth() const override { return width_; }
+    int ScreenHeight() const override { return height_; }
+    Clock& GetClock() override { return *clock_; }
+    void SetFullScreen(bool on) override { fullScreen_ = on; }
+    void SetCursor(int cursor) override { cursor_ = cursor; }
+    void SetTextInput(bool on) override { textInput_ = on; }
+
+    VirtualClock& Virtual() { return *clock_; }
+
+    // Input, in the order it is to arrive.
+    void Push(const BackendEvent& event);
+    void PushKey(int key, TShiftState shift = 0);  // pressed and released
+    void PushText(const AnsiString& text);         // typed characters (Windows-1250)
+    void PushMouseMove(int x, int y, TShiftState shift = 0);
+    void PushMouseDown(int x, int y, TMouseButton button = mbLeft, TShiftState shift = 0);
+    void PushMouseUp(int x, int y, TMouseButton button = mbLeft, TShiftState shift = 0);
+    void PushClick(int x, int y, TMouseButton button = mbLeft);  // move, press and release
+    void PushResize(int width, int height);        // the screen takes the size when it arrives
+    void PushTicks(int count = 1);
+    void PushQuit();
+    bool QueueEmpty() const { return queue_.empty(); }
+    void ClearQueue() { queue_.clear(); }
+
+    // Asked for input whenever the queue is empty; it pushes some, or nothing when it has none.
+    std::function<void(HeadlessBackend&)> Feeder;
+
+    // The last frame presented (an empty surface before the first), and how many there were.
+    const raster::Surface& Frame() const { return frame_; }
+    int FramesPresented() const { return frames_; }
+    // The screen as a PNG file: the last frame, or a black screen before the first.
+    bool WriteScreenshot(const std::string& path, std::string* error = nullptr) const;
+
+    bool FullScreen() const { return fullScreen_; }
+    int Cursor() const { return cursor_; }
+    bool TextInput() const { return textInput_; }
+    // The pointer's last position, as the mouse events left it.
+    int PointerX() const { return pointerX_; }
+    int PointerY() const { return pointerY_; }
+
+private:
+    struct Item {
+        bool tick = false;
+        BackendEvent event;
+        double end = -1;  // a tick's end on the clock, fixed when it reaches the front
+    };
+
+    std::unique_ptr<VirtualClock> ownClock_;
+    VirtualClock* clock_;
+    int width_, height_;
+    std::deque<Item> queue_;
+    raster::Surface frame_;
+    int frames_ = 0;
+    bool fullScreen_ = false;
+    int cursor_ = 0;
+    bool textInput_ = false;
+    int pointerX_ = 0, pointerY_ = 0;
+};
