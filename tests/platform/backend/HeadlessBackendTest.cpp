@@ -180,7 +180,7 @@ TEST(HeadlessBackend, ScreenshotOfTheLastFrame)
     for (int y = 10; y < 20; ++y)
         for (int x = 30; x < 40; ++x)
             frame.at(x, y) = raster::ToPixel(clRed, 0);  // alpha never reaches the file
-    frame.at(63, 47) = raster::ToPixel(ColorRGB(1, 2, 3));
+    frame.at(63, 47) = raster::ToPixel(RGB(1, 2, 3));
     b.Present(frame);
     EXPECT_EQ(b.FramesPresented(), 1);
     ASSERT_TRUE(b.WriteScreenshot(path));
@@ -191,7 +191,7 @@ TEST(HeadlessBackend, ScreenshotOfTheLastFrame)
     EXPECT_EQ(image.At(30, 10), raster::ToPixel(clRed));
     EXPECT_EQ(image.At(39, 19), raster::ToPixel(clRed));
     EXPECT_EQ(image.At(40, 19), raster::ToPixel(clBtnFace));
-    EXPECT_EQ(image.At(63, 47), raster::ToPixel(ColorRGB(1, 2, 3)));
+    EXPECT_EQ(image.At(63, 47), raster::ToPixel(RGB(1, 2, 3)));
     std::filesystem::remove(path);
 
     std::string error;
