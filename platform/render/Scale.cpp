@@ -9,58 +9,103 @@
 namespace raster {
 namespace {
 
-constexpr int kOne = 4096; // weight of a whole source pixel
+// Weights are in 1/256 of a source pixel, so that two 8-bit channels of a pixel (red and blue,
+// green and alpha) can be weighted in one 32-bit multiply without running into each other.
+constexpr int kOne = 256;
+constexpr Pixel kLanes = 0x00FF00FFu;
 
-struct Taps {
-    int first = 0;                 // first source index
-    std::vector<int> weights;      // weights of first, first+1, ... (sum kOne)
+// The filter taps of every output index along one axis, flattened: output i reads `count[i]`
+// source indices from `first[i]` on, with the weights `w[start[i]] ...` (summing to kOne).
+struct AxisTaps {
+    std::vector<int> first, count, start, w;
 };
 
-// Filter taps of output index i (0..dn-1) over source indices s0..s0+sn-1.
-Taps TapsFor(int i, int dn, int s0, int sn, Filter f)
+// Taps for output indices i0..i1-1 of dn outputs over source indices s0..s0+sn-1.
+AxisTaps TapsFor(int i0, int i1, int dn, int s0, int sn, Filter f)
 {
-    Taps t;
-    double scale = static_cast<double>(sn) / dn;
-    double c = (i + 0.5) * scale; // centre in source coordinates, relative to s0
-    if (f == Filter::Nearest) {
-        t.first = s0 + std::clamp(static_cast<int>(c), 0, sn - 1);
-        t.weights = {kOne};
-        return t;
-    }
-    if (scale <= 1.0) {
-        double u = c - 0.5;
-        int k0 = static_cast<int>(std::floor(u));
-        double fr = u - k0;
-        int a = std::clamp(k0, 0, sn - 1), b = std::clamp(k0 + 1, 0, sn - 1);
-        int wb = static_cast<int>(std::lround(fr * kOne));
-        if (a == b || wb == 0) {
-            t.first = s0 + (wb == kOne ? b : a);
-            t.weights = {kOne};
+    AxisTaps t;
+    const double scale = static_cast<double>(sn) / dn;
+    for (int i = i0; i < i1; ++i) {
+        t.first.push_back(0);
+        t.count.push_back(0);
+        t.start.push_back(static_cast<int>(t.w.size()));
+        const double c = (i + 0.5) * scale; // centre in source coordinates, relative to s0
+        auto one = [&](int k) {
+            t.first.back() = s0 + k;
+            t.count.back() = 1;
+            t.w.push_back(kOne);
+        };
+        if (f == Filter::Nearest) {
+            one(std::clamp(static_cast<int>(c), 0, sn - 1));
+        } else if (scale <= 1.0) {
+            // Enlarging: bilinear between the two nearest source pixels.
+            double u = c - 0.5;
+            int k0 = static_cast<int>(std::floor(u));
+            int wb = static_cast<int>(std::lround((u - k0) * kOne));
+            int a = std::clamp(k0, 0, sn - 1), b = std::clamp(k0 + 1, 0, sn - 1);
+            if (a == b || wb == 0)
+                one(a);
+            else if (wb == kOne)
+                one(b);
+            else {
+                t.first.back() = s0 + a;
+                t.count.back() = 2;
+                t.w.push_back(kOne - wb);
+                t.w.push_back(wb);
+            }
         } else {
-            t.first = s0 + a;
-            t.weights = {kOne - wb, wb};
+            // Reducing: the average of the source area that the output pixel covers.
+            double lo = c - scale / 2, hi = c + scale / 2;
+            int k0 = std::max(0, static_cast<int>(std::floor(lo)));
+            int k1 = std::min(sn, static_cast<int>(std::ceil(hi)));
+            if (k1 <= k0) {
+                one(std::clamp(k0, 0, sn - 1));
+                continue;
+            }
+            t.first.back() = s0 + k0;
+            t.count.back() = k1 - k0;
+            int sum = 0, big = static_cast<int>(t.w.size());
+            for (int k = k0; k < k1; ++k) {
+                double cover = std::min(hi, k + 1.0) - std::max(lo, static_cast<double>(k));
+                int w = static_cast<int>(std::lround(cover / scale * kOne));
+                t.w.push_back(w);
+                sum += w;
+                if (w > t.w[big])
+                    big = static_cast<int>(t.w.size()) - 1;
+            }
+            t.w[big] += kOne - sum;
         }
-        return t;
     }
-    double lo = c - scale / 2, hi = c + scale / 2;
-    int k0 = std::max(0, static_cast<int>(std::floor(lo)));
-    int k1 = std::min(sn, static_cast<int>(std::ceil(hi)));
-    t.first = s0 + k0;
-    int sum = 0, big = 0;
-    for (int k = k0; k < k1; ++k) {
-        double cover = std::min(hi, k + 1.0) - std::max(lo, static_cast<double>(k));
-        int w = static_cast<int>(std::lround(cover / scale * kOne));
-        t.weights.push_back(w);
-        sum += w;
-        if (w > t.weights[big])
-            big = static_cast<int>(t.weights.size()) - 1;
-    }
-    if (t.weights.empty()) {
-        t.weights = {kOne};
-        return t;
-    }
-    t.weights[big] += kOne - sum;
     return t;
+}
+
+// The weighted sum of `n` pixels `step` apart, each channel rounded back to 8 bits.
+inline Pixel Weigh(const Pixel* p, std::ptrdiff_t step, const int* w, int n)
+{
+    if (n == 1)
+        return *p;
+    Pixel rb = 0, ga = 0;
+    for (int k = 0; k < n; ++k, p += step) {
+        Pixel v = *p;
+        rb += (v & kLanes) * static_cast<Pixel>(w[k]);
+        ga += ((v >> 8) & kLanes) * static_cast<Pixel>(w[k]);
+    }
+    rb = ((rb + 0x00800080u) >> 8) & kLanes;
+    ga = ((ga + 0x00800080u) >> 8) & kLanes;
+    return rb | (ga << 8);
+}
+
+inline void Put(Pixel& o, Pixel p, int alpha, bool copy)
+{
+    if (copy) {
+        o = (p & 0xFFFFFFu) | (static_cast<Pixel>(AlphaOf(p) * alpha / 255) << 24);
+        return;
+    }
+    if (alpha >= 255 && (p >> 24) == 255) {
+        o = p;
+        return;
+    }
+    BlendPixel(o, ColorOf(p), AlphaOf(p) * alpha / 255);
 }
 
 void Draw(Surface& dst, const Rect& dstRect, const Surface& src, const Rect& srcRect, Filter f, int alpha,
@@ -75,75 +120,71 @@ void Draw(Surface& dst, const Rect& dstRect, const Surface& src, const Rect& src
     if (vis.empty())
         return;
     Rect d = dstRect.offset(dst.origin().x, dst.origin().y); // absolute
-    const int dw = d.width(), dh = d.height(), sw = sr.width(), sh = sr.height();
+    if (key)
+        f = Filter::Nearest; // the key colour must not blend into its neighbours
+    AxisTaps tx = TapsFor(vis.left - d.left, vis.right - d.left, d.width(), sr.left, sr.width(), f);
+    AxisTaps ty = TapsFor(vis.top - d.top, vis.bottom - d.top, d.height(), sr.top, sr.height(), f);
 
-    if (f == Filter::Nearest || key) {
-        std::vector<int> xs(static_cast<std::size_t>(vis.width()));
-        for (int x = vis.left; x < vis.right; ++x)
-            xs[x - vis.left] = sr.left + static_cast<int>((2LL * (x - d.left) + 1) * sw / (2LL * dw));
-        for (int y = vis.top; y < vis.bottom; ++y) {
-            int syy = sr.top + static_cast<int>((2LL * (y - d.top) + 1) * sh / (2LL * dh));
-            const Pixel* s = src.row(syy);
-            Pixel* o = dst.row(y);
-            for (int x = vis.left; x < vis.right; ++x) {
-                Pixel p = s[xs[x - vis.left]];
-                if (key && ColorOf(p) == (*key & 0xFFFFFF))
-                    continue;
-                int a = AlphaOf(p) * alpha / 255;
-                if (copy)
-                    o[x] = (p & 0xFFFFFF) | (static_cast<Pixel>(a) << 24);
-                else
-                    BlendPixel(o[x], ColorOf(p), a);
-            }
-        }
-        return;
-    }
-
-    std::vector<Taps> tx(static_cast<std::size_t>(vis.width()));
-    int spanL = sr.right, spanR = sr.left;
-    for (int x = vis.left; x < vis.right; ++x) {
-        Taps& t = tx[x - vis.left];
-        t = TapsFor(x - d.left, dw, sr.left, sw, f);
-        spanL = std::min(spanL, t.first);
-        spanR = std::max(spanR, t.first + static_cast<int>(t.weights.size()));
+    // Only the source columns that the horizontal taps read go through the vertical pass.
+    int spanL = tx.first.front(), spanR = spanL;
+    for (std::size_t i = 0; i < tx.first.size(); ++i) {
+        spanL = std::min(spanL, tx.first[i]);
+        spanR = std::max(spanR, tx.first[i] + tx.count[i]);
     }
     const int span = spanR - spanL;
-    std::vector<int> acc(static_cast<std::size_t>(span) * 4);
+    // Horizontal weights as pairs when no output reads more than two source pixels.
+    bool twoTaps = true;
+    std::vector<int> w2(tx.first.size() * 2);
+    for (std::size_t i = 0; i < tx.first.size() && twoTaps; ++i) {
+        twoTaps = tx.count[i] <= 2;
+        w2[2 * i] = tx.w[tx.start[i]];
+        w2[2 * i + 1] = tx.count[i] == 2 ? tx.w[tx.start[i] + 1] : 0;
+    }
+    std::vector<Pixel> column(static_cast<std::size_t>(span)), rb(column.size()), ga(column.size());
     for (int y = vis.top; y < vis.bottom; ++y) {
-        Taps ty = TapsFor(y - d.top, dh, sr.top, sh, f);
-        // Vertical pass over the columns that the horizontal taps need.
-        std::fill(acc.begin(), acc.end(), 0);
-        for (std::size_t j = 0; j < ty.weights.size(); ++j) {
-            const Pixel* s = src.row(ty.first + static_cast<int>(j)) + spanL;
-            int w = ty.weights[j];
-            for (int k = 0; k < span; ++k) {
-                Pixel p = s[k];
-                int* a = &acc[static_cast<std::size_t>(k) * 4];
-                a[0] += w * static_cast<int>(p & 0xFF);
-                a[1] += w * static_cast<int>((p >> 8) & 0xFF);
-                a[2] += w * static_cast<int>((p >> 16) & 0xFF);
-                a[3] += w * static_cast<int>(p >> 24);
+        const std::size_t iy = static_cast<std::size_t>(y - vis.top);
+        const int* wy = &ty.w[ty.start[iy]];
+        const int ny = ty.count[iy];
+        const Pixel* line = src.row(ty.first[iy]) + spanL;
+        if (ny > 1) {
+            // Vertical pass, row by row (the compiler turns these loops into vector code).
+            std::fill(rb.begin(), rb.end(), 0x00800080u);
+            std::fill(ga.begin(), ga.end(), 0x00800080u);
+            for (int j = 0; j < ny; ++j) {
+                const Pixel* sp = src.row(ty.first[iy] + j) + spanL;
+                const Pixel w = static_cast<Pixel>(wy[j]);
+                for (int k = 0; k < span; ++k) {
+                    rb[k] += (sp[k] & kLanes) * w;
+                    ga[k] += ((sp[k] >> 8) & kLanes) * w;
+                }
             }
+            for (int k = 0; k < span; ++k)
+                column[k] = ((rb[k] >> 8) & kLanes) | (((ga[k] >> 8) & kLanes) << 8);
+            line = column.data();
         }
-        for (int& v : acc)
-            v >>= 4; // keep the horizontal sums inside 32 bits
-        Pixel* o = dst.row(y);
-        for (int x = vis.left; x < vis.right; ++x) {
-            const Taps& t = tx[x - vis.left];
-            int c[4] = {0, 0, 0, 0};
-            const int* a = &acc[static_cast<std::size_t>(t.first - spanL) * 4];
-            for (std::size_t i = 0; i < t.weights.size(); ++i, a += 4) {
-                int w = t.weights[i];
-                c[0] += w * a[0], c[1] += w * a[1], c[2] += w * a[2], c[3] += w * a[3];
+        Pixel* o = dst.row(y) + vis.left;
+        const int n = vis.width();
+        if (twoTaps && !key && !copy && alpha >= 255) {
+            // The common case, an opaque picture enlarged: two taps a pixel, no blending.
+            for (int i = 0; i < n; ++i) {
+                const Pixel* p = line + (tx.first[i] - spanL);
+                const Pixel w0 = static_cast<Pixel>(w2[2 * i]), w1 = static_cast<Pixel>(w2[2 * i + 1]);
+                Pixel a = p[0], b = p[w1 ? 1 : 0];
+                Pixel prb = (((a & kLanes) * w0 + (b & kLanes) * w1 + 0x00800080u) >> 8) & kLanes;
+                Pixel pga = ((((a >> 8) & kLanes) * w0 + ((b >> 8) & kLanes) * w1 + 0x00800080u) >> 8) & kLanes;
+                Pixel px = prb | (pga << 8);
+                if ((px >> 24) == 255)
+                    o[i] = px;
+                else
+                    BlendPixel(o[i], ColorOf(px), AlphaOf(px));
             }
-            constexpr int shift = 24 - 4, half = 1 << (shift - 1);
-            int r = std::min(255, (c[0] + half) >> shift), g = std::min(255, (c[1] + half) >> shift);
-            int b = std::min(255, (c[2] + half) >> shift), al = std::min(255, (c[3] + half) >> shift);
-            al = al * alpha / 255;
-            if (copy)
-                o[x] = ToPixel(RGB(r, g, b), al);
-            else
-                BlendPixel(o[x], RGB(r, g, b), al);
+            continue;
+        }
+        for (int i = 0; i < n; ++i) {
+            Pixel p = Weigh(line + (tx.first[i] - spanL), 1, &tx.w[tx.start[i]], tx.count[i]);
+            if (key && ColorOf(p) == ColorToRGB(*key))
+                continue;
+            Put(o[i], p, alpha, copy);
         }
     }
 }
@@ -171,9 +212,12 @@ void BlitKeyed(Surface& dst, const Rect& dstRect, const Surface& src, const Rect
 
 Surface Scaled(const Surface& src, int width, int height, Filter f)
 {
+    if (width == src.width() && height == src.height()) {
+        Surface copy = src;
+        copy.resetClip();
+        return copy;
+    }
     Surface out(width, height, clBlack);
-    if (width == src.width() && height == src.height())
-        return src;
     Draw(out, out.bounds(), src, src.bounds(), f, 255, true, nullptr);
     return out;
 }
