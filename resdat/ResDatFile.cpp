@@ -1,7 +1,9 @@
 #include "resdat/ResDatFile.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <string>
 
 #include "platform/text/Casing.h"
 
@@ -15,6 +17,25 @@ std::uint32_t readU32(const char* p) noexcept
 }
 
 std::int32_t readI32(const char* p) noexcept { return static_cast<std::int32_t>(readU32(p)); }
+
+// AnsiLowerChar as a table, for lower-casing a whole directory of names quickly.
+const std::array<char, 256>& lowerTable()
+{
+    static const std::array<char, 256> table = [] {
+        std::array<char, 256> t{};
+        for (int i = 0; i < 256; ++i)
+            t[static_cast<std::size_t>(i)] = AnsiLowerChar(static_cast<char>(i));
+        return t;
+    }();
+    return table;
+}
+
+bool nameBefore(const FILEENTRY& a, const FILEENTRY& b) noexcept
+{
+    // Names hold no zero byte, so strcmp (which compares unsigned bytes and puts a proper prefix
+    // first) gives the ordinal order of AnsiString::Compare without measuring the lengths.
+    return std::strcmp(a.name.c_str(), b.name.c_str()) < 0;
+}
 
 } // namespace
 
@@ -43,6 +64,10 @@ void ParseResDirectory(const char* bytes, std::size_t count, RESDATFILEHDR& out)
     if (count < 4)
         return;
     std::int32_t entryCount = readI32(bytes);
+    if (entryCount > 0)  // never more than the bytes could hold
+        out.reserve(out.size() + std::min<std::size_t>(static_cast<std::size_t>(entryCount), count / kResEntryOverhead));
+    const auto& table = lowerTable();
+    std::string lower;
     std::size_t cursor = 4;
     for (std::int32_t i = 0; i < entryCount; ++i) {
         // The skipped field and at least the terminator must lie within the bytes.
@@ -56,7 +81,11 @@ void ParseResDirectory(const char* bytes, std::size_t count, RESDATFILEHDR& out)
         if (count - cursor < n + kResEntryOverhead)
             return;  // the three integers after the name do not fit
         const char* fields = name + n + 1;
-        FILEENTRY e{AnsiLowerCase(AnsiString(name, static_cast<int>(n))), readI32(fields + 4),
+        // The name lower-cased as AnsiLowerCase does, straight from the bytes read.
+        lower.resize(n);
+        for (std::size_t k = 0; k < n; ++k)
+            lower[k] = table[static_cast<unsigned char>(name[k])];
+        FILEENTRY e{AnsiString(lower), readI32(fields + 4),
                     readU32(fields), static_cast<std::uint8_t>(readU32(fields + 8) & 0xFF)};
         if (e.type == kResTypeUnknown)
             e.type = ResTypeFromName(e.name);
@@ -67,8 +96,10 @@ void ParseResDirectory(const char* bytes, std::size_t count, RESDATFILEHDR& out)
 
 void SortResDirectory(RESDATFILEHDR& entries)
 {
-    std::sort(entries.begin(), entries.end(),
-              [](const FILEENTRY& a, const FILEENTRY& b) { return a.name.Compare(b.name) < 0; });
+    // Archives written by our own tool are already in this order: checking costs one comparison
+    // per entry and saves the sort.
+    if (!std::is_sorted(entries.begin(), entries.end(), nameBefore))
+        std::sort(entries.begin(), entries.end(), nameBefore);
 }
 
 RESDATFILE::RESDATFILE(const AnsiString& path) : fileName(path)
@@ -99,11 +130,24 @@ void RESDATFILE::ReadDirectory(RESDATFILEHDR& hdr)
 
 int RESDATFILE::FindEntry(const AnsiString& name) const
 {
-    AnsiString key = AnsiLowerCase(name);
+    // The key lower-cased as AnsiLowerCase does; short keys stay on the stack.
+    const auto& table = lowerTable();
+    std::string_view asked = name.view();
+    char small[256];
+    std::string large;
+    char* lower = small;
+    if (asked.size() > sizeof small) {
+        large.resize(asked.size());
+        lower = large.data();
+    }
+    for (std::size_t k = 0; k < asked.size(); ++k)
+        lower[k] = table[static_cast<unsigned char>(asked[k])];
+    std::string_view key(lower, asked.size());
+
     std::size_t low = 0, high = entries.size();
     while (low < high) {
         std::size_t middle = (low + high) / 2;
-        int c = entries[middle].name.Compare(key);
+        int c = entries[middle].name.view().compare(key);  // unsigned bytes, prefix first
         if (c == 0)
             return static_cast<int>(middle);
         if (c > 0)
