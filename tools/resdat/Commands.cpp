@@ -60,6 +60,13 @@ void commandHelp(std::ostream& os, const Command& c)
     os << "Usage: resdat " << c.name << ' ' << c.args << "\n\n" << c.help << kExitHelp;
 }
 
+// The index of a name given in UTF-8; a name that Windows-1250 cannot spell is in no archive
+// (converting it would turn its characters into "?" and could match another entry).
+int findName(const RESDATFILE& reader, const std::string& name)
+{
+    return IsRepresentable(name) ? reader.FindEntry(Utf8ToAnsi(name)) : -1;
+}
+
 int list(const std::string& archive, std::ostream& out, std::ostream& err)
 {
     auto reader = OpenArchive(archive, err);
@@ -78,7 +85,7 @@ int find(const std::string& archive, const std::string& name, std::ostream& out,
     auto reader = OpenArchive(archive, err);
     if (!reader)
         return kExitArchiveUnreadable;
-    int index = reader->FindEntry(Utf8ToAnsi(name));
+    int index = findName(*reader, name);
     out << index << '\n';
     return index >= 0 ? 0 : 1;
 }
@@ -88,7 +95,7 @@ int cat(const std::string& archive, const std::string& name, std::ostream& out, 
     auto reader = OpenArchive(archive, err);
     if (!reader)
         return kExitArchiveUnreadable;
-    int index = reader->FindEntry(Utf8ToAnsi(name));
+    int index = findName(*reader, name);
     if (index < 0) {
         err << "resdat: cat: no entry '" << name << "' in '" << archive << "'\n";
         return 1;

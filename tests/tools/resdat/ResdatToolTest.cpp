@@ -17,30 +17,33 @@ TEST_F(ResdatPackTest, PackThenListFindAndCatRoundTripPolishNames)
     Write("src/Zdjęcia/Żółw.JPEG", std::string("\xFF\xD8\0jpeg", 7));
     Write("src/wav/ćma.wav", "RIFF");
     Write("src/empty", "");
+    Write("src/??", "question marks");
     ToolRun pack = Run({"pack", Path("a.dat"), Path("src")});
     ASSERT_EQ(pack.status, 0) << pack.err;
     EXPECT_EQ(pack.err, "");
 
     // Directory: 4 + the five names (Windows-1250 lengths) + 17 each; data in sorted order.
-    const std::uint32_t d = 4 + 5 + 14 + 19 + 11 + 17 + 5 * 17;
+    const std::uint32_t d = 4 + 2 + 5 + 14 + 19 + 11 + 17 + 6 * 17;
     ToolRun list = Run({"list", Path("a.dat")});
     ASSERT_EQ(list.status, 0) << list.err;
-    EXPECT_EQ(list.out, "0\t255\t0\t" + std::to_string(d) + "\tempty\n"
-                        "1\t1\t10\t" + std::to_string(d) + "\tkwz_nomiga.txt\n"
-                        "2\t4\t10\t" + std::to_string(d + 10) + "\tstd\\std_głośnik.bmp\n"
-                        "3\t3\t4\t" + std::to_string(d + 20) + "\twav\\ćma.wav\n"
-                        "4\t2\t7\t" + std::to_string(d + 24) + "\tzdjęcia\\żółw.jpeg\n");
+    EXPECT_EQ(list.out, "0\t255\t14\t" + std::to_string(d) + "\t??\n"
+                        "1\t255\t0\t" + std::to_string(d + 14) + "\tempty\n"
+                        "2\t1\t10\t" + std::to_string(d + 14) + "\tkwz_nomiga.txt\n"
+                        "3\t4\t10\t" + std::to_string(d + 24) + "\tstd\\std_głośnik.bmp\n"
+                        "4\t3\t4\t" + std::to_string(d + 34) + "\twav\\ćma.wav\n"
+                        "5\t2\t7\t" + std::to_string(d + 38) + "\tzdjęcia\\żółw.jpeg\n");
 
     struct Case {
         const char* name;
         const char* index;
         std::string bytes;
     } cases[] = {
-        {"std\\std_głośnik.bmp", "2", "BM-speaker"},
-        {"STD\\STD_GŁOŚNIK.BMP", "2", "BM-speaker"},
-        {"ZDJĘCIA\\ŻÓŁW.jpeg", "4", std::string("\xFF\xD8\0jpeg", 7)},
-        {"empty", "0", ""},
-        {"Kwz_Nomiga.TXT", "1", "[Blok 1]\r\n"},
+        {"std\\std_głośnik.bmp", "3", "BM-speaker"},
+        {"STD\\STD_GŁOŚNIK.BMP", "3", "BM-speaker"},
+        {"ZDJĘCIA\\ŻÓŁW.jpeg", "5", std::string("\xFF\xD8\0jpeg", 7)},
+        {"empty", "1", ""},
+        {"Kwz_Nomiga.TXT", "2", "[Blok 1]\r\n"},
+        {"??", "0", "question marks"},
     };
     for (const auto& c : cases) {
         ToolRun find = Run({"find", Path("a.dat"), c.name});
@@ -50,6 +53,7 @@ TEST_F(ResdatPackTest, PackThenListFindAndCatRoundTripPolishNames)
         EXPECT_EQ(cat.status, 0) << c.name;
         EXPECT_EQ(cat.out, c.bytes) << c.name;
     }
+    // "日本" cannot be spelled in Windows-1250, so it must not match the entry "??".
     for (const char* absent : {"std/std_głośnik.bmp", "zdjęcia", "", "日本"}) {
         ToolRun find = Run({"find", Path("a.dat"), absent});
         EXPECT_EQ(find.status, 1) << absent;
