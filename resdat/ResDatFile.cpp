@@ -30,13 +30,6 @@ const std::array<char, 256>& lowerTable()
     return table;
 }
 
-bool nameBefore(const FILEENTRY& a, const FILEENTRY& b) noexcept
-{
-    // Names hold no zero byte, so strcmp (which compares unsigned bytes and puts a proper prefix
-    // first) gives the ordinal order of AnsiString::Compare without measuring the lengths.
-    return std::strcmp(a.name.c_str(), b.name.c_str()) < 0;
-}
-
 } // namespace
 
 std::uint8_t ResTypeFromName(const AnsiString& lowerName)
@@ -59,47 +52,69 @@ std::uint8_t ResTypeFromName(const AnsiString& lowerName)
     return kResTypeUnknown;
 }
 
-void ParseResDirectory(const char* bytes, std::size_t count, RESDATFILEHDR& out)
+namespace {
+
+// One directory entry as found in the bytes: the name still where it was read.
+struct RawEntry {
+    const char* name;
+    std::size_t length;
+    std::uint32_t offset;
+    std::int32_t size;
+    std::uint8_t type;  // lowest byte as stored
+    std::string_view view() const noexcept { return {name, length}; }
+};
+
+// The entries that lie wholly within the first `count` bytes, in file order.
+std::vector<RawEntry> scanDirectory(const char* bytes, std::size_t count)
 {
+    std::vector<RawEntry> raw;
     if (count < 4)
-        return;
+        return raw;
     std::int32_t entryCount = readI32(bytes);
-    if (entryCount > 0)  // never more than the bytes could hold
-        out.reserve(out.size() + std::min<std::size_t>(static_cast<std::size_t>(entryCount), count / kResEntryOverhead));
-    const auto& table = lowerTable();
-    std::string lower;
+    if (entryCount <= 0)
+        return raw;
+    raw.reserve(std::min<std::size_t>(static_cast<std::size_t>(entryCount), count / kResEntryOverhead));
     std::size_t cursor = 4;
     for (std::int32_t i = 0; i < entryCount; ++i) {
         // The skipped field and at least the terminator must lie within the bytes.
         if (count - cursor < 5)
-            return;
+            break;
         const char* name = bytes + cursor + 4;
         const void* end = std::memchr(name, 0, count - cursor - 4);
         if (!end)
-            return;  // the name runs out of the bytes read
+            break;  // the name runs out of the bytes read
         std::size_t n = static_cast<std::size_t>(static_cast<const char*>(end) - name);
         if (count - cursor < n + kResEntryOverhead)
-            return;  // the three integers after the name do not fit
+            break;  // the three integers after the name do not fit
         const char* fields = name + n + 1;
-        // The name lower-cased as AnsiLowerCase does, straight from the bytes read.
-        lower.resize(n);
-        for (std::size_t k = 0; k < n; ++k)
-            lower[k] = table[static_cast<unsigned char>(name[k])];
-        FILEENTRY e{AnsiString(lower), readI32(fields + 4),
-                    readU32(fields), static_cast<std::uint8_t>(readU32(fields + 8) & 0xFF)};
-        if (e.type == kResTypeUnknown)
-            e.type = ResTypeFromName(e.name);
-        out.push_back(std::move(e));
+        raw.push_back({name, n, readU32(fields), readI32(fields + 4), static_cast<std::uint8_t>(readU32(fields + 8) & 0xFF)});
         cursor += n + kResEntryOverhead;
     }
+    return raw;
 }
 
-void SortResDirectory(RESDATFILEHDR& entries)
+// The entry with its name lower-cased (as AnsiLowerCase does) into `lower`, and its type derived.
+FILEENTRY makeEntry(const RawEntry& r, std::string& lower)
 {
-    // Archives written by our own tool are already in this order: checking costs one comparison
-    // per entry and saves the sort.
-    if (!std::is_sorted(entries.begin(), entries.end(), nameBefore))
-        std::sort(entries.begin(), entries.end(), nameBefore);
+    const auto& table = lowerTable();
+    lower.resize(r.length);
+    for (std::size_t k = 0; k < r.length; ++k)
+        lower[k] = table[static_cast<unsigned char>(r.name[k])];
+    FILEENTRY e{AnsiString(lower), r.size, r.offset, r.type};
+    if (e.type == kResTypeUnknown)
+        e.type = ResTypeFromName(e.name);
+    return e;
+}
+
+} // namespace
+
+void ParseResDirectory(const char* bytes, std::size_t count, RESDATFILEHDR& out)
+{
+    std::string lower;
+    std::vector<RawEntry> raw = scanDirectory(bytes, count);
+    out.reserve(out.size() + raw.size());
+    for (const auto& r : raw)
+        out.push_back(makeEntry(r, lower));
 }
 
 RESDATFILE::RESDATFILE(const AnsiString& path) : fileName(path)
@@ -123,9 +138,27 @@ void RESDATFILE::ReadDirectory(RESDATFILEHDR& hdr)
     if (file->Seek(0))
         got = file->Read(buffer.get(), kResDirectoryLimit);
     hdr.clear();
-    ParseResDirectory(buffer.get(), got, hdr);
-    buffer.reset();
-    SortResDirectory(hdr);
+    std::vector<RawEntry> raw = scanDirectory(buffer.get(), got);
+    // Lower-case the names where they lie and sort them there, in one block of memory, before
+    // the entries are made in their final order.
+    const auto& table = lowerTable();
+    for (const auto& r : raw) {
+        char* name = buffer.get() + (r.name - buffer.get());
+        for (std::size_t k = 0; k < r.length; ++k)
+            name[k] = table[static_cast<unsigned char>(name[k])];
+    }
+    // Ordinal: string_view compares unsigned bytes and puts a proper prefix first. Archives
+    // written by our own tool are already in order, which costs one comparison per entry.
+    auto before = [](const RawEntry& a, const RawEntry& b) { return a.view() < b.view(); };
+    if (!std::is_sorted(raw.begin(), raw.end(), before))
+        std::sort(raw.begin(), raw.end(), before);
+    hdr.reserve(raw.size());
+    for (const auto& r : raw) {
+        FILEENTRY e{AnsiString(r.name, static_cast<int>(r.length)), r.size, r.offset, r.type};
+        if (e.type == kResTypeUnknown)
+            e.type = ResTypeFromName(e.name);
+        hdr.push_back(std::move(e));
+    }
 }
 
 int RESDATFILE::FindEntry(const AnsiString& name) const

@@ -60,9 +60,6 @@ std::uint8_t ResTypeFromName(const AnsiString& lowerName);
 // order (unsorted). Stops at the first entry that does not lie wholly within the bytes.
 void ParseResDirectory(const char* bytes, std::size_t count, RESDATFILEHDR& out);
 
-// Sorts a directory ascending by name: bytes compared as unsigned values, a proper prefix first.
-void SortResDirectory(RESDATFILEHDR& entries);
-
 // Stands in for the platform's memory stream until that exists: the reusable block that holds
 // the bytes of the sound being played.
 using ResSoundBuffer = std::vector<char>;
