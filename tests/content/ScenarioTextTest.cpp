@@ -243,7 +243,8 @@ TEST(ScenarioTextReader, LinesWithTooFewTokensInEveryFormat)
 
 TEST(ScenarioTextReader, ZeroBytesSeparateTokens)
 {
-    Result r = read(std::string("POZIOM\n1\0a\0\0b\0\n\0\n", 19));
+    const char text[] = "POZIOM\n1\0a\0\0b\0\n\0\n";
+    Result r = read(std::string(text, sizeof text - 1));
     EXPECT_TRUE(r.skipped.empty());
     ASSERT_EQ(r.levels[0].Size(), 1);
     EXPECT_EQ(U(r.levels[0].ItemAt(0).names), List{"a"});

@@ -31,8 +31,9 @@ protected:
 
 TEST_F(MemIStreamTest, TextEntryByteForByte)
 {
-    const std::string text = "POZIOM\r\n1 \xB3\xF3\xBF" "ko \xA3\xD3\xAF" "KO\n\0x";  // CR LF and 1250 bytes kept
-    const std::string full(text.data(), text.size() + 2);
+    // CR LF, bytes above 0x7F and a zero byte are kept as they are.
+    const char bytes[] = "POZIOM\r\n1 \xB3\xF3\xBF" "ko \xA3\xD3\xAF" "KO\n\0x";
+    const std::string full(bytes, sizeof bytes - 1);
     RESDATFILE& r = Open(Archive({{"kwz_Nomiga.txt"}, {"empty.txt"}}, {full, ""}));
     memistream m(r, "KWZ_NOMIGA.TXT");
     EXPECT_EQ(m.size, static_cast<std::int32_t>(full.size()));

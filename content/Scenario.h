@@ -1,0 +1,66 @@
+#pragma once
+// CThisScenario: the scenario object of the naming exercise. It owns the open resource
+// archive, every block of the scenario text, the settings of the training, the current task and
+// (through its base) all result records. The training form holds exactly one for its whole life.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "content/AktualneCw.h"
+#include "content/CwNomiga.h"
+#include "content/Properties.h"
+#include "content/ScenarioBase.h"
+#include "platform/text/AnsiString.h"
+#include "resdat/ResDatFile.h"
+
+// The tag of the module's event log (and the name of its log folder).
+inline constexpr char kLogTag[] = "kwz_Nomiga";
+// The resource archive, in the host application's folder, and the scenario text inside it.
+inline constexpr char kArchiveFileName[] = "kwz_Nomiga.dat";
+inline constexpr char kScenarioEntryName[] = "kwz_Nomiga.txt";
+// Marks of the items of one block that were already given.
+inline constexpr int kUsedItemMarks = 300;
+// Lines skipped in one load that are named in the log one by one; the rest are counted.
+inline constexpr int kSkippedLinesLogged = 50;
+
+class CThisScenario : public CBaseScenario {
+public:
+    // Opens the archive in the host application's folder, resets everything and prepares the
+    // log folder (removing old logs). The scenario text is loaded by LoadScenario.
+    CThisScenario();
+    ~CThisScenario() override;
+
+    // ParseScenario of the scenario text entry.
+    bool LoadScenario() override;
+    // Loads the text entry `name` of the archive into `levels`; true on success. On failure
+    // the error line is logged and what was read so far stays.
+    bool ParseScenario(const AnsiString& name);
+    // Logs the list of the photographs and recordings that the archive lacks.
+    void CheckResources();
+
+    // The base reset, and all content and settings back to their state before loading.
+    void FullReset();
+    // The start of a training: the training's time and results begin anew, the current task
+    // and the used-item marks are cleared; settings, levels and the last item stay.
+    void TrainingReset();
+    // The current task back to its empty state, started at the current time of day.
+    void ResetCurrentTask();
+
+    RESDATFILE archive;
+    CThisCwiczenie currentTask;
+    CThisProperties settings;
+    bool independentMode = false;   // work mode "samodzielny"
+    bool setsMode = false;          // tasks come from a category set instead of a level
+    int32_t category = 1;           // category set 1 to 27 in sets mode
+    std::vector<CPoziom<CCwNomiga>> levels;  // the blocks in file order; the position is the block index
+    int32_t itemIndex = 0;          // position of the current item in its block
+    int32_t partIndex = 0;          // a random position among the current item's parts
+    std::array<bool, kUsedItemMarks> usedItems{};  // items of the current block already given
+    int32_t lastItemIndex = -1;     // the item the training form presented last, or -1
+};
+
+// Appends an item's recordings: "w:\" + name + ".wav" for each name, then the same for each
+// phrase (for each text when there are no phrases), then "w:\" + all phrases joined with
+// blanks and trimmed + ".wav".
+void BuildRecordings(CCwNomiga& item);

@@ -1,0 +1,33 @@
+#pragma once
+// CBaseScenario: what the scenario object of every exercise module of the suite holds: the
+// results of the training and of its blocks and tasks (CScenarioResults), the settings page
+// the host showed, and the outcome of the last level evaluation.
+//
+// Its three virtual operations keep this slot order, which every module shares:
+// PropertiesFromForm, LoadScenario, NextTask. The destructor comes after them.
+
+#include "content/Results.h"
+
+class TWinControl;
+
+class CBaseScenario : public CScenarioResults {
+public:
+    CBaseScenario();
+    CBaseScenario(const CBaseScenario&) = delete;
+    CBaseScenario& operator=(const CBaseScenario&) = delete;
+
+    // Takes the settings over from the settings page. Does nothing here.
+    virtual void PropertiesFromForm();
+    // Loads the content; true on success. Nothing to load here: false.
+    virtual bool LoadScenario();
+    // Chooses the next task; false when there is none. None here: false.
+    virtual bool NextTask();
+    virtual ~CBaseScenario();
+
+    // Task and block results emptied, the training starting now with no pause time, no level
+    // verdict.
+    void BaseReset();
+
+    TWinControl* settingsPanel = nullptr;  // the settings page the host showed; not owned
+    char levelVerdict = 0;                 // last level evaluation: 'C' stay, 'N' up, 'P' down, 0 none
+};
