@@ -1,0 +1,772 @@
+#include "platform/ui/Application.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/render/Surface.h"
+#include "platform/sys/Clock.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/TextMetrics.h"
+#include "platform/ui/Timer.h"
+
+TApplication* Application = nullptr;
+
+namespace {
+constexpr double kMsPerDay = 86400000.0;
+constexpr double kNever = std::numeric_limits<double>::infinity();
+
+TShiftState buttonBit(TMouseButton b)
+{
+    return b == mbLeft ? ssLeft : b == mbRight ? ssRight : ssMiddle;
+}
+
+// The short part of a hint ("short|long" gives "short").
+AnsiString shortHint(const AnsiString& hint)
+{
+    int bar = hint.Pos("|");
+    return bar > 0 ? hint.SubString(1, bar - 1) : hint;
+}
+} // namespace
+
+TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner), hintFont_(std::make_unique<TFont>()) {}
+
+TApplication::~TApplication()
+{
+    BeginDestruction();
+    // Forms and everything else the application owns go while it is still the application.
+    while (GetComponentCount() > 0)
+        delete GetComponent(GetComponentCount() - 1);
+    if (Application == this)
+        Application = nullptr;
+}
+
+void TApplication::noteCreatedForm(TForm* form)
+{
+    if (!MainForm)
+        MainForm = form;
+}
+
+// ---------------------------------------------------------------- backend, clock, painting
+
+void TApplication::SetBackend(Backend* backend)
+{
+    backend_ = backend;
+    if (backend_ && Screen) {
+        Screen->SetPixelsPerInch(backend_->PixelsPerInch());
+        Screen->SetSize(backend_->ScreenWidth(), backend_->ScreenHeight());
+    }
+    needsPaint_ = true;
+}
+
+Clock& TApplication::GetClock() const
+{
+    return backend_ ? backend_->GetClock() : ClockInUse();
+}
+
+double TApplication::Now() const
+{
+    return GetClock().Now();
+}
+
+void TApplication::PaintNow()
+{
+    needsPaint_ = false;
+    if (!backend_ || !Painter)
+        return;
+    int w = Screen ? Screen->GetWidth() : backend_->ScreenWidth();
+    int h = Screen ? Screen->GetHeight() : backend_->ScreenHeight();
+    if (!frame_)
+        frame_ = std::make_unique<raster::Surface>(w, h);
+    else if (frame_->width() != w || frame_->height() != h)
+        frame_->resize(w, h);
+    frame_->resetClip();
+    Painter(*frame_);
+    frame_->resetClip();
+    backend_->Present(*frame_);
+}
+
+// ---------------------------------------------------------------- the loop
+
+void TApplication::Run()
+{
+    if (MainForm && !MainForm->GetVisible())
+        MainForm->Show();
+    while (!terminated_ && backend_)
+        HandleMessage();
+}
+
+void TApplication::Terminate()
+{
+    terminated_ = true;
+}
+
+double TApplication::nextDeadline() const
+{
+    double d = kNever;
+    for (const auto& t : timers_)
+        if (TTimer* timer = t.get())
+            if (timer->Running() && !timer->InHandler())
+                d = std::min(d, timer->NextDeadline());
+    if (hintDue_ > 0)
+        d = std::min(d, hintDue_);
+    if (hint_.Visible && hintEnds_ > 0)
+        d = std::min(d, hintEnds_);
+    return d;
+}
+
+void TApplication::handleException(const std::exception& e)
+{
+    if (OnException) {
+        auto handler = OnException;
+        handler(e);
+        return;
+    }
+    ShowException(e);
+}
+
+void TApplication::HandleMessage()
+{
+    FreeReleased();
+    if (!backend_) {
+        // Nothing to wait on: only timers that are already due.
+        try {
+            fireDueTimers();
+        } catch (const std::exception& e) {
+            handleException(e);
+        }
+        return;
+    }
+    if (needsPaint_)
+        PaintNow();
+    BackendEvent e = backend_->NextEvent(nextDeadline());
+    try {
+        if (e.kind != EventKind::None)
+            Dispatch(e);
+        fireDueTimers();
+        updateHint();
+    } catch (const std::exception& ex) {
+        handleException(ex);
+    }
+    FreeReleased();
+}
+
+void TApplication::ProcessMessages()
+{
+    FreeReleased();
+    if (backend_) {
+        if (needsPaint_)
+            PaintNow();
+        // Bounded, so that a backend that never runs dry cannot keep us here.
+        for (int i = 0; i < 10000 && !terminated_; ++i) {
+            BackendEvent e = backend_->NextEvent(Now());
+            if (e.kind == EventKind::None)
+                break;
+            try {
+                Dispatch(e);
+            } catch (const std::exception& ex) {
+                handleException(ex);
+            }
+        }
+    }
+    try {
+        fireDueTimers();
+        updateHint();
+    } catch (const std::exception& ex) {
+        handleException(ex);
+    }
+    FreeReleased();
+}
+
+void TApplication::TimerStarted(TTimer* t)
+{
+    timers_.emplace_back(t);
+}
+
+void TApplication::TimerStopped(TTimer* t)
+{
+    timers_.erase(std::remove_if(timers_.begin(), timers_.end(),
+                                 [t](const ComponentRef<TTimer>& r) { return !r.get() || r.get() == t; }),
+                  timers_.end());
+}
+
+void TApplication::fireDueTimers()
+{
+    // Each timer that is due ticks once, earliest deadline first.
+    std::vector<TTimer*> fired;
+    for (;;) {
+        double now = Now();
+        TTimer* next = nullptr;
+        double best = kNever;
+        for (const auto& r : timers_) {
+            TTimer* t = r.get();
+            if (!t || !t->Running() || t->InHandler())
+                continue;
+            if (std::find(fired.begin(), fired.end(), t) != fired.end())
+                continue;
+            double d = t->NextDeadline();
+            if (d <= now && d < best) {
+                best = d;
+                next = t;
+            }
+        }
+        if (!next)
+            break;
+        fired.push_back(next);
+        next->Tick(now);
+        if (terminated_)
+            break;
+    }
+}
+
+// ---------------------------------------------------------------- modal forms
+
+TForm* TApplication::ActiveModalForm() const
+{
+    for (auto it = modalStack_.rbegin(); it != modalStack_.rend(); ++it)
+        if (TForm* f = it->get())
+            return f;
+    return nullptr;
+}
+
+TForm* TApplication::ActiveForm() const
+{
+    if (TForm* m = ActiveModalForm())
+        return m;
+    return Screen ? Screen->ActiveForm() : nullptr;
+}
+
+TModalResult TApplication::RunModal(TForm* form)
+{
+    if (!backend_)
+        throw Exception("There is no window to show a modal form in");
+    ComponentRef<TForm> ref(form);
+    // Whatever the pointer was doing belongs to the window below.
+    capture_.reset();
+    SetDroppedDown(nullptr);
+    hideHint();
+    form->ModalResult = mrNone;
+    ++form->modalDepth_;
+    modalStack_.push_back(ref);
+    ++modalRuns_;
+    TModalResult result = mrCancel;
+    auto leave = [&] {
+        modalStack_.erase(std::remove_if(modalStack_.begin(), modalStack_.end(),
+                                         [&](const ComponentRef<TForm>& r) { return !r.get() || r.get() == ref.get(); }),
+                          modalStack_.end());
+        if (TForm* f = ref.get()) {
+            --f->modalDepth_;
+            if (f->GetVisible())
+                f->Hide();
+        }
+        needsPaint_ = true;
+    };
+    try {
+        form->Show();
+        for (;;) {
+            TForm* f = ref.get();
+            if (!f)
+                break;
+            if (terminated_ && f->ModalResult == mrNone)
+                f->ModalResult = mrCancel;
+            if (f->ModalResult != mrNone) {
+                TCloseAction action = f->DoClose();
+                f = ref.get();
+                if (!f)
+                    break;
+                if (action == caNone && !terminated_) {
+                    f->ModalResult = mrNone;
+                    continue;
+                }
+                result = f->ModalResult;
+                if (action == caFree)
+                    ReleaseForm(f);
+                break;
+            }
+            if (!f->GetVisible()) {
+                // Hidden from code without a result: the modal display ends as cancelled.
+                f->ModalResult = mrCancel;
+                continue;
+            }
+            HandleMessage();
+        }
+    } catch (...) {
+        leave();
+        throw;
+    }
+    leave();
+    return result;
+}
+
+void TApplication::ReleaseForm(TForm* f)
+{
+    released_.emplace_back(f);
+}
+
+void TApplication::FreeReleased()
+{
+    while (!released_.empty()) {
+        ComponentRef<TForm> r = released_.back();
+        released_.pop_back();
+        if (TForm* f = r.get())
+            if (!f->Modal())
+                delete f;
+    }
+}
+
+// ---------------------------------------------------------------- notifications
+
+void TApplication::ControlDestroying(TControl* c)
+{
+    if (capture_.get() == c)
+        capture_.reset();
+    if (hover_.get() == c)
+        hover_.reset();
+    if (hintControl_.get() == c) {
+        hintControl_.reset();
+        hideHint();
+        hintDue_ = 0;
+    }
+    if (droppedDown_.get() == c)
+        droppedDown_.reset();
+}
+
+void TApplication::ControlHidden(TControl* c)
+{
+    if (TControl* cap = capture_.get())
+        if (cap->IsWithin(c))
+            capture_.reset();
+    if (TControl* h = hintControl_.get())
+        if (h->IsWithin(c)) {
+            hideHint();
+            hintDue_ = 0;
+        }
+    if (TComboBox* d = droppedDown_.get())
+        if (d->IsWithin(c))
+            d->SetDroppedDown(false);
+    // The focus leaves a control that can no longer have it (without exit events).
+    if (TForm* f = c->ParentForm())
+        if (TWinControl* a = f->GetActiveControl())
+            if (a->IsWithin(c))
+                f->activeControl_.reset();
+}
+
+void TApplication::FormDestroying(TForm* f)
+{
+    if (MainForm == f)
+        MainForm = nullptr;
+    modalStack_.erase(std::remove_if(modalStack_.begin(), modalStack_.end(),
+                                     [f](const ComponentRef<TForm>& r) { return !r.get() || r.get() == f; }),
+                      modalStack_.end());
+}
+
+void TApplication::SetDroppedDown(TComboBox* combo)
+{
+    TComboBox* old = droppedDown_.get();
+    if (old == combo)
+        return;
+    droppedDown_ = combo;
+    if (old)
+        old->SetDroppedDown(false);
+    needsPaint_ = true;
+}
+
+// ---------------------------------------------------------------- events
+
+void TApplication::Dispatch(const BackendEvent& e)
+{
+    switch (e.kind) {
+    case EventKind::None:
+        break;
+    case EventKind::KeyDown:
+        keyDown(e);
+        break;
+    case EventKind::KeyUp:
+        keyUp(e);
+        break;
+    case EventKind::MouseDown:
+        mouseDown(e);
+        break;
+    case EventKind::MouseUp:
+        mouseUp(e);
+        break;
+    case EventKind::MouseMove:
+        mouseMove(e);
+        break;
+    case EventKind::TextInput:
+        textInput(e);
+        break;
+    case EventKind::Resize:
+        if (Screen)
+            Screen->SetSize(e.width, e.height);
+        needsPaint_ = true;
+        break;
+    case EventKind::Quit:
+        Terminate();
+        break;
+    }
+}
+
+bool TApplication::formAccepts(TForm* f) const
+{
+    TForm* modal = ActiveModalForm();
+    return !modal || f == modal;
+}
+
+namespace {
+TControl* deepest(TControl* c, int x, int y)
+{
+    auto* w = dynamic_cast<TWinControl*>(c);
+    if (!w)
+        return c;
+    TPoint origin = w->ClientToScreen({0, 0});
+    if (x < origin.x || y < origin.y || x >= origin.x + w->GetClientWidth() || y >= origin.y + w->GetClientHeight())
+        return c;
+    for (int i = w->GetControlCount() - 1; i >= 0; --i) {
+        TControl* child = w->GetControl(i);
+        if (!child->GetVisible() || !child->GetEnabled())
+            continue;
+        if (child->ScreenBounds().Contains(x, y))
+            return deepest(child, x, y);
+    }
+    return c;
+}
+} // namespace
+
+TControl* TApplication::ControlAt(int x, int y) const
+{
+    if (!Screen)
+        return nullptr;
+    std::vector<TForm*> forms = Screen->ZOrder();
+    for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
+        TForm* f = *it;
+        if (!f->ScreenBounds().Contains(x, y))
+            continue;
+        if (!formAccepts(f) || !f->GetEnabled())
+            return nullptr;
+        return deepest(f, x, y);
+    }
+    return nullptr;
+}
+
+void TApplication::mouseDown(const BackendEvent& e)
+{
+    pointer_ = {e.x, e.y};
+    buttons_ |= buttonBit(e.button);
+    hideHint();
+    hintDue_ = 0;
+    if (TComboBox* open = droppedDown_.get()) {
+        if (open->ListMouseDown(e.x, e.y))
+            return;
+        // A press outside the open list closes it; the press itself goes nowhere else.
+        open->SetDroppedDown(false);
+        return;
+    }
+    TControl* target = ControlAt(e.x, e.y);
+    if (!target)
+        return;
+    if (TForm* form = target->ParentForm())
+        if (Screen && form != Screen->ActiveForm() && !ActiveModalForm())
+            Screen->BringFormToFront(form);
+    ComponentRef<TControl> ref(target);
+    int runs = modalRuns_;
+    if (e.button == mbLeft)
+        if (auto* w = dynamic_cast<TWinControl*>(target))
+            if (w->CanFocus())
+                w->SetFocus();
+    // A focus change that opened a dialog (or freed the control) ends the press here.
+    if (!ref || modalRuns_ != runs)
+        return;
+    capture_ = target;
+    TPoint p = target->ScreenToClient(pointer_);
+    target->MouseDown(e.button, e.shift | buttons_, p.x, p.y);
+    needsPaint_ = true;
+}
+
+void TApplication::mouseUp(const BackendEvent& e)
+{
+    pointer_ = {e.x, e.y};
+    buttons_ &= ~buttonBit(e.button);
+    if (TComboBox* open = droppedDown_.get())
+        if (open->ListMouseUp(e.x, e.y))
+            return;
+    ComponentRef<TControl> c = capture_;
+    if (e.button == mbLeft || !(buttons_ & (ssLeft | ssRight | ssMiddle)))
+        capture_.reset();
+    TControl* target = c.get();
+    if (!target)
+        return;
+    TPoint p = target->ScreenToClient(pointer_);
+    target->MouseUp(e.button, e.shift | buttons_, p.x, p.y);
+    target = c.get();
+    if (target && e.button == mbLeft && target->ScreenBounds().Contains(e.x, e.y) && target->Showing() &&
+        target->EnabledInTree())
+        target->UserClick();
+    needsPaint_ = true;
+}
+
+void TApplication::mouseMove(const BackendEvent& e)
+{
+    pointer_ = {e.x, e.y};
+    if (TComboBox* open = droppedDown_.get())
+        open->ListMouseMove(e.x, e.y);
+    TControl* under = ControlAt(e.x, e.y);
+    if (under != hover_.get()) {
+        if (TControl* old = hover_.get())
+            old->MouseLeave();
+        hover_ = under;
+        // The hint follows the control under the pointer.
+        hideHint();
+        hintControl_ = under;
+        hintDue_ = 0;
+        if (under && !hintTextFor(under).IsEmpty())
+            hintDue_ = Now() + HintPause / kMsPerDay;
+    }
+    updateCursor();
+    TControl* target = capture_ ? capture_.get() : under;
+    if (target) {
+        TPoint p = target->ScreenToClient(pointer_);
+        target->MouseMove(e.shift | buttons_, p.x, p.y);
+    }
+}
+
+AnsiString TApplication::hintTextFor(TControl* c) const
+{
+    if (!ShowHint)
+        return AnsiString();
+    // The control's own hint, else the nearest parent's that has one.
+    for (TControl* x = c; x; x = x->GetParent())
+        if (!x->Hint.IsEmpty())
+            return x->GetShowHint() ? shortHint(x->Hint) : AnsiString();
+    return AnsiString();
+}
+
+void TApplication::updateHint()
+{
+    double now = Now();
+    if (hint_.Visible && hintEnds_ > 0 && now >= hintEnds_) {
+        hideHint();
+        return;
+    }
+    if (hintDue_ > 0 && now >= hintDue_) {
+        hintDue_ = 0;
+        TControl* c = hintControl_.get();
+        if (!c || !c->Showing())
+            return;
+        AnsiString text = hintTextFor(c);
+        if (text.IsEmpty())
+            return;
+        std::vector<AnsiString> lines = SplitLines(text);
+        TSize s = MultiLineExtent(*hintFont_, lines);
+        int w = s.cx + 6, h = s.cy + 4;
+        int x = pointer_.x, y = pointer_.y + 20;
+        if (Screen) {
+            x = std::clamp(x, 0, std::max(0, Screen->GetWidth() - w));
+            if (y + h > Screen->GetHeight())
+                y = std::max(0, pointer_.y - h - 4);
+        }
+        hint_.Visible = true;
+        hint_.Text = text;
+        hint_.Bounds = Bounds(x, y, w, h);
+        hint_.Color = HintColor;
+        hintEnds_ = now + HintHidePause / kMsPerDay;
+        needsPaint_ = true;
+    }
+}
+
+void TApplication::hideHint()
+{
+    if (hint_.Visible) {
+        hint_.Visible = false;
+        needsPaint_ = true;
+    }
+    hintEnds_ = 0;
+}
+
+void TApplication::updateCursor()
+{
+    TCursor c = Screen ? Screen->GetCursor() : crDefault;
+    if (c == crDefault)
+        for (TControl* x = hover_.get(); x; x = x->GetParent())
+            if (x->Cursor != crDefault) {
+                c = x->Cursor;
+                break;
+            }
+    if (c != cursor_) {
+        cursor_ = c;
+        if (backend_)
+            backend_->SetCursor(c);
+    }
+}
+
+void TApplication::keyDown(const BackendEvent& e)
+{
+    hideHint();
+    hintDue_ = 0;
+    if (TComboBox* open = droppedDown_.get()) {
+        open->ListKey(static_cast<WORD>(e.key));
+        return;
+    }
+    TForm* form = ActiveForm();
+    if (!form)
+        return;
+    ComponentRef<TForm> fref(form);
+    WORD key = static_cast<WORD>(e.key);
+    TShiftState shift = e.shift;
+    TWinControl* focus = form->GetActiveControl();
+    if (focus && !focus->CanFocus())
+        focus = nullptr;
+
+    // Dialog keys come first: Tab moves the focus, Enter clicks the focused or the default
+    // button, Escape the cancel button.
+    if (key == vk::Tab) {
+        form->SelectNext(!(shift & ssShift));
+        return;
+    }
+    if (key == vk::Return) {
+        auto* b = dynamic_cast<TButton*>(focus);
+        if (!b)
+            b = form->DefaultButton();
+        if (b && b->CanFocus()) {
+            b->UserClick();
+            return;
+        }
+    }
+    if (key == vk::Escape) {
+        TButton* b = form->CancelButton();
+        if (b && b->Showing() && b->EnabledInTree()) {
+            b->UserClick();
+            return;
+        }
+    }
+
+    if (form->KeyPreview) {
+        form->KeyDown(key, shift);
+        if (key == 0 || !fref)
+            return;
+    }
+    ComponentRef<TWinControl> fc(focus);
+    if (focus) {
+        focus->KeyDown(key, shift);
+        if (key == 0 || !fref)
+            return;
+    } else if (!form->KeyPreview) {
+        form->KeyDown(key, shift);
+        if (key == 0 || !fref)
+            return;
+    }
+    char c = key == vk::Return ? '\r' : key == vk::Escape ? '\x1b' : key == vk::Back ? '\b' : 0;
+    if (c)
+        keyPress(fref.get(), c);
+}
+
+void TApplication::keyUp(const BackendEvent& e)
+{
+    TForm* form = ActiveForm();
+    if (!form || droppedDown_)
+        return;
+    ComponentRef<TForm> fref(form);
+    WORD key = static_cast<WORD>(e.key);
+    if (form->KeyPreview) {
+        form->KeyUp(key, e.shift);
+        if (key == 0 || !fref)
+            return;
+    }
+    TWinControl* focus = form->GetActiveControl();
+    if (focus && focus->CanFocus())
+        focus->KeyUp(key, e.shift);
+    else if (!form->KeyPreview)
+        form->KeyUp(key, e.shift);
+}
+
+void TApplication::keyPress(TForm* form, char c)
+{
+    if (!form)
+        return;
+    ComponentRef<TForm> fref(form);
+    if (form->KeyPreview) {
+        form->KeyPress(c);
+        if (c == 0 || !fref)
+            return;
+    }
+    TWinControl* focus = form->GetActiveControl();
+    if (focus && focus->CanFocus())
+        focus->KeyPress(c);
+    else if (!form->KeyPreview)
+        form->KeyPress(c);
+}
+
+void TApplication::textInput(const BackendEvent& e)
+{
+    if (droppedDown_)
+        return;
+    std::string_view v = e.text.view();
+    for (char ch : v) {
+        TForm* form = ActiveForm();
+        if (!form)
+            return;
+        keyPress(form, ch);
+    }
+}
+
+// ---------------------------------------------------------------- exceptions and boxes
+
+void TApplication::ShowException(const Exception* e)
+{
+    MessageBox(e ? e->Message : AnsiString(), Title, MB_OK | MB_ICONERROR);
+}
+
+void TApplication::ShowException(const std::exception& e)
+{
+    if (auto* pe = dynamic_cast<const Exception*>(&e))
+        ShowException(pe);
+    else
+        MessageBox(AnsiString(e.what()), Title, MB_OK | MB_ICONERROR);
+}
+
+int TApplication::MessageBox(const AnsiString& text, const AnsiString& caption, unsigned flags)
+{
+    TMsgDlgType type = mtCustom;
+    switch (flags & 0xF0) {
+    case MB_ICONERROR:
+        type = mtError;
+        break;
+    case MB_ICONQUESTION:
+        type = mtConfirmation;
+        break;
+    case MB_ICONWARNING:
+        type = mtWarning;
+        break;
+    case MB_ICONINFORMATION:
+        type = mtInformation;
+        break;
+    default:
+        break;
+    }
+    TMsgDlgButtons buttons;
+    switch (flags & 0x0F) {
+    case MB_OKCANCEL:
+        buttons = {mbOK, mbCancel};
+        break;
+    case MB_ABORTRETRYIGNORE:
+        buttons = {mbAbort, mbRetry, mbIgnore};
+        break;
+    case MB_YESNOCANCEL:
+        buttons = {mbYes, mbNo, mbCancel};
+        break;
+    case MB_YESNO:
+        buttons = {mbYes, mbNo};
+        break;
+    case MB_RETRYCANCEL:
+        buttons = {mbRetry, mbCancel};
+        break;
+    default:
+        buttons = {mbOK};
+        break;
+    }
+    return RunMessageDialog(caption, text, type, buttons);
+}

@@ -1,0 +1,56 @@
+#pragma once
+// TGraphic: a picture held as RGBA pixels (a render surface), loaded from the bytes of a stream.
+// TBitmap reads Windows bitmaps, TJPEGImage JPEG photographs; both raise Exception when the
+// bytes cannot be decoded, and never read past the bytes the stream holds.
+
+#include <functional>
+#include <memory>
+
+#include "platform/render/Surface.h"
+#include "platform/text/AnsiString.h"
+#include "platform/ui/Object.h"
+#include "platform/ui/Property.h"
+
+class TStream;
+class TCanvas;
+
+class TGraphic : public TPersistent {
+public:
+    TGraphic() = default;
+    ~TGraphic() override;
+
+    int GetWidth() const { return pixels_.width(); }
+    virtual void SetWidth(int w);
+    int GetHeight() const { return pixels_.height(); }
+    virtual void SetHeight(int h);
+    bool GetEmpty() const { return pixels_.empty(); }
+
+    Property<TGraphic, int, &TGraphic::GetWidth, &TGraphic::SetWidth> Width{this};
+    Property<TGraphic, int, &TGraphic::GetHeight, &TGraphic::SetHeight> Height{this};
+    ReadOnlyProperty<TGraphic, bool, &TGraphic::GetEmpty> Empty{this};
+    // Drawn with its transparent colour (the bottom-left pixel of a bitmap) left out.
+    bool Transparent = false;
+
+    // Decodes the stream's bytes from its position to its end.
+    virtual void LoadFromStream(TStream& stream) = 0;
+    void LoadFromFile(const AnsiString& fileName);
+    // A copy of the same kind.
+    virtual std::unique_ptr<TGraphic> Clone() const = 0;
+    void Assign(const TGraphic& source);
+
+    // The pixels, top row first.
+    const raster::Surface& Pixels() const { return pixels_; }
+    raster::Surface& Pixels() { return pixels_; }
+    // The colour left out of a transparent graphic.
+    TColor TransparentColor() const;
+
+    // Run after the picture changed.
+    std::function<void()> OnChange;
+    void Changed() { Fire(OnChange); }
+
+protected:
+    raster::Surface pixels_;
+};
+
+// Raises unless the decoded size is a sane one (damaged headers can claim anything).
+void CheckImageSize(long long width, long long height);

@@ -1,0 +1,138 @@
+#include "platform/ui/Jpeg.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <vector>
+
+#include <jpeglib.h>
+
+#include "platform/text/Exception.h"
+#include "platform/ui/MemoryStream.h"
+
+namespace {
+
+struct ErrorManager {
+    jpeg_error_mgr mgr;
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
+};
+
+void onError(j_common_ptr cinfo)
+{
+    auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
+    (*cinfo->err->format_message)(cinfo, err->message);
+    std::longjmp(err->jump, 1);
+}
+
+// Warnings and trace messages are not shown anywhere.
+void onMessage(j_common_ptr, int) {}
+void onOutput(j_common_ptr) {}
+
+// Everything libjpeg needs lives here, so that a longjmp out of the decoder leaves nothing with
+// a destructor behind on the stack it skips.
+struct Decoder {
+    jpeg_decompress_struct cinfo{};
+    ErrorManager err{};
+    bool created = false;
+    std::vector<unsigned char> line;   // one decoded scan line
+};
+
+// Returns false (with the message in err) when libjpeg reported an error.
+bool decode(Decoder& d, const unsigned char* bytes, std::size_t size, std::vector<unsigned char>& rgb,
+            int& width, int& height)
+{
+    d.cinfo.err = jpeg_std_error(&d.err.mgr);
+    d.err.mgr.error_exit = onError;
+    d.err.mgr.emit_message = onMessage;
+    d.err.mgr.output_message = onOutput;
+    d.err.message[0] = 0;
+    if (setjmp(d.err.jump))
+        return false;
+    jpeg_create_decompress(&d.cinfo);
+    d.created = true;
+    jpeg_mem_src(&d.cinfo, bytes, static_cast<unsigned long>(size));
+    jpeg_read_header(&d.cinfo, TRUE);
+    bool cmyk = d.cinfo.jpeg_color_space == JCS_CMYK || d.cinfo.jpeg_color_space == JCS_YCCK;
+    d.cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+    jpeg_calc_output_dimensions(&d.cinfo);
+    width = static_cast<int>(d.cinfo.output_width);
+    height = static_cast<int>(d.cinfo.output_height);
+    constexpr long long kMaxPixels = 64LL * 1024 * 1024;
+    if (width <= 0 || height <= 0 || width > 65535 || height > 65535 || (long long)width * height > kMaxPixels) {
+        std::snprintf(d.err.message, sizeof d.err.message, "Image size is out of range");
+        return false;
+    }
+    jpeg_start_decompress(&d.cinfo);
+    int comps = d.cinfo.output_components;
+    if (comps != 3 && comps != 4) {
+        std::snprintf(d.err.message, sizeof d.err.message, "Unsupported JPEG colour format");
+        return false;
+    }
+    rgb.assign(static_cast<std::size_t>(width) * height * 3, 0x80);
+    std::vector<unsigned char>& line = d.line;
+    line.assign(static_cast<std::size_t>(width) * comps, 0);
+    while (d.cinfo.output_scanline < d.cinfo.output_height) {
+        unsigned y = d.cinfo.output_scanline;
+        JSAMPROW row = line.data();
+        if (jpeg_read_scanlines(&d.cinfo, &row, 1) != 1)
+            break;
+        unsigned char* out = rgb.data() + static_cast<std::size_t>(y) * width * 3;
+        if (comps == 3) {
+            std::copy(line.begin(), line.end(), out);
+        } else {
+            // Adobe CMYK is stored inverted: each channel times K gives the RGB value.
+            for (int x = 0; x < width; ++x) {
+                const unsigned char* p = &line[static_cast<std::size_t>(x) * 4];
+                out[x * 3 + 0] = static_cast<unsigned char>(p[0] * p[3] / 255);
+                out[x * 3 + 1] = static_cast<unsigned char>(p[1] * p[3] / 255);
+                out[x * 3 + 2] = static_cast<unsigned char>(p[2] * p[3] / 255);
+            }
+        }
+    }
+    jpeg_finish_decompress(&d.cinfo);
+    return true;
+}
+
+} // namespace
+
+void DecodeJpeg(const unsigned char* bytes, std::size_t size, raster::Surface& out)
+{
+    if (!bytes || size == 0)
+        throw Exception("JPEG error: empty input");
+    Decoder d;
+    std::vector<unsigned char> rgb;
+    int width = 0, height = 0;
+    bool ok = decode(d, bytes, size, rgb, width, height);
+    if (d.created)
+        jpeg_destroy_decompress(&d.cinfo);
+    if (!ok)
+        throw Exception(AnsiString("JPEG error: ") + AnsiString(d.err.message));
+    raster::Surface s(width, height);
+    for (int y = 0; y < height; ++y) {
+        raster::Pixel* row = s.row(y);
+        const unsigned char* in = rgb.data() + static_cast<std::size_t>(y) * width * 3;
+        for (int x = 0; x < width; ++x)
+            row[x] = raster::ToPixel(RGB(in[x * 3], in[x * 3 + 1], in[x * 3 + 2]));
+    }
+    out = std::move(s);
+}
+
+void TJPEGImage::LoadFromStream(TStream& stream)
+{
+    int64_t size = stream.GetSize() - stream.GetPosition();
+    if (size <= 0)
+        throw Exception("JPEG error: empty input");
+    if (size > int64_t(512) * 1024 * 1024)
+        throw Exception("JPEG error: input too large");
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
+    stream.ReadBuffer(bytes.data(), size);
+    DecodeJpeg(bytes.data(), bytes.size(), pixels_);
+    Changed();
+}
+
+std::unique_ptr<TGraphic> TJPEGImage::Clone() const
+{
+    auto j = std::make_unique<TJPEGImage>();
+    j->Assign(*this);
+    return j;
+}

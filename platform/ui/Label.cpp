@@ -1,0 +1,65 @@
+#include "platform/ui/Label.h"
+
+#include "platform/ui/TextMetrics.h"
+
+TLabel::TLabel(TComponent* AOwner) : TGraphicControl(AOwner)
+{
+    SetParentColor(true);
+    SetBounds(0, 0, 65, 17);
+    SetAutoSize(true);
+}
+
+void TLabel::SetAlignment(TAlignment v)
+{
+    alignment_ = v;
+    Invalidate();
+}
+
+void TLabel::SetWordWrap(bool v)
+{
+    if (v == wordWrap_)
+        return;
+    wordWrap_ = v;
+    if (GetAutoSize())
+        AdjustSize();
+    Invalidate();
+}
+
+void TLabel::SetShowAccelChar(bool v)
+{
+    if (v == showAccelChar_)
+        return;
+    showAccelChar_ = v;
+    if (GetAutoSize())
+        AdjustSize();
+    Invalidate();
+}
+
+AnsiString TLabel::shownText() const
+{
+    return showAccelChar_ ? StripAccelChar(GetText()) : GetText();
+}
+
+std::vector<AnsiString> TLabel::Lines() const
+{
+    return LayoutLines(*GetFont(), shownText(), wordWrap_, GetWidth());
+}
+
+TSize TLabel::TextSize() const
+{
+    return MultiLineExtent(*GetFont(), Lines());
+}
+
+void TLabel::AdjustSize()
+{
+    AnsiString text = shownText();
+    // An empty caption still has the height of a line (and the width of a blank).
+    if (text.IsEmpty())
+        text = " ";
+    TSize s = MultiLineExtent(*GetFont(), LayoutLines(*GetFont(), text, wordWrap_, GetWidth()));
+    int left = GetLeft();
+    int width = wordWrap_ ? GetWidth() : s.cx;
+    if (alignment_ == taRightJustify)
+        left += GetWidth() - width;
+    SetBounds(left, GetTop(), width, s.cy);
+}
