@@ -1,0 +1,45 @@
+#include "platform/render/PaintText.h"
+
+#include <algorithm>
+
+#include "platform/ui/Font.h"
+#include "platform/ui/TextMetrics.h"
+
+namespace paint {
+
+void Line(raster::Surface& s, raster::TextEngine& te, const raster::FontSpec& f, int x, int y,
+          const AnsiString& text, TColor color, bool enabled)
+{
+    if (text.IsEmpty() || f.pixelHeight <= 0)
+        return;
+    if (enabled) {
+        te.Draw(s, x, y, f, text.view(), color);
+        return;
+    }
+    // Disabled: a light copy a pixel down and right, the grey text over it.
+    te.Draw(s, x + 1, y + 1, f, text.view(), clBtnHighlight);
+    te.Draw(s, x, y, f, text.view(), clBtnShadow);
+}
+
+void Lines(raster::Surface& s, raster::TextEngine& te, const TFont& font, const raster::Rect& r,
+           const std::vector<AnsiString>& lines, HAlign h, VAlign v, bool enabled, TColor color)
+{
+    if (font.PixelHeight() <= 0 || lines.empty())
+        return;
+    raster::FontSpec f = FontSpecOf(font);
+    const int lh = te.Metrics(f).height;
+    const int total = lh * static_cast<int>(lines.size());
+    int y = r.top;
+    if (v == VAlign::Center)
+        y = r.top + (r.height() - total) / 2;
+    else if (v == VAlign::Bottom)
+        y = r.bottom - total;
+    for (const AnsiString& line : lines) {
+        int w = te.Extent(f, line.view()).cx;
+        int x = h == HAlign::Left ? r.left : h == HAlign::Right ? r.right - w : r.left + (r.width() - w) / 2;
+        Line(s, te, f, x, y, line, color, enabled);
+        y += lh;
+    }
+}
+
+} // namespace paint

@@ -1,0 +1,25 @@
+#pragma once
+// Text drawing for the painter: lines of a control's font placed in a rectangle, and the greyed
+// (embossed) look of a disabled control's text.
+
+#include <vector>
+
+#include "platform/render/Surface.h"
+#include "platform/render/TextEngine.h"
+#include "platform/text/AnsiString.h"
+
+class TFont;
+
+namespace paint {
+
+enum class HAlign { Left, Center, Right };
+enum class VAlign { Top, Center, Bottom };
+
+// One line at (x, y), the top-left of its cell; greyed when `enabled` is false.
+void Line(raster::Surface& s, raster::TextEngine& te, const raster::FontSpec& f, int x, int y,
+          const AnsiString& text, TColor color, bool enabled);
+// Lines stacked one line height apart and placed in `r` by the alignments.
+void Lines(raster::Surface& s, raster::TextEngine& te, const TFont& font, const raster::Rect& r,
+           const std::vector<AnsiString>& lines, HAlign h, VAlign v, bool enabled, TColor color);
+
+} // namespace paint
