@@ -191,7 +191,21 @@ def entry_path(root, name):
     return os.path.join(root, *name.split("\\"))
 
 
-def build(source, out, cache, jobs, manifest=None, log=print):
+MODEL_FIELDS = ("picture", "names", "phrases", "gap_phrases", "texts", "recordings")
+
+
+def write_model(path, blocks):
+    """The items as this builder read them, one field a line: block, item, field, values (TABs)."""
+    with open(path, "w", encoding="utf-8") as f:
+        for b, block in enumerate(blocks):
+            for i, item in enumerate(block):
+                for field in MODEL_FIELDS:
+                    value = getattr(item, field)
+                    values = [value] if isinstance(value, str) else value
+                    f.write("\t".join([str(b), str(i), field, *values]) + "\n")
+
+
+def build(source, out, cache, jobs, manifest=None, log=print, model=None):
     started = time.monotonic()
     entries, blocks = plan(source)
     fingerprint = generator_fingerprint()
@@ -233,6 +247,8 @@ def build(source, out, cache, jobs, manifest=None, log=print):
     if manifest:
         with open(manifest, "w", encoding="utf-8") as f:
             f.writelines(name + "\n" for name, _, _ in entries)
+    if model:
+        write_model(model, blocks)
     log(f"sample content: {out} ready in {time.monotonic() - started:.1f} s")
     return entries
 
@@ -244,12 +260,14 @@ def main():
     p.add_argument("--cache", help="folder of generated entries shared between builds")
     p.add_argument("--jobs", type=int, default=0, help="parallel jobs (default: cores, at most 8)")
     p.add_argument("--manifest", help="write the entry names, one a line, to this file")
+    p.add_argument("--model", help="write the items as read from the scenario to this file")
     p.add_argument("--stamp", help="touch this file when done")
     a = p.parse_args()
     jobs = a.jobs or min(8, os.cpu_count() or 1)
     cache = a.cache or os.path.join(os.path.dirname(os.path.abspath(a.out)), "sample-cache")
     try:
-        build(a.source, a.out, cache, jobs, a.manifest, log=lambda m: print(m, flush=True))
+        build(a.source, a.out, cache, jobs, a.manifest, log=lambda m: print(m, flush=True),
+              model=a.model)
     except BuildError as e:
         print(f"sample content: {e}", file=sys.stderr)
         return 1
