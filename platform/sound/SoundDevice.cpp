@@ -1,9 +1,5 @@
 #include "platform/sound/SoundDevice.h"
 
-namespace {
-// Until the application object carries the device, the process holds it here.
-SoundDevice* gDevice = nullptr;
-} // namespace
+#include "platform/ui/Application.h"
 
-SoundDevice* SoundDeviceInUse() { return gDevice; }
-void UseSoundDevice(SoundDevice* device) { gDevice = device; }
+SoundDevice* SoundDeviceInUse() { return Application ? Application->Sound : nullptr; }

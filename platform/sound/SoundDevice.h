@@ -24,6 +24,6 @@ public:
     virtual bool Playing() const = 0;
 };
 
-// The device of the application (null: no device, every sound fails).
+// The device of the application (`Application->Sound`; null when there is no application or
+// it has no device: every sound then fails).
 SoundDevice* SoundDeviceInUse();
-void UseSoundDevice(SoundDevice* device);

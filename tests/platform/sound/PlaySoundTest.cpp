@@ -8,13 +8,18 @@
 #include "WaveBytes.h"
 #include "platform/sound/CaptureSoundDevice.h"
 #include "platform/sys/Clock.h"
+#include "platform/ui/Application.h"
 
 namespace {
 
 class PlaySoundTest : public ::testing::Test {
 protected:
-    void SetUp() override { UseSoundDevice(&device); }
-    void TearDown() override { UseSoundDevice(nullptr); }
+    void SetUp() override
+    {
+        Application = &app;
+        app.Sound = &device;
+    }
+    void TearDown() override { Application = nullptr; }
 
     int Play(const std::vector<std::uint8_t>& bytes, unsigned flags)
     {
@@ -22,6 +27,7 @@ protected:
     }
     double Elapsed() const { return (clock.Now() - VirtualClock::kDefaultStart) * 86400.0; }
 
+    TApplication app;
     VirtualClock clock;
     CaptureSoundDevice device{&clock};
     std::vector<std::uint8_t> half = WaveBytes::Tone(500).Build();
@@ -134,9 +140,14 @@ TEST_F(PlaySoundTest, ListenerHearsEachSoundAsItStarts)
 TEST(PlaySoundWithoutDevice, EverySoundFails)
 {
     std::vector<std::uint8_t> wave = WaveBytes::Tone(100).Build();
+    ASSERT_EQ(Application, nullptr);
+    EXPECT_EQ(PlaySoundA(wave.data(), nullptr, SND_MEMORY | SND_ASYNC, wave.size()), 0);
+    TApplication app;
+    Application = &app;
     EXPECT_EQ(PlaySoundA(wave.data(), nullptr, SND_MEMORY | SND_ASYNC, wave.size()), 0);
     EXPECT_EQ(PlaySoundA(wave.data(), nullptr, SND_MEMORY | SND_SYNC, wave.size()), 0);
     EXPECT_NE(PlaySoundA(nullptr, nullptr, 0), 0);
+    Application = nullptr;
 }
 
 } // namespace

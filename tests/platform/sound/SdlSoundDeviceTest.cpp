@@ -12,6 +12,7 @@
 
 #include "WaveBytes.h"
 #include "platform/sound/PlaySound.h"
+#include "platform/ui/Application.h"
 
 namespace {
 
@@ -25,13 +26,15 @@ TEST(SdlSoundDevice, WithoutADeviceEverySoundFailsAndTheProgramGoesOn)
     Driver driver("no-such-driver");
     SdlSoundDevice device;
     EXPECT_FALSE(device.IsOpen());
-    UseSoundDevice(&device);
+    TApplication app;
+    Application = &app;
+    app.Sound = &device;
     std::vector<std::uint8_t> wave = WaveBytes::Tone(100).Build();
     EXPECT_EQ(PlaySoundA(wave.data(), nullptr, SND_MEMORY | SND_SYNC, wave.size()), 0);
     EXPECT_EQ(PlaySoundA(wave.data(), nullptr, SND_MEMORY | SND_ASYNC, wave.size()), 0);
     EXPECT_NE(PlaySoundA(nullptr, nullptr, 0), 0);
     EXPECT_FALSE(device.Playing());
-    UseSoundDevice(nullptr);
+    Application = nullptr;
 }
 
 TEST(SdlSoundDevice, ConvertsAndPlaysTheSamples)
@@ -52,10 +55,12 @@ TEST(SdlSoundDevice, ConvertsAndPlaysTheSamples)
         for (int i = 0; i < 44100 * 3 / 100; ++i)
             WaveBytes::Put16(w.samples, 0x1234);
         std::vector<std::uint8_t> wave = w.Build();
-        UseSoundDevice(&device);
+        TApplication app;
+        Application = &app;
+        app.Sound = &device;
         EXPECT_NE(PlaySoundA(wave.data(), nullptr, SND_MEMORY | SND_SYNC, wave.size()), 0);
         EXPECT_FALSE(device.Playing());
-        UseSoundDevice(nullptr);
+        Application = nullptr;
     }
     unsetenv("SDL_DISKAUDIOFILE");
     std::ifstream in(path, std::ios::binary);
