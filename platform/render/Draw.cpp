@@ -123,9 +123,10 @@ void Rectangle(Surface& s, const Rect& r, TColor pen, int penWidth, TColor brush
     FillRect(s, r, brush);
     if (penWidth <= 0 || pen == clNone)
         return;
-    // The pen is centred on the edge columns left and right-1 and rows top and bottom-1.
+    // The pen is centred on the edge columns left and right-1 and rows top and bottom-1, an even
+    // width having its extra pixel on the left or upper side of each edge.
     int l0 = r.left - penWidth / 2, t0 = r.top - penWidth / 2;
-    int r0 = r.right - 1 - (penWidth - 1) / 2, b0 = r.bottom - 1 - (penWidth - 1) / 2;
+    int r0 = r.right - 1 - penWidth / 2, b0 = r.bottom - 1 - penWidth / 2;
     Rect outer{l0, t0, r0 + penWidth, b0 + penWidth};
     FrameRect(s, outer, pen, penWidth);
 }

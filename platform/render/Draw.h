@@ -31,7 +31,8 @@ Rect DrawEdge(Surface& s, const Rect& r, Edge e);
 // A straight line from a to b without the end point, `width` pixels thick (centred on the line).
 void Line(Surface& s, Point a, Point b, TColor c, int width = 1);
 // A rectangle outlined with a pen of `penWidth` pixels centred on its edges (the edges being the
-// columns left and right-1, the rows top and bottom-1) and filled inside with `brush`; a pen width
+// columns left and right-1, the rows top and bottom-1; an even width puts its extra pixel on
+// the left or upper side of each edge) and filled inside with `brush`; a pen width
 // of 0 or a pen of clNone draws no outline, a brush of clNone no fill.
 void Rectangle(Surface& s, const Rect& r, TColor pen, int penWidth, TColor brush);
 // An anti-aliased ellipse inscribed in the rectangle, outlined inside it with `penWidth` pixels.

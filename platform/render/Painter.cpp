@@ -412,9 +412,10 @@ void ScreenPainter::Impl::hint(Surface& s, const HintState& h)
     RRect local{0, 0, r.width(), r.height()};
     raster::FillRect(s, local, h.Color);
     raster::FrameRect(s, local, clInfoText);
-    TFont font; // the standard tooltip font
-    paint::Lines(s, te(), font, local.deflate(2), SplitLines(h.Text), paint::HAlign::Left, paint::VAlign::Center,
-                 true, clInfoText);
+    // The application sized the box as the text's extent plus 3 pixels left and right and 2
+    // above and below.
+    paint::Lines(s, te(), *app.HintFont(), {3, 2, local.right - 3, local.bottom - 2}, SplitLines(h.Text),
+                 paint::HAlign::Left, paint::VAlign::Top, true, clInfoText);
 }
 
 void ScreenPainter::Impl::formFrame(Surface& s, TForm& f, bool active)
@@ -489,6 +490,12 @@ void ScreenPainter::PaintControl(Surface& s, TControl& c)
     if (auto* f = dynamic_cast<TForm*>(&c))
         impl_->formFrame(s, *f, true);
     impl_->tree(s, c);
+}
+
+void ScreenPainter::PaintHint(Surface& frame, const HintState& hint)
+{
+    frame.resetClip();
+    impl_->hint(frame, hint);
 }
 
 void InstallPainter(TApplication& app, TScreen& screen)

@@ -17,6 +17,7 @@ class TApplication;
 class TScreen;
 class TForm;
 class TControl;
+struct HintState;
 namespace raster {
 class TextEngine;
 }
@@ -34,6 +35,8 @@ public:
     void PaintForm(raster::Surface& frame, TForm& form);
     // One control and its children, with the surface's origin at the control's top-left.
     void PaintControl(raster::Surface& s, TControl& c);
+    // A hint box (Paint draws the application's own when it is shown).
+    void PaintHint(raster::Surface& frame, const HintState& hint);
 
     // The desktop colour behind the forms.
     TColor Desktop = RGB(58, 110, 165);

@@ -94,6 +94,10 @@ TEST(Primitives, RectanglePenIsCentredOnTheEdges)
     Rectangle(s, {0, 0, 7, 7}, clBlack, 1, clNone);
     EXPECT_EQ(Picture(s, clBlack), "#######\n#.....#\n#.....#\n#.....#\n#.....#\n#.....#\n#######\n");
     EXPECT_EQ(s.colorAt(3, 3), clWhite);
+    // Even widths: a band of [edge - w/2, edge - w/2 + w) on every side.
+    s.clear(clWhite);
+    Rectangle(s, {1, 1, 7, 7}, clBlack, 2, clNone);
+    EXPECT_EQ(Picture(s, clBlack), "#######\n#######\n##...##\n##...##\n##...##\n#######\n#######\n");
 }
 
 TEST(Primitives, EllipseIsRoundAndSmooth)
