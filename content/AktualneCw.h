@@ -23,6 +23,15 @@ public:
     double taskStart = 0;        // time of day when the task started
     double pauseTime = 0;        // time spent paused during the task, in days
     AnsiString pausedText;       // prompt text kept while the training is paused
+
+    // Every field zero, false or empty; the task starts now (time of day).
+    void Reset();
+    // The answer time starts now: timers, pause counts and pause time back to zero. The state,
+    // the judgement, the corrections and the paused prompt stay.
+    void StartTiming();
+    void SetPausedText(const AnsiString& text) { pausedText = text; }
+    // Adds a duration (days) to the task's pause time.
+    void AddPauseTime(double duration) { pauseTime += duration; }
 };
 
 class CThisCwiczenie : public CBaseAktualneCw {
@@ -30,6 +39,11 @@ public:
     int32_t partsCount = 0;      // the item's count of parts
     CCwNomiga item;              // copy of the chosen item
     int32_t presentations = 0;   // auditory presentations played in the task
+
+    // An empty item, and the task reset.
+    CThisCwiczenie() { Reset(); }
+    // The base reset and no presentations played; the item and its count of parts stay.
+    void Reset();
 
     void SetItem(const CCwNomiga& source)
     {

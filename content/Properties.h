@@ -23,6 +23,11 @@ public:
     bool levelChangeFeedback = false;  // announce level changes
     int32_t infoPanel = 1;         // information bar: 0 nothing, 1 the level, 2 everything
     int32_t pace = 1;              // 1 slow, 2 normal, 3 fast
+
+    // One level up, unless the level is already at the last of `blocks` blocks (false then).
+    bool LevelUp(int blocks);
+    // One level down, unless the level is already the lowest (false then).
+    bool LevelDown();
 };
 
 class CThisProperties : public CBaseProperties {

@@ -10,6 +10,7 @@
 #include "content/AktualneCw.h"
 #include "content/CwNomiga.h"
 #include "content/Properties.h"
+#include "content/Random.h"
 #include "content/ScenarioBase.h"
 #include "platform/text/AnsiString.h"
 #include "resdat/ResDatFile.h"
@@ -33,6 +34,10 @@ public:
 
     // ParseScenario of the scenario text entry.
     bool LoadScenario() override;
+    // Draws the next task into currentTask: an item of the current level's or category's block
+    // not given yet in this pass, evaluating the level when the block is used up. False when
+    // the material is exhausted or the level range left.
+    bool NextTask() override;
     // Loads the text entry `name` of the archive into `levels`; true on success. On failure
     // the error line is logged and what was read so far stays.
     bool ParseScenario(const AnsiString& name);
@@ -58,6 +63,7 @@ public:
     int32_t partIndex = 0;          // a random position among the current item's parts
     std::array<bool, kUsedItemMarks> usedItems{};  // items of the current block already given
     int32_t lastItemIndex = -1;     // the item the training form presented last, or -1
+    CRandom random;                 // the draws of the task selection; seeded by the training form
 };
 
 // Appends an item's recordings: "w:\" + name + ".wav" for each name, then the same for each

@@ -6,6 +6,7 @@
 // Its three virtual operations keep this slot order, which every module shares:
 // PropertiesFromForm, LoadScenario, NextTask. The destructor comes after them.
 
+#include "content/Properties.h"
 #include "content/Results.h"
 
 class TWinControl;
@@ -27,6 +28,12 @@ public:
     // Task and block results emptied, the training starting now with no pause time, no level
     // verdict.
     void BaseReset();
+
+    // The level evaluation at the end of a block: closes the block's results and, by the share
+    // of correct answers against the two thresholds, raises, keeps or lowers `settings.level`
+    // among `blocks` levels, leaving the verdict in levelVerdict. False when the level should
+    // change but is already at its bound.
+    bool EvaluateLevel(int blocks, CBaseProperties& settings);
 
     TWinControl* settingsPanel = nullptr;  // the settings page the host showed; not owned
     char levelVerdict = 0;                 // last level evaluation: 'C' stay, 'N' up, 'P' down, 0 none

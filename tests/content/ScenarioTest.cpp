@@ -286,7 +286,9 @@ TEST_F(ScenarioTest, VirtualOperationsThroughTheBase)
     CThisScenario s;
     CBaseScenario& asBase = s;
     EXPECT_TRUE(asBase.LoadScenario());
-    EXPECT_FALSE(asBase.NextTask());
+    // The scenario's own task selection: the one item of the first level.
+    EXPECT_TRUE(asBase.NextTask());
+    EXPECT_EQ(s.currentTask.item.picture, "v:\\kot.jpg");
     EXPECT_EQ(s.levels.size(), 1u);
     // Loading again starts from no blocks.
     EXPECT_TRUE(asBase.LoadScenario());
