@@ -5,7 +5,9 @@
 #include <cstring>
 #include <string>
 
+#include "platform/sound/PlaySound.h"
 #include "platform/text/Casing.h"
+#include "platform/ui/MemoryStream.h"
 
 namespace {
 
@@ -126,10 +128,15 @@ RESDATFILE::RESDATFILE(const AnsiString& path) : fileName(path)
     }
     file = std::move(f);
     ReadDirectory(entries);
-    soundBuffer = std::make_unique<ResSoundBuffer>();
+    soundBuffer = std::make_unique<TMemoryStream>();
 }
 
-RESDATFILE::~RESDATFILE() = default;
+RESDATFILE::~RESDATFILE()
+{
+    // A sound may still be playing from the buffer that goes now.
+    if (playedSound_)
+        PlaySoundA(nullptr, nullptr, 0);
+}
 
 void RESDATFILE::ReadDirectory(RESDATFILEHDR& hdr)
 {

@@ -60,9 +60,8 @@ std::uint8_t ResTypeFromName(const AnsiString& lowerName);
 // order (unsorted). Stops at the first entry that does not lie wholly within the bytes.
 void ParseResDirectory(const char* bytes, std::size_t count, RESDATFILEHDR& out);
 
-// Stands in for the platform's memory stream until that exists: the reusable block that holds
-// the bytes of the sound being played.
-using ResSoundBuffer = std::vector<char>;
+class TImage;
+class TMemoryStream;
 
 class RESDATFILE {
 public:
@@ -89,16 +88,44 @@ public:
     // The entry's bytes that the file holds.
     std::vector<char> ReadEntry(int index);
 
+    // Sets the stream's size to the bytes of the entry that the file holds and reads them into
+    // its memory in one read; the position stays at 0.
+    void ReadEntry(int index, TMemoryStream& stream);
+
+    // Media (Media.cpp). An index is one that FindEntry returned.
+    //
+    // Decodes a JPEG entry into a new JPEG graphic of the image's picture and returns 1; a
+    // decoding error raises the platform's Exception.
+    int LoadJpgEntry(int index, TImage* image);
+    // Decodes a bitmap entry into a new bitmap of the image's picture: true when it loaded,
+    // false when the bytes are not a bitmap (nothing is raised).
+    bool LoadBmpEntry(int index, TImage* image);
+    // A bitmap by name: -1 when there is no such entry (or file), else 1 when it loaded and 0
+    // when it did not. With `fromPlainFile` the name is a file on disk and the picture kind
+    // follows its extension.
+    int LoadBmp(const AnsiString& name, TImage* image, bool fromPlainFile = false);
+    // Stops the sound playing, reads the entry into the sound buffer and plays it from there
+    // with SND_MEMORY added to `flags` (SND_SYNC or SND_ASYNC). The system's result: non-zero
+    // when it started (synchronous: when it has been heard), 0 when the bytes cannot be played.
+    int PlayWavEntry(int index, unsigned flags);
+    // A sound by name: -1 when there is no such entry, else PlayWavEntry's result. With
+    // `fromPlainFile` the name is a wave file on disk, played as it is: -1 when it cannot be.
+    int PlayWav(const AnsiString& name, unsigned flags, bool fromPlainFile = false);
+
     // The sound buffer, or null for a failed reader.
-    ResSoundBuffer* SoundBuffer() noexcept { return soundBuffer.get(); }
+    TMemoryStream* SoundBuffer() noexcept { return soundBuffer.get(); }
 
     AnsiString fileName;                  // the path the reader was constructed with
     RESDATFILEHDR entries;                // sorted by name
     std::unique_ptr<BinaryFile> file;     // absent when opening failed
     int status = 0;                       // 0 open, -1 failed
-    std::unique_ptr<ResSoundBuffer> soundBuffer;  // present only when status is 0
+    // The bytes of the last sound played, present only when status is 0. The system may play
+    // from them while the module goes on, so they change only after the sound was stopped.
+    std::unique_ptr<TMemoryStream> soundBuffer;
 
 private:
+    bool playedSound_ = false;  // a sound has been played from soundBuffer
+
     // Reads the first 256 KiB of the open file and fills `hdr` with the sorted directory.
     void ReadDirectory(RESDATFILEHDR& hdr);
 };
