@@ -120,6 +120,21 @@ void Draw(Surface& dst, const Rect& dstRect, const Surface& src, const Rect& src
     if (vis.empty())
         return;
     Rect d = dstRect.offset(dst.origin().x, dst.origin().y); // absolute
+    if (!key && !copy && alpha >= 255 && d.width() == sr.width() && d.height() == sr.height()) {
+        // Unscaled: straight copies of opaque pixels, blends of the others.
+        for (int y = vis.top; y < vis.bottom; ++y) {
+            const Pixel* sp = src.row(sr.top + (y - d.top)) + sr.left + (vis.left - d.left);
+            Pixel* o = dst.row(y) + vis.left;
+            for (int i = 0, n = vis.width(); i < n; ++i) {
+                Pixel p = sp[i];
+                if ((p >> 24) == 255)
+                    o[i] = p;
+                else
+                    BlendPixel(o[i], ColorOf(p), AlphaOf(p));
+            }
+        }
+        return;
+    }
     if (key)
         f = Filter::Nearest; // the key colour must not blend into its neighbours
     AxisTaps tx = TapsFor(vis.left - d.left, vis.right - d.left, d.width(), sr.left, sr.width(), f);

@@ -311,3 +311,22 @@ TEST_F(PainterTest, OpenComboListLiesAboveTheForms)
     EXPECT_EQ(s.colorAt(r.Right - 4, y), clHighlight);
     EXPECT_EQ(Count(s, {r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1}, clRed), 0);
 }
+
+TEST_F(PainterTest, ScaledPicturesAreRepaintedWhenTheirPixelsChangeInPlace)
+{
+    TBitmap pic;
+    TwoColours(pic, 4, 4);
+    TImage* im = Add<TImage>(0, 0, 40, 40);
+    im->GetPicture()->SetGraphic(&pic);
+    im->SetStretch(true);
+    ScreenPainter painter(app, screen);
+    Surface s;
+    painter.Paint(s);
+    EXPECT_EQ(s.colorAt(2, 2), clRed);
+    // Draw on the picture the image holds, without giving it a new one.
+    TGraphic* held = im->GetPicture()->GetGraphic();
+    held->Pixels().clear(clGreen);
+    painter.Paint(s);
+    EXPECT_EQ(s.colorAt(2, 2), clGreen);
+    EXPECT_EQ(s.colorAt(37, 37), clGreen);
+}
