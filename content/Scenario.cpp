@@ -33,17 +33,11 @@ CThisScenario::CThisScenario() : archive(JoinPath(ApplicationFolder(), kArchiveF
 
 CThisScenario::~CThisScenario() = default;
 
-void CThisScenario::ResetCurrentTask()
-{
-    currentTask = CThisCwiczenie();
-    currentTask.taskStart = Time();
-}
-
 void CThisScenario::FullReset()
 {
     BaseReset();
     levels.clear();
-    ResetCurrentTask();
+    currentTask.Reset();
     settings = CThisProperties();
     itemIndex = 0;
     usedItems.fill(false);
@@ -56,7 +50,7 @@ void CThisScenario::TrainingReset()
     pauseTotal = 0.0;
     levelVerdict = 0;
     InitResults(trainingResults);
-    ResetCurrentTask();
+    currentTask.Reset();
     itemIndex = 0;
     partIndex = 0;
     usedItems.fill(false);

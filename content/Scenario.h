@@ -49,8 +49,6 @@ public:
     // The start of a training: the training's time and results begin anew, the current task
     // and the used-item marks are cleared; settings, levels and the last item stay.
     void TrainingReset();
-    // The current task back to its empty state, started at the current time of day.
-    void ResetCurrentTask();
 
     RESDATFILE archive;
     CThisCwiczenie currentTask;
