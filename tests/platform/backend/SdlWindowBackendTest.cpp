@@ -6,7 +6,12 @@
 
 #include <cstdlib>
 
+#include "platform/render/Painter.h"
 #include "platform/render/Surface.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Screen.h"
 #include "platform/text/Cp1250.h"
 #include "platform/text/Exception.h"
 
@@ -110,6 +115,52 @@ TEST_F(SdlWindowBackendTest, FullScreenForAMaximisedForm)
     EXPECT_EQ(window->ScreenWidth(), mode.w);
     window->SetFullScreen(false);
     EXPECT_FALSE(window->FullScreen());
+}
+
+// The application's own loop on the window: its frame reaches the window, and a click on a
+// button (hit-tested by the application) ends the modal form.
+TEST_F(SdlWindowBackendTest, AModalFormInTheWindow)
+{
+    TApplication app;
+    TScreen screen;
+    Application = &app;
+    Screen = &screen;
+    app.SetBackend(window.get());
+    InstallPainter(app, screen);
+    auto* form = new TForm(&app);
+    form->BorderStyle = bsNone;
+    form->SetBounds(0, 0, 200, 150);
+    form->Color = clGreen;
+    auto* ok = new TButton(form);
+    ok->Parent = form;
+    ok->SetBounds(50, 50, 80, 30);
+    ok->ModalResult = mrOk;
+
+    while (Next().kind != EventKind::None) {
+    }
+    Uint32 id = SDL_GetWindowID(window->Window());
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event m{};
+        m.type = type;
+        m.button.windowID = id;
+        m.button.button = SDL_BUTTON_LEFT;
+        m.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        m.button.x = 90;
+        m.button.y = 65;
+        Push(m);
+    }
+    SDL_Event q{};
+    q.type = SDL_QUIT;  // ends the loop should the click go astray
+    Push(q);
+    EXPECT_EQ(form->ShowModal(), mrOk);
+
+    raster::Surface shown;
+    ASSERT_TRUE(window->ReadScreen(shown));
+    EXPECT_EQ(shown.colorAt(5, 5), clGreen);
+    delete form;
+    app.SetBackend(nullptr);
+    Screen = nullptr;
+    Application = nullptr;
 }
 
 } // namespace
