@@ -197,6 +197,10 @@ TEST_F(ScenarioTest, DamagedTextLoadsWhatItCanAndNamesTheSkippedLines)
               0u);
     EXPECT_EQ(log.substr(log.size() - LogLine("Ładowanie zasobów zakończone pomyślnie.").size()),
               LogLine("Ładowanie zasobów zakończone pomyślnie."));
+    // Whatever the garbage made of items is looked up and reported without harm.
+    s.CheckResources();
+    EXPECT_NE(Log().find(LogLine("Lista brakujących zasobów:\nPoziom: 1\t1:\tfot\\pies.jpg").substr(0, 60)),
+              std::string::npos);
 }
 
 TEST_F(ScenarioTest, ManySkippedLinesAreCountedAfterTheFirstFifty)
