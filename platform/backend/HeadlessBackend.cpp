@@ -38,7 +38,8 @@ HeadlessBackend::HeadlessBackend(int width, int height, VirtualClock* clock)
 BackendEvent HeadlessBackend::NextEvent(double deadline)
 {
     for (;;) {
-        if (queue_.empty() && Feeder)
+        // Only a wait asks for more: a poll (a deadline already reached) takes what is queued.
+        if (queue_.empty() && Feeder && deadline > clock_->Now())
             Feeder(*this);
         if (queue_.empty()) {
             if (std::isinf(deadline))

@@ -3,9 +3,11 @@
 // is fed by the caller, time is a virtual clock, and the frames the event loop presents are kept
 // for screenshots.
 //
-// Input is a queue of events and ticks, taken in order. When the event loop asks for the next
+// Input is a queue of events and ticks, taken in order. When the event loop waits for the next
 // event and the queue is empty, the feeder is asked for more; a script runner feeds one line at
-// a time this way, so each line acts on whatever modal loop is waiting at that moment. A tick is
+// a time this way, so each line acts on whatever modal loop is waiting at that moment. A poll
+// (a deadline already reached, as when due timers are pending or messages are processed from
+// inside a handler) takes only what is queued and never asks the feeder. A tick is
 // one virtual second: while it is at the front, every wait whose deadline falls within that second
 // moves the clock to its deadline and returns at once (the timer fires), and once the waits reach
 // past it the clock stands at the end of the second and the next item follows. With nothing fed,
@@ -54,7 +56,8 @@ public:
     bool QueueEmpty() const { return queue_.empty(); }
     void ClearQueue() { queue_.clear(); }
 
-    // Asked for input whenever the queue is empty; it pushes some, or nothing when it has none.
+    // Asked for input when the loop waits with an empty queue; it pushes some, or nothing when
+    // it has none.
     std::function<void(HeadlessBackend&)> Feeder;
 
     // The last frame presented (an empty surface before the first), and how many there were.

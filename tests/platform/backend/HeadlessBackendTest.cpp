@@ -151,6 +151,9 @@ TEST(HeadlessBackend, FeederIsAskedOnlyWhenTheQueueIsEmpty)
         else
             self.PushQuit();
     };
+    // A poll (messages processed inside a handler, or a timer already due) never asks.
+    EXPECT_EQ(b.NextEvent(b.Virtual().Now()).kind, EventKind::None);
+    EXPECT_EQ(asked, 0);
     double next = b.Virtual().Now() + kSecond;
     EXPECT_EQ(b.NextEvent(next).kind, EventKind::KeyDown);
     EXPECT_EQ(b.NextEvent(next).kind, EventKind::KeyUp);
