@@ -51,6 +51,8 @@ struct ScreenPainter::Impl {
     ImageCache images;
 
     raster::TextEngine& te() { return screen.TextEngine(); }
+    // The focus shows (caret, selection, focus frame) only on the form that takes the input.
+    bool hasFocus(const TWinControl& c) const { return c.Focused() && c.ParentForm() == app.ActiveForm(); }
 
     // --- one control, in its own coordinates ---
     void tree(Surface& s, TControl& c);
@@ -192,7 +194,7 @@ void ScreenPainter::Impl::edit(Surface& s, TEdit& e, bool enabled)
         chars = std::clamp(chars, 0, static_cast<int>(text.size()));
         return te().Extent(f, text.substr(0, static_cast<std::size_t>(chars))).cx;
     };
-    const bool focused = e.Focused() && enabled;
+    const bool focused = hasFocus(e) && enabled;
     // Scroll so that the caret stays inside the field.
     int caretX = xOf(e.CaretPos());
     int shift = std::max(0, caretX - (in.width() - 2 * margin - 1));
@@ -235,7 +237,7 @@ void ScreenPainter::Impl::combo(Surface& s, TComboBox& c, bool enabled)
     RRect field{textArea.left + 1, textArea.top + 1, textArea.right - 1, textArea.bottom - 1};
     SurfaceScope scope(s, field);
     const int y = (field.height() - lh) / 2;
-    const bool focused = c.Focused() && enabled && !c.GetDroppedDown();
+    const bool focused = hasFocus(c) && enabled && !c.GetDroppedDown();
     TColor ink = enabled ? c.GetFont()->GetColor() : clGrayText;
     if (focused && c.Style == csDropDownList) {
         raster::FillRect(s, {0, 0, field.width(), field.height()}, clHighlight);
@@ -256,7 +258,7 @@ void ScreenPainter::Impl::markCaption(Surface& s, TWinControl& c, const RRect& a
     int y = area.top + (area.height() - ext.cy) / 2;
     SurfaceScope scope(s, area);
     paint::Line(s, te(), f, 0, y - area.top, caption, font.GetColor(), enabled);
-    if (c.Focused() && !caption.IsEmpty())
+    if (hasFocus(c) && !caption.IsEmpty())
         looks::FocusRect(s, {-1, y - area.top, std::min(ext.cx + 1, area.width()), y - area.top + ext.cy});
 }
 
@@ -308,12 +310,12 @@ void ScreenPainter::Impl::button(Surface& s, TButton& b, bool enabled)
     TWinControl* focus = form ? form->GetActiveControl() : nullptr;
     // The default button carries the dark frame unless another button has the focus.
     bool focusedButton = focus && dynamic_cast<TButton*>(focus);
-    bool framed = enabled && (b.Focused() || (b.Default && !focusedButton));
+    bool framed = enabled && (hasFocus(b) || (b.Default && !focusedButton));
     RRect in = looks::PushButton(s, Local(b), b.GetColor(), b.Pressed(), framed);
     AnsiString caption = StripAccelChar(b.GetText());
     paint::Lines(s, te(), *b.GetFont(), in, SplitLines(caption), paint::HAlign::Center, paint::VAlign::Center, enabled,
                  b.GetFont()->GetColor());
-    if (b.Focused())
+    if (hasFocus(b))
         looks::FocusRect(s, in.deflate(2));
 }
 

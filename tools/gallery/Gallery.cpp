@@ -1,6 +1,7 @@
 // gallery: builds one of every control on a form, paints the screen and writes it as a PNG, so
 // that the look of every control can be checked by eye.
-//   gallery [out.png]      (default: gallery.png)
+// A second screenshot shows the standard error dialog over the form.
+//   gallery [out.png]      (default: gallery.png; the dialog goes to out-dialog.png)
 
 #include <cstdio>
 #include <string>
@@ -10,6 +11,7 @@
 #include "platform/render/Painter.h"
 #include "platform/text/Cp1250.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Screen.h"
@@ -50,5 +52,27 @@ int main(int argc, char** argv)
         return 1;
     }
     std::printf("%s\n", out.c_str());
+
+    // The error dialog, shown modally: the screenshot is taken when the dialog's loop first asks
+    // for input, and Enter closes it.
+    form->OpenCombo->SetDroppedDown(false);
+    std::string dialogOut = out.size() > 4 && out.compare(out.size() - 4, 4, ".png") == 0
+                                ? out.substr(0, out.size() - 4) + "-dialog.png"
+                                : out + "-dialog.png";
+    InstallPainter(app, screen);
+    bool shot = false, written = false;
+    backend.Feeder = [&](HeadlessBackend& b) {
+        if (shot)
+            return;
+        shot = true;
+        written = b.WriteScreenshot(dialogOut, &error);
+        b.PushKey(vk::Return);
+    };
+    MessageDlg("Nie można otworzyć pliku kwz_Nomiga.dat."_a, mtError, TMsgDlgButtons{mbOK}, 0);
+    if (!written) {
+        std::fprintf(stderr, "gallery: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("%s\n", dialogOut.c_str());
     return 0;
 }
