@@ -33,7 +33,10 @@ AnsiString shortHint(const AnsiString& hint)
 }
 } // namespace
 
-TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner), hintFont_(std::make_unique<TFont>()) {}
+TApplication::TApplication(TComponent* AOwner)
+    : TComponent(AOwner), hintFont_(std::make_unique<TFont>()), clock_(&ClockInUse())
+{
+}
 
 TApplication::~TApplication()
 {
@@ -65,7 +68,9 @@ void TApplication::SetBackend(Backend* backend)
 
 Clock& TApplication::GetClock() const
 {
-    return backend_ ? backend_->GetClock() : ClockInUse();
+    if (backend_)
+        return backend_->GetClock();
+    return clock_ ? *clock_ : ClockInUse();
 }
 
 double TApplication::Now() const

@@ -95,8 +95,10 @@ public:
     Backend* GetBackend() const { return backend_; }
     // Installs the backend (not owned); the screen takes its size and pixels per inch.
     void SetBackend(Backend* backend);
-    // The clock the event loop and timers run on: the backend's, else the clock in use.
+    // The clock the event loop and timers run on: the backend's, else the one set with SetClock
+    // (at first the clock in use where the application was created).
     Clock& GetClock() const;
+    void SetClock(Clock* clock) { clock_ = clock; }
     double Now() const;
     // Paints the whole screen into the frame (installed by whoever links the painter).
     std::function<void(raster::Surface& frame)> Painter;
@@ -171,6 +173,7 @@ private:
     std::unique_ptr<TFont> hintFont_;
     std::unique_ptr<raster::Surface> frame_;
     Backend* backend_ = nullptr;
+    Clock* clock_ = nullptr;
     bool terminated_ = false;
     bool needsPaint_ = true;
     std::vector<ComponentRef<TForm>> modalStack_;
