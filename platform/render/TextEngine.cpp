@@ -145,18 +145,26 @@ struct TextEngine::Impl {
     }
 };
 
-TextEngine::TextEngine(std::string fontDir) : impl_(std::make_unique<Impl>())
+TextEngine::TextEngine(std::string fontDir)
 {
     if (fontDir.empty()) {
         const char* env = std::getenv("KWZ_FONT_DIR");
-        fontDir = env && *env ? env : "/usr/share/fonts/truetype/liberation2";
+        if (env && *env)
+            fontDir = env;
+        else {
+            // Debian's Liberation 2 fonts, else the older Liberation package's folder.
+            fontDir = "/usr/share/fonts/truetype/liberation2";
+            SDL_RWops* probe = SDL_RWFromFile((fontDir + "/LiberationSans-Regular.ttf").c_str(), "rb");
+            if (probe)
+                SDL_RWclose(probe);
+            else
+                fontDir = "/usr/share/fonts/truetype/liberation";
+        }
     }
+    if (TTF_Init() != 0)
+        throw Exception(AnsiString(("cannot start the font engine: " + std::string(TTF_GetError())).c_str()));
+    impl_ = std::make_unique<Impl>(); // from here on, the engine's end runs TTF_Quit
     impl_->dir = std::move(fontDir);
-    if (TTF_Init() != 0) {
-        std::string err = TTF_GetError();
-        impl_.release(); // TTF_Quit must not run for a failed start
-        throw Exception(AnsiString(("cannot start the font engine: " + err).c_str()));
-    }
 }
 
 TextEngine::~TextEngine() = default;

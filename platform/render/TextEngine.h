@@ -57,8 +57,9 @@ struct FontMetrics {
 class TextEngine {
 public:
     // `fontDir`: the folder of the Liberation fonts; empty means $KWZ_FONT_DIR, else the Debian
-    // folder /usr/share/fonts/truetype/liberation2. Raises Exception when the font library
-    // cannot start; a missing font file raises when a font is first used.
+    // folder /usr/share/fonts/truetype/liberation2 (or .../liberation when only that exists).
+    // Raises Exception when the font library cannot start; a missing font file raises, naming
+    // the file, when a font is first used.
     explicit TextEngine(std::string fontDir = {});
     ~TextEngine();
     TextEngine(const TextEngine&) = delete;
