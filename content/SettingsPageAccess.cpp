@@ -10,6 +10,9 @@
 
 namespace {
 
+// The identifier the module's settings page puts in front of every control name.
+constexpr char kNamePrefix[] = "Nomiga";
+
 // The descendant of `parent` with that full name (letter case ignored, as component names are
 // compared), depth first in child order; null when there is none.
 TControl* findDescendant(const TWinControl* parent, const AnsiString& fullName)
@@ -32,7 +35,7 @@ T* find(TWinControl* page, const char* name)
 {
     if (!page)
         return nullptr;
-    return dynamic_cast<T*>(findDescendant(page, AnsiString(kPageNamePrefix) + AnsiString(name)));
+    return dynamic_cast<T*>(findDescendant(page, AnsiString(kNamePrefix) + AnsiString(name)));
 }
 
 } // namespace

@@ -12,9 +12,6 @@
 
 class TWinControl;
 
-// The identifier the module's settings page puts in front of every control name.
-inline constexpr char kPageNamePrefix[] = "Nomiga";
-
 // An edit's text.
 void SetPageEditText(TWinControl* page, const char* name, const AnsiString& text);
 // An up-down's position.
