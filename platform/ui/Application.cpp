@@ -477,6 +477,14 @@ void TApplication::mouseDown(const BackendEvent& e)
     if (TForm* form = target->ParentForm())
         if (Screen && form != Screen->ActiveForm() && !ActiveModalForm())
             Screen->BringFormToFront(form);
+    if (auto* f = dynamic_cast<TForm*>(target)) {
+        TRect box = f->CloseBoxRect();
+        TRect b = f->ScreenBounds();
+        if (e.button == mbLeft && box.Contains(e.x - b.Left, e.y - b.Top)) {
+            closeBoxPressed_ = f;
+            return;
+        }
+    }
     ComponentRef<TControl> ref(target);
     int runs = modalRuns_;
     if (e.button == mbLeft)
@@ -499,6 +507,13 @@ void TApplication::mouseUp(const BackendEvent& e)
     if (TComboBox* open = droppedDown_.get())
         if (open->ListMouseUp(e.x, e.y))
             return;
+    if (TForm* f = closeBoxPressed_.get()) {
+        closeBoxPressed_.reset();
+        TRect b = f->ScreenBounds();
+        if (e.button == mbLeft && f->CloseBoxRect().Contains(e.x - b.Left, e.y - b.Top) && f->Showing())
+            f->Close();
+        return;
+    }
     ComponentRef<TControl> c = capture_;
     if (e.button == mbLeft || !(buttons_ & (ssLeft | ssRight | ssMiddle)))
         capture_.reset();

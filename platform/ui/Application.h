@@ -180,6 +180,7 @@ private:
     std::vector<ComponentRef<TForm>> released_;
     std::vector<ComponentRef<TTimer>> timers_;
     ComponentRef<TControl> capture_;
+    ComponentRef<TForm> closeBoxPressed_;
     ComponentRef<TControl> hover_;
     ComponentRef<TComboBox> droppedDown_;
     TPoint pointer_{-1, -1};

@@ -55,6 +55,16 @@ int TForm::CaptionHeight() const
     }
 }
 
+TRect TForm::CloseBoxRect() const
+{
+    int fw = FrameWidth(), cap = CaptionHeight();
+    if (cap <= 0)
+        return {};
+    int side = cap - 4;
+    int right = GetWidth() - fw;
+    return Bounds(right - side - 2, fw + 2, side + 2, side - 1);
+}
+
 TPoint TForm::ClientOffset() const
 {
     int bw = GetBorderWidth();

@@ -65,6 +65,9 @@ public:
     // The frame and title bar around the client area (none for bsNone).
     int FrameWidth() const;
     int CaptionHeight() const;
+    // The close box at the right end of the title bar, in the form's own coordinates (empty
+    // for a form without a title bar); a click on it closes the form.
+    TRect CloseBoxRect() const;
     TPoint ClientOffset() const override;
     int GetClientWidth() const override;
     int GetClientHeight() const override;

@@ -27,6 +27,7 @@ TEST_F(DialogTest, HeadlessDialogIsRecordedAndClosedByTheCaller)
     EXPECT_TRUE(d.Shown);
     EXPECT_EQ(d.Result, mrCancel);
     EXPECT_EQ(Application->ModalLevel(), 0);
+    EXPECT_FALSE(Application->Terminated());
 }
 
 TEST_F(DialogTest, ItsButtonCanBeClicked)

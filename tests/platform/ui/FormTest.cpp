@@ -45,6 +45,7 @@ TEST_F(FormTest, CloseFromTheShowHandlerEndsTheModalDisplayAndRunsTheCloseHandle
     };
     EXPECT_EQ(form.ShowModal(), mrCancel);
     EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(Application->Terminated());
 }
 
 TEST_F(FormTest, CloseActionNoneKeepsTheFormOpen)
@@ -60,6 +61,7 @@ TEST_F(FormTest, CloseActionNoneKeepsTheFormOpen)
     b.Then([&] { EXPECT_TRUE(form.Visible); form.Close(); });
     EXPECT_EQ(form.ShowModal(), mrCancel);
     EXPECT_EQ(attempts, 2);
+    EXPECT_FALSE(Application->Terminated());
 }
 
 TEST_F(FormTest, QuitEndsEveryModalLoopAsCancelled)
@@ -173,6 +175,7 @@ TEST_F(FormTest, EnterAndEscapeClickTheDefaultAndCancelButtons)
     form.ActiveControl = edit;
     b.Key(vk::Escape);
     EXPECT_EQ(form.ShowModal(), mrCancel);
+    EXPECT_FALSE(Application->Terminated());
 }
 
 TEST_F(FormTest, ShowingTwiceAsModalRaises)
@@ -216,4 +219,26 @@ TEST_F(FormTest, AnExceptionInAHandlerIsShownAndTheLoopGoesOn)
     ASSERT_EQ(Application->Dialogs.size(), 1u);
     EXPECT_EQ(Application->Dialogs[0].Text, "Wystąpił błąd"_a);
     EXPECT_EQ(Application->Dialogs[0].Type, mtError);
+}
+
+TEST_F(FormTest, ClickOnTheCloseBoxClosesTheForm)
+{
+    auto& b = UseBackend();
+    TForm form(nullptr);
+    form.BorderStyle = bsDialog;
+    form.Position = poScreenCenter;
+    form.SetBounds(0, 0, 200, 185);
+    int closes = 0;
+    form.OnClose = [&](TObject*, TCloseAction&) { ++closes; };
+    b.Then([&] {
+        TRect box = form.CloseBoxRect();
+        TRect f = form.ScreenBounds();
+        EXPECT_FALSE(box.IsEmpty());
+        b.Click(f.Left + box.Left + box.Width() / 2, f.Top + box.Top + box.Height() / 2);
+    });
+    EXPECT_EQ(form.ShowModal(), mrCancel);
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(Application->Terminated());   // closed by the click, not by the end of the script
+    form.BorderStyle = bsNone;
+    EXPECT_TRUE(form.CloseBoxRect().IsEmpty());
 }
