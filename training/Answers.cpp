@@ -1,0 +1,208 @@
+// How an answer is given and judged: the keys (the therapist's control panel sends the same
+// ones), the buttons of the control bar, replay, the pace and skip keys, and the result of each
+// finished task.
+
+#include <algorithm>
+
+#include "content/Results.h"
+#include "platform/sys/Clock.h"
+#include "training/NomigaFormMain.h"
+#include "training/TaskRules.h"
+#include "training/Texts.h"
+#include "training/Widgets.h"
+
+using namespace training;
+
+namespace {
+// Virtual-key codes of the letters the therapist judges with.
+constexpr int kKeyD = 'D';
+constexpr int kKeyM = 'M';
+constexpr int kKeyN = 'N';
+constexpr int kKeyT = 'T';
+constexpr int kKeyZ = 'Z';
+} // namespace
+
+void TNomigaFormMain::FormKeyDown(TObject*, WORD& Key, TShiftState)
+{
+    CThisCwiczenie& t = scenario.currentTask;
+    const CThisProperties& s = scenario.settings;
+    const int key = Key;
+    if (key == vk::Escape) {
+        escapePressed();
+        return;
+    }
+    if (key == vk::Pause) {
+        pausePressed();
+        return;
+    }
+    if (trainingEnding || s.keysInput == 0 || t.state == 1 || !controlBar)
+        return;
+
+    // After a time-out Enter reveals the answer in whatever state the task is.
+    if (key == vk::Return && !taskClosed && answerTimedOut)
+        revealed(8);
+
+    switch (key) {
+    case vk::Return:
+    case kKeyD:
+        if (t.state != 0)
+            break;
+        if (!supervised() || answerTimedOut) {
+            if (!answerTimedOut)
+                t.correct = true;
+            revealed(5);
+        } else {
+            judged(true, 1);
+        }
+        controlBar->HideSpeaker();
+        break;
+    case kKeyT:
+        if (t.state == 0 && supervised()) {
+            judged(true, 1);
+            controlBar->HideSpeaker();
+        }
+        break;
+    case kKeyN:
+    case kKeyZ:
+        if (t.state != 0)
+            break;
+        if (answerTimedOut) {
+            t.correct = false;
+            revealed(5);
+        } else if (supervised()) {
+            judged(false, 1);
+            controlBar->HideSpeaker();
+        }
+        break;
+    case kKeyM:
+        if (t.state == 0 && answerTimedOut) {
+            t.correct = false;
+            revealed(5);
+            controlBar->HideSpeaker();
+        }
+        break;
+    case vk::Space:
+        if (!answerTimedOut)
+            replayPressed();
+        break;
+    case vk::Multiply:
+        paceKey();
+        break;
+    case vk::Add:
+        // Skip: the task is not recorded.
+        StartTask();
+        break;
+    default:
+        break;
+    }
+}
+
+void TNomigaFormMain::replayPressed()
+{
+    CThisCwiczenie& t = scenario.currentTask;
+    const CThisProperties& s = scenario.settings;
+    bool allowed = s.naming ? s.auditoryAssociation && t.presentations < s.associationPresentations
+                            : s.repetition && t.presentations < s.repetitionPresentations;
+    if (!allowed)
+        return;
+    PresentAloud();
+    t.StartTiming();
+}
+
+void TNomigaFormMain::SpeakerClick(TObject*)
+{
+    const CThisProperties& s = scenario.settings;
+    if (!controlBar || !(s.auditoryAssociation || s.repetition) ||
+        scenario.currentTask.RecordingAt(scenario.partIndex).IsEmpty())
+        return;
+    PresentAloud();
+    scenario.currentTask.StartTiming();
+}
+
+void TNomigaFormMain::paceKey()
+{
+    int pace = PaceDialog(this, currentPace);
+    // The dialog gives 1 to 3 for a current pace of 1 to 3; the waits are divided by it.
+    if (pace < 1 || pace > 3)
+        return;
+    currentPace = pace;
+    scenario.settings.pace = pace;
+}
+
+void TNomigaFormMain::LTakClick(TObject*)
+{
+    if (scenario.currentTask.state != 0 || scenario.settings.pointerInput == 0 || !controlBar)
+        return;
+    controlBar->HideSpeaker();
+    if (supervised() && !answerTimedOut) {
+        judged(true, 3);
+    } else {
+        scenario.currentTask.correct = true;
+        revealed(8);
+    }
+}
+
+void TNomigaFormMain::LNieClick(TObject*)
+{
+    if (scenario.currentTask.state != 0 || scenario.settings.pointerInput == 0 || !controlBar)
+        return;
+    if (answerTimedOut) {
+        scenario.currentTask.correct = false;
+        revealed(8);
+    } else {
+        judged(false, 3);
+        controlBar->HideSpeaker();
+    }
+}
+
+void TNomigaFormMain::LMinalCzasClick(TObject*)
+{
+    CThisCwiczenie& t = scenario.currentTask;
+    if (t.state != 0 || scenario.settings.pointerInput == 0 || !controlBar)
+        return;
+    t.correct = false;
+    hideJudgingButtons();
+    controlBar->HideSpeaker();
+    // The answer is revealed on the next tick.
+    t.state = 7;
+    t.countdown = 0;
+}
+
+void TNomigaFormMain::judged(bool correct, int n)
+{
+    scenario.currentTask.correct = correct;
+    hideJudgingButtons();
+    setState(5, n);
+}
+
+void TNomigaFormMain::revealed(int n)
+{
+    hideJudgingButtons();
+    RevealAnswer(n);
+}
+
+void TNomigaFormMain::hideJudgingButtons()
+{
+    controlBar->ShowButton(false, kButtonTimeUp);
+    if (supervised()) {
+        controlBar->ShowButton(false, kButtonCorrect);
+        controlBar->ShowButton(false, kButtonWrong);
+    } else {
+        controlBar->ShowButton(false, kButtonNext);
+    }
+}
+
+void TNomigaFormMain::recordTask()
+{
+    const CThisCwiczenie& t = scenario.currentTask;
+    CWyniki w;
+    w.pauses = t.pauses;
+    w.corrections = std::min(t.corrections, scenario.settings.maxCorrections);
+    w.pauseTime = t.pauseTime;
+    w.answerTime = NetAnswerTime(t.taskStart, Time(), t.pauseTime);
+    w.correct = t.correct;
+    w.timeExpired = t.timeExpired;
+    w.level = scenario.settings.level + 1;
+    w.presentations = t.presentations;
+    scenario.AddTaskResult(w);
+}

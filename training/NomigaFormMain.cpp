@@ -1,0 +1,280 @@
+// The training form: its resource, construction, showing, resizing and closing, and the
+// hand-over of the results to the host at the end of every training.
+
+#include "training/NomigaFormMain.h"
+
+#include "log/Log.h"
+#include "platform/sys/AppFolder.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/Files.h"
+#include "platform/text/Cp1250.h"
+#include "platform/text/DateTime.h"
+#include "platform/text/Numbers.h"
+#include "platform/sound/PlaySound.h"
+#include "platform/ui/Screen.h"
+#include "training/TaskRules.h"
+#include "training/Texts.h"
+#include "training/Widgets.h"
+
+using namespace training;
+
+namespace {
+// Colours of the form's resource (Windows colour values).
+constexpr TColor kFormColour = static_cast<TColor>(10801789);   // red 125, green 210, blue 164
+constexpr TColor kVerdictColour = static_cast<TColor>(1295895); // red 23, green 198, blue 19
+// The control bar: its title and the widths of its icon area.
+constexpr int kIconAreaIndependent = 20;
+constexpr int kIconAreaSupervised = 60;
+constexpr int kIconAreaPerIcon = 10;
+} // namespace
+
+TNomigaFormMain::TNomigaFormMain(TComponent* AOwner) : TForm(AOwner)
+{
+    buildFormResource();
+    leftLabels.clear();
+    rightLabels.clear();
+    scenarioLoadFailed = false;
+
+    if (!scenario.LoadScenario()) {
+        scenarioLoadFailed = true;
+        return;
+    }
+    buildTaskWidgets();
+    currentPace = 1;
+
+    TimerSec->Enabled = false;
+    scenario.random.SeedFromClock();
+    scenario.CheckResources();
+}
+
+TNomigaFormMain::~TNomigaFormMain()
+{
+    BeginDestruction();
+    TimerSec->Enabled = false;
+    // The clock and the photograph read through the scenario's archive, which goes before the
+    // form's components do.
+    delete photo;
+}
+
+void TNomigaFormMain::buildFormResource()
+{
+    Name = "NomigaFormMain";
+    BorderStyle = bsNone;
+    SetBounds(0, 0, 800, 600);
+    Color = kFormColour;
+    Font->Name = "Arial";
+    Font->Height = 11;
+    Position = poScreenCenter;
+    // The keys go to the form whatever control has the focus.
+    KeyPreview = true;
+    OnShow = [this](TObject* s) { FormShow(s); };
+    OnResize = [this](TObject* s) { FormResize(s); };
+    OnKeyDown = [this](TObject* s, WORD& k, TShiftState sh) { FormKeyDown(s, k, sh); };
+    OnKeyUp = [this](TObject* s, WORD& k, TShiftState sh) { FormKeyUp(s, k, sh); };
+    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+
+    PCenter = new TPanel(this);
+    PCenter->Name = "PCenter";
+    PCenter->Parent = this;
+    PCenter->BevelOuter = bvNone;
+    PCenter->Color = kFormColour;
+    PCenter->Caption = "";
+    PCenter->SetBounds(0, 0, 800, 525);
+
+    LDobrzeZle = new TLabel(this);
+    LDobrzeZle->Name = "LDobrzeZle";
+    LDobrzeZle->Parent = PCenter;
+    LDobrzeZle->Alignment = taCenter;
+    LDobrzeZle->Transparent = true;
+    LDobrzeZle->Font->Name = "Arial";
+    LDobrzeZle->Font->Height = 45;
+    LDobrzeZle->Font->Color = kVerdictColour;
+    LDobrzeZle->Caption = "";
+    LDobrzeZle->Visible = false;
+
+    TimerSec = new TTimer(this);
+    TimerSec->Name = "TimerSec";
+    TimerSec->Enabled = false;
+    TimerSec->Interval = 1000;
+    TimerSec->OnTimer = [this](TObject* s) { TimerSecTimer(s); };
+}
+
+void TNomigaFormMain::buildTaskWidgets()
+{
+    pauseSummary = new InfoPanel(this);
+    pauseSummary->Parent = this;
+    pauseSummary->Hide();
+
+    captionLabel = new TLabel(this);
+    captionLabel->Name = "captionLabel";
+    captionLabel->Parent = PCenter;
+    captionLabel->Transparent = true;
+    captionLabel->Alignment = taCenter;
+    captionLabel->Layout = tlCenter;
+    captionLabel->AutoSize = true;
+    captionLabel->Caption = "";
+
+    photo = new TMyImage(this);
+    photo->Parent = PCenter;
+
+    messageLine1 = new TLInfo(this);
+    messageLine1->Name = "messageLine1";
+    messageLine1->Caption = "";
+    messageLine2 = new TLInfo(this);
+    messageLine2->Name = "messageLine2";
+    messageLine2->Caption = "";
+}
+
+void TNomigaFormMain::FormShow(TObject*)
+{
+    if (scenarioLoadFailed) {
+        Close();
+        return;
+    }
+    controlBar = new ControlPanel(this, JoinPath(ApplicationFolder(), "kwz_Nomiga.dat"));
+    controlBar->Parent = this;
+    controlBar->Hide();
+    shownAt = Time();
+
+    scenario.PropertiesFromForm();
+    scenario.TrainingReset();
+
+    PCenter->Show();
+    trainingEnding = false;
+    if (WindowState == wsMaximized)
+        FormResize(this);
+    else
+        WindowState = wsMaximized;
+
+    const CThisProperties& s = scenario.settings;
+    bool speaker = s.repetition || s.auditoryAssociation;
+    bool clock = s.reactionTimeOn;
+    int layout = supervised() ? 11 : 2;
+    int percent = (layout == 2 ? kIconAreaIndependent : kIconAreaSupervised) + kIconAreaPerIcon * (speaker + clock);
+    controlBar->SetInfoMode(s.infoPanel);
+    controlBar->SetLayout(layout, speaker, clock, percent, true, true);
+    controlBar->SetCursorAll(Cursor);
+    controlBar->SetInfoText(1, kBarTitle);
+    controlBar->SetButtonTextColor(clRed);
+    controlBar->SetButtonColor(clWhite);
+    controlBar->SetFrameWidth(3);
+    controlBar->SetClickHandler(0, [this](TObject* x) { LTakClick(x); });
+    controlBar->SetClickHandler(1, [this](TObject* x) { LNieClick(x); });
+    controlBar->SetClickHandler(2, [this](TObject* x) { LMinalCzasClick(x); });
+    controlBar->SetClickHandler(3, [this](TObject* x) { SpeakerClick(x); });
+    controlBar->SetClickHandler(4, [this](TObject* x) { LTakClick(x); });
+    controlBar->ShowButton(false, "PMinalCzas");
+    controlBar->ShowButton(false, "PDobrze");
+    controlBar->ShowButton(false, "PZle");
+    controlBar->HideClock();
+    controlBar->Show();
+    if (s.touchInput)
+        hideCursorForTouch();
+
+    currentPace = s.pace;
+    levelAtStart = s.level + 1;
+    if (TimerSec->Enabled)
+        return;
+
+    sizeMessageLines();
+    showMessage(kInstruction1, kInstruction2);
+    firstTask = true;
+    if (s.auditoryFeedback)
+        scenario.archive.PlayWav(kInstructionSound, SND_ASYNC);
+
+    if (!StartTask()) {
+        // Nothing to give at all: the end message stays until Escape closes the form.
+        TimerSec->Enabled = false;
+        controlBar->HideClock();
+    }
+}
+
+void TNomigaFormMain::hideCursorForTouch()
+{
+    if (!Screen || cursorHidden_)
+        return;
+    cursorBeforeTouch_ = Screen->Cursor;
+    Screen->Cursor = crNone;
+    cursorHidden_ = true;
+}
+
+void TNomigaFormMain::FormResize(TObject*)
+{
+    if (scenarioLoadFailed || !controlBar)
+        return;
+    int cw = GetClientWidth(), ch = GetClientHeight();
+    controlBar->SetBounds(0, ch - ch / 8, cw, ch / 8);
+    PCenter->SetBounds(0, 0, GetWidth(), ch - ch / 8);
+    photo->resize();
+    Font->Size = MessageFontSize(cw, ch);
+    sizeMessageLines();
+    scenario.lastItemIndex = -1;
+}
+
+void TNomigaFormMain::sizeMessageLine(TLInfo* line, int top)
+{
+    line->Font->Size = MessageFontSize(GetClientWidth(), GetClientHeight());
+    line->Fit();
+    line->Top = top;
+}
+
+void TNomigaFormMain::sizeMessageLines()
+{
+    int ch = GetClientHeight();
+    sizeMessageLine(messageLine1, ch / 3 - 40);
+    sizeMessageLine(messageLine2, ch / 3 + 40);
+}
+
+void TNomigaFormMain::showMessage(const AnsiString& line1, const AnsiString& line2)
+{
+    messageLine1->Caption = line1;
+    messageLine2->Caption = line2;
+}
+
+void TNomigaFormMain::FormClose(TObject*, TCloseAction&)
+{
+    TimerSec->Enabled = false;
+    handOverResults();
+    delete controlBar;
+    controlBar = nullptr;
+    if (cursorHidden_ && Screen) {
+        Screen->Cursor = cursorBeforeTouch_;
+        cursorHidden_ = false;
+    }
+}
+
+void TNomigaFormMain::handOverResults()
+{
+    TRN_RESULTS& r = scenario.trainingResults;
+    scenario.CloseBlock();
+    scenario.FinishTraining({});
+
+    double percent = r.Correct >= scenario.settings.minTasks ? 99.0 : 0.0;
+    uint8_t usrBreak = userBreak ? 1 : 0;
+    WriteLog(kLogTag, kCloseLine + "Ekranow=" + IntToStr(r.Correct) + ";CzasPracy=" + TimeToStr(r.CzasPracy) +
+                          ";Percent=" + FloatToStr(percent) + ";UsrBreak=" + IntToStr(usrBreak) +
+                          ";Props=" + r.Props + "Script=" + r.Script + ";");
+
+    // A second fold finds no blocks left; it renews only the duration and the settings text.
+    scenario.CloseBlock();
+    scenario.FinishTraining({});
+    WriteLog(kLogTag, kResultsLine + ResultCountsText(r));
+
+    r.Percent = percent;
+    r.UsrBreak = usrBreak;
+    if (hostCallback)
+        hostCallback(r);
+    scenario.InitResults(r);
+}
+
+void TNomigaFormMain::FormKeyUp(TObject*, WORD&, TShiftState)
+{
+    // Every key acts when it goes down.
+}
+
+int TNomigaFormMain::levelKind() const
+{
+    return LevelKindOf(scenario.setsMode, scenario.settings.level, scenario.category);
+}
+
+int TNomigaFormMain::hintKind() const { return HintKindOf(scenario.settings); }

@@ -1,0 +1,170 @@
+#pragma once
+// TNomigaFormMain: the full-screen form in which a training runs. It is created once when the
+// module starts and shown modally for every training. It owns the scenario (content, settings,
+// current task, results), builds the control bar each time it is shown, and drives the training
+// with one timer that ticks once a second and the state number kept in the current task:
+//
+//    0  answering: the answer time runs          10  independent work, opening
+//    1  paused                                   11  picture shown, no auditory presentation
+//    2  verdict shown                            12  training time over
+//    4  task finished                            15  level-change message shown
+//    5  judged, verdict pending                  19  first task, instruction playing
+//    6  answer presentation                       9  presentation before answering
+//    7  time-out confirmed                        8  training ended
+//
+// A state that waits sets its countdown to N / currentPace (N a constant of the state); each
+// tick first decrements the countdown and acts when it has become negative, so a countdown of c
+// lasts c + 1 ticks.
+
+#include <vector>
+
+#include "content/Scenario.h"
+#include "module/abi.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Timer.h"
+
+class ControlPanel;
+class InfoPanel;
+class CClock;
+class CGlosnik;
+class TMyImage;
+class TLTakNie;
+class TLInfo;
+
+// The host's results callback: called once at the end of every training with the training's
+// record; the host copies what it needs before it returns.
+using HostResultsCallback = void (*)(TRN_RESULTS& results);
+
+class TNomigaFormMain : public TForm {
+public:
+    // Builds the form and its controls, opens the archive and loads the scenario. When the
+    // scenario cannot be loaded, scenarioLoadFailed is set and the form closes as soon as it is
+    // shown.
+    explicit TNomigaFormMain(TComponent* AOwner);
+    ~TNomigaFormMain() override;
+
+    // --- the controls of the form's resource ---
+    TPanel* PCenter = nullptr;     // the picture area: photo, caption and row labels
+    TLabel* LDobrzeZle = nullptr;  // the verdict on the picture area
+    TTimer* TimerSec = nullptr;    // the one clock of the training, once a second
+
+    // --- event handlers ---
+    void FormShow(TObject* Sender);
+    void FormResize(TObject* Sender);
+    void FormKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
+    void FormKeyUp(TObject* Sender, WORD& Key, TShiftState Shift);
+    void FormClose(TObject* Sender, TCloseAction& Action);
+    void TimerSecTimer(TObject* Sender);
+    void LTakClick(TObject* Sender);        // "PDobrze" and "PDalej"
+    void LNieClick(TObject* Sender);        // "PZle"
+    void LMinalCzasClick(TObject* Sender);  // "PMinalCzas"
+    void SpeakerClick(TObject* Sender);     // the speaker icon: the recording once more
+
+    // --- task presentation ---
+    // Draws and presents the next task; false when there is none and the training ends instead.
+    bool StartTask();
+    // Shows the item's photograph (its "fot\" name when the archive lacks the first one).
+    void LoadPhoto();
+    // A tick of states 9 and 11: opens the answer time when the countdown has run out.
+    void OpenAnswerPhase();
+    // Plays the task's recordings, within the task's limit of presentations.
+    void PresentAloud();
+    // Plays the recorded name, joined with the association word where the kind has one.
+    void PlayName();
+    // State 6 with the whole answer on the screen, for N ticks at the current pace.
+    void RevealAnswer(int n);
+
+    // --- fields, in the order the training relies on ---
+    bool answerTimedOut = false;       // the answer time ran out in supervised work
+    bool userBreak = false;            // Escape broke the training off
+    InfoPanel* pauseSummary = nullptr; // the summary shown during a pause
+    bool timeoutSoundPending = false;  // the time-out sound may still play in this task
+    bool taskClosed = false;           // no task is open for answers
+    bool trainingEnding = false;       // the training time is over
+    ControlPanel* controlBar = nullptr;  // built when the form is shown, freed when it closes
+    int currentPace = 1;               // 1 slow, 2 normal, 3 fast
+    int levelAtStart = 1;              // the level (from 1) the training started at
+    bool namePending = false;          // the name is still to be played in the presentation
+    bool firstTask = false;            // the first task waits for the spoken instruction
+    double shownAt = 0;                // time of day the form was shown
+    HostResultsCallback hostCallback = nullptr;
+    CThisScenario scenario;
+    std::vector<TLabel*> leftLabels;   // row labels left of the caption, freed at every task
+    std::vector<TLabel*> rightLabels;  // row labels right of the caption
+    TLabel* captionLabel = nullptr;    // the caption or hint under the picture
+    TMyImage* photo = nullptr;         // the task's photograph
+    TLInfo* messageLine1 = nullptr;    // instruction, "PAUZA", level and end messages
+    TLInfo* messageLine2 = nullptr;
+    bool scenarioLoadFailed = false;   // the scenario could not be loaded
+
+    // The picture area's own clock, speaker and yes/no labels: kept hidden, as the control
+    // bar's serve instead.
+    CClock* hiddenClock = nullptr;
+    CGlosnik* hiddenSpeaker = nullptr;
+    TLTakNie* hiddenTimeUp = nullptr;
+    TLTakNie* hiddenYes = nullptr;
+    TLTakNie* hiddenNo = nullptr;
+
+private:
+    // --- construction and the end of a training ---
+    void buildFormResource();
+    void buildTaskWidgets();
+    void handOverResults();
+    void hideCursorForTouch();
+
+    // --- the tick ---
+    void tickAnswering();        // state 0
+    void tickTaskFinished();     // state 4
+    void tickTimeOutConfirmed(); // state 7
+    void tickLevelMessage();     // state 15
+    // Elapsed training time (now less the start and the pause total), and the limit.
+    double elapsedTraining() const;
+    double trainingLimit() const;
+    bool trainingTimeOver() const;
+    void refreshStatusLines();
+    void setState(int state, int n);
+
+    // --- keys ---
+    void escapePressed();
+    void pausePressed();
+    void replayPressed();
+    void paceKey();
+
+    // --- feedback and ends ---
+    void showVerdict();
+    void answerTimeRanOut();
+    void showLevelMessage();
+    void endNoNextTask();
+    void endTrainingTime();
+
+    // --- judging ---
+    // Sets the judgement and waits N ticks in state 5 for the verdict.
+    void judged(bool correct, int n);
+    // Hides the judging buttons and reveals the answer without a verdict.
+    void revealed(int n);
+    void hideJudgingButtons();
+    void recordTask();
+
+    // --- presentation helpers ---
+    void freeRowLabels();
+    TLabel* newRowLabel(const AnsiString& text, int position);
+    void buildRowLabels(int kind, bool associationRow);
+    void layoutRows(int kind);
+    void placeCaption();
+    void showStatusPanel();
+    void playIfHeld(const AnsiString& path, const AnsiString& fallback, unsigned flags);
+
+    // --- message lines ---
+    void sizeMessageLine(TLInfo* line, int top);
+    void sizeMessageLines();
+    void showMessage(const AnsiString& line1, const AnsiString& line2);
+
+    bool supervised() const { return scenario.settings.supervised; }
+    int levelKind() const;
+    int hintKind() const;
+
+    TCursor cursorBeforeTouch_ = crDefault;
+    bool cursorHidden_ = false;
+};

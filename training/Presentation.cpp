@@ -1,0 +1,414 @@
+// What one task shows and plays: the photograph, the caption or hint under it, the rows of
+// labels of the association and declension kinds, the opening of the answer time, the auditory
+// presentations with their limits, and the revealed answer.
+
+#include <algorithm>
+
+#include "content/ResourceNames.h"
+#include "platform/sound/PlaySound.h"
+#include "training/NomigaFormMain.h"
+#include "training/TaskRules.h"
+#include "training/Texts.h"
+#include "training/Widgets.h"
+
+using namespace training;
+
+namespace {
+constexpr int kBarClear = 5;
+// Where the declension recordings lie in the archive.
+constexpr const char* kRecordingFolder = "w:\\";
+constexpr const char* kWaveFolder = "wav\\";
+} // namespace
+
+bool TNomigaFormMain::StartTask()
+{
+    CThisProperties& s = scenario.settings;
+    CThisCwiczenie& t = scenario.currentTask;
+
+    controlBar->RestoreControls(false);
+    controlBar->ShowButton(false, kButtonTimeUp);
+    controlBar->Show();
+
+    // Nothing of the previous task stays.
+    photo->Show();
+    LDobrzeZle->Hide();
+    hideJudgingButtons();
+    controlBar->HideSpeaker();
+    controlBar->HideClock();
+    freeRowLabels();
+    controlBar->RestoreControls(false);
+    timeoutSoundPending = true;
+
+    if (!scenario.NextTask() || scenario.itemIndex == scenario.lastItemIndex) {
+        endNoNextTask();
+        return false;
+    }
+    scenario.lastItemIndex = scenario.itemIndex;
+    taskClosed = false;
+
+    // The bar stays empty while the task is being presented.
+    controlBar->SetClockFraction(1.0f);
+    controlBar->RestoreControls(false);
+    controlBar->ShowVerdict(kBarClear);
+
+    int kind = levelKind();
+    bool associationRow = s.association;
+    if (kind == 2 || (kind == 3 && s.repetition)) {
+        // These kinds are association tasks whatever the page says, for the rest of the training.
+        associationRow = true;
+        s.association = true;
+    }
+
+    int hint = hintKind();
+    captionLabel->Caption = OpenCaption(t.CaptionHint(hint), hint);
+    captionLabel->Font->Style = TFontStyles() << fsBold;
+    captionLabel->Font->Size = CaptionFontSize(GetClientWidth(), GetClientHeight());
+    placeCaption();
+
+    buildRowLabels(kind, associationRow);
+    layoutRows(kind);
+    LoadPhoto();
+
+    LDobrzeZle->Hide();
+    TimerSec->Enabled = true;
+    // The task becomes visible when its answer phase opens.
+    PCenter->Hide();
+    controlBar->ShowButton(false, kButtonTimeUp);
+    answerTimedOut = false;
+    userBreak = false;
+
+    if (s.auditoryName || s.auditoryAssociation || s.repetition) {
+        setState(firstTask ? 19 : 9, 3);
+    } else {
+        setState(11, 2);
+        if (messageLine1->GetText().IsEmpty())
+            t.countdown = 0;
+    }
+    return true;
+}
+
+void TNomigaFormMain::placeCaption()
+{
+    int top = photo->Visible ? photo->getTop() + photo->getHeight() + photo->getHeight() / 12 : GetClientHeight() / 2;
+    captionLabel->SetBounds((GetClientWidth() - captionLabel->GetWidth()) / 2, top, captionLabel->GetWidth(),
+                            captionLabel->GetHeight());
+}
+
+void TNomigaFormMain::freeRowLabels()
+{
+    for (TLabel* l : leftLabels)
+        delete l;
+    for (TLabel* l : rightLabels)
+        delete l;
+    leftLabels.clear();
+    rightLabels.clear();
+}
+
+TLabel* TNomigaFormMain::newRowLabel(const AnsiString& text, int position)
+{
+    auto* label = new TLabel(this);
+    label->Parent = PCenter;
+    label->Transparent = true;
+    label->AutoSize = true;
+    label->Font->Size = CaptionFontSize(GetClientWidth(), GetClientHeight());
+    label->Font->Color = position % 2 == 0 ? clBlack : Font->Color;
+    label->Caption = text;
+    label->Top = photo->getTop() + photo->getHeight() + photo->getHeight() / 12;
+    return label;
+}
+
+void TNomigaFormMain::buildRowLabels(int kind, bool associationRow)
+{
+    const CThisCwiczenie& t = scenario.currentTask;
+    int part = scenario.partIndex;
+    if (kind == 4) {
+        captionLabel->Left = GetClientWidth() / 2 + photo->getWidth() / 2;
+        for (int i = 0; i < t.partsCount; ++i)
+            leftLabels.push_back(newRowLabel(t.PhraseAt(i), i));
+        std::vector<AnsiString> texts = t.TextParts(2, part);
+        for (std::size_t j = 0; j < texts.size(); ++j)
+            rightLabels.push_back(newRowLabel(t.TextAt(part), static_cast<int>(j)));
+        return;
+    }
+    if (!associationRow)
+        return;
+    std::size_t count = t.GapPhraseParts(2, part).size();
+    std::vector<AnsiString> shown = t.GapPhraseParts(3, part);
+    for (std::size_t i = 0; i < count; ++i) {
+        AnsiString text = i < shown.size() ? shown[i] : AnsiString();
+        if (!text.IsEmpty() && text[1] == ' ')
+            text = ", " + text;
+        leftLabels.push_back(newRowLabel(text, static_cast<int>(i)));
+    }
+    if (kind == 2) {
+        std::vector<AnsiString> texts = t.TextParts(2, part);
+        for (std::size_t j = 0; j < texts.size(); ++j)
+            rightLabels.push_back(newRowLabel(CutBefore(t.TextAt(part), "#"), static_cast<int>(j)));
+    }
+}
+
+void TNomigaFormMain::layoutRows(int kind)
+{
+    const int W = GetClientWidth();
+    const int gap = W / 24;
+    const int room = W * 19 / 20;
+    // Shrinks the caption and the labels together, one point at a time, until the row fits.
+    auto shrink = [&](const std::vector<TLabel*>& labels, bool withGaps) {
+        int size = RowStartFontSize(W, GetClientHeight());
+        int total = 0;
+        do {
+            size = std::max(size - 1, 1);
+            captionLabel->Font->Size = size;
+            total = captionLabel->GetWidth();
+            for (TLabel* l : labels) {
+                l->Font->Size = size;
+                total += l->GetWidth() + (withGaps ? gap : 0);
+            }
+        } while (total > room && size > 1);
+        return total;
+    };
+
+    if (kind == 4) {
+        if (!leftLabels.empty()) {
+            int total = shrink(leftLabels, true);
+            int x = W / 2 - total / 2;
+            for (TLabel* l : leftLabels) {
+                l->Left = x;
+                x += l->GetWidth() + gap;
+            }
+            captionLabel->Left = x;
+        }
+        for (TLabel* r : rightLabels)
+            r->Left = W;
+        return;
+    }
+    if (!scenario.settings.association) {
+        for (TLabel* l : leftLabels)
+            l->Left = W;
+        for (TLabel* r : rightLabels)
+            r->Left = W;
+        return;
+    }
+    if (leftLabels.empty())
+        return;
+    std::vector<TLabel*> all = leftLabels;
+    all.insert(all.end(), rightLabels.begin(), rightLabels.end());
+    int total = shrink(all, false);
+    int x = W / 2 - total / 2;
+    for (std::size_t i = 0; i < leftLabels.size(); ++i) {
+        leftLabels[i]->Left = x;
+        x += leftLabels[i]->GetWidth() + (i == 0 ? 0 : gap);
+    }
+    // The caption follows the last left label after a gap, and the right labels follow it.
+    if (leftLabels.size() == 1)
+        x += gap;
+    captionLabel->Left = x;
+    x += captionLabel->GetWidth() + gap;
+    for (std::size_t j = 0; j < rightLabels.size(); ++j) {
+        rightLabels[j]->Left = x;
+        rightLabels[j]->Visible = j == 0;
+        x += rightLabels[j]->GetWidth();
+    }
+}
+
+void TNomigaFormMain::LoadPhoto()
+{
+    const AnsiString& p = scenario.currentTask.item.picture;
+    try {
+        if (scenario.archive.FindEntry(p) >= 0)
+            photo->LoadJpgFromResDat(p, scenario.archive);
+        else
+            photo->LoadJpgFromResDat(PhotoAlternative(p), scenario.archive);
+    } catch (...) {
+        // The task goes on without a new photograph.
+    }
+}
+
+void TNomigaFormMain::showStatusPanel()
+{
+    if (TControl* panel = controlBar->FindChildControl("PanelInfo"))
+        panel->Show();
+}
+
+void TNomigaFormMain::OpenAnswerPhase()
+{
+    CThisCwiczenie& t = scenario.currentTask;
+    const CThisProperties& s = scenario.settings;
+    const int from = t.state;
+    if (from == 9 && messageLine1->GetText().IsEmpty())
+        PCenter->Show();
+    if (--t.countdown >= 0)
+        return;
+    // From state 11 the answer time counts from the moment the task was drawn.
+    if (from == 9)
+        t.StartTiming();
+
+    if (s.infoPanel == 0)
+        controlBar->ShowVerdict(kBarClear);
+    else
+        showStatusPanel();
+
+    t.state = 0;
+    PCenter->Show();
+    if (from == 11)
+        TimerSec->Enabled = true;
+    if (from == 9) {
+        PresentAloud();
+        if ((s.auditoryAssociation || s.repetition) && !t.RecordingAt(scenario.partIndex).IsEmpty())
+            controlBar->ShowSpeaker();
+        else
+            controlBar->HideSpeaker();
+    }
+    if (s.reactionTimeOn)
+        controlBar->ShowClock();
+    if (supervised()) {
+        controlBar->ShowButton(true, kButtonCorrect);
+        controlBar->ShowButton(true, kButtonWrong);
+    } else {
+        controlBar->ShowButton(false, kButtonNext);
+        setState(10, from == 9 ? 0 : 2);
+    }
+    showMessage("", "");
+    controlBar->Show();
+}
+
+void TNomigaFormMain::playIfHeld(const AnsiString& path, const AnsiString& fallback, unsigned flags)
+{
+    scenario.archive.PlayWav(scenario.archive.FindEntry(path) >= 0 ? path : fallback, flags);
+}
+
+void TNomigaFormMain::PresentAloud()
+{
+    const CThisProperties& s = scenario.settings;
+    CThisCwiczenie& t = scenario.currentTask;
+    if (!s.auditoryAssociation && !s.repetition)
+        return;
+    const int part = scenario.partIndex;
+    const int kind = levelKind();
+    RESDATFILE& archive = scenario.archive;
+
+    AnsiString r[5];
+    for (int i = 0; i < 5; ++i)
+        r[i] = t.RecordingAt(i);
+    AnsiString phrase = t.PhraseAt(part);
+    AnsiString a = "w:\\" + (phrase.IsEmpty() ? t.TextAt(0) : phrase) + ".wav";
+    AnsiString n;
+    if (!s.association)
+        n = r[0];
+    else if (t.RecordingAt(part) == a)
+        n = t.RecordingAt(part);
+    else if (t.RecordingAt(part + 1) == a)
+        n = t.RecordingAt(part + 1);
+    // Without the association recording in the archive every recording is taken from "wav\".
+    if (archive.FindEntry(a) < 0) {
+        n = RecordingAlternative(n);
+        for (AnsiString& x : r)
+            x = RecordingAlternative(x);
+    }
+    n = WithoutNumbering(n, 2);
+    for (AnsiString& x : r)
+        x = WithoutNumbering(x, 2);
+    if (n.IsEmpty())
+        return;
+
+    // The declension recording of the whole phrase: position parts + 1 (3 when out of range).
+    auto declension = [&]() -> const AnsiString& {
+        for (AnsiString& x : r)
+            x = DeclensionPath(x, kWaveFolder);
+        int k = t.partsCount + 1;
+        if (k < 0 || k > 4)
+            k = 3;
+        return r[k];
+    };
+
+    if (s.naming) {
+        if (t.presentations >= s.associationPresentations)
+            return;
+        switch (kind) {
+        case 2:
+            if (s.auditoryName)
+                archive.PlayWav(r[0], SND_SYNC);
+            archive.PlayWav(r[1], SND_ASYNC);
+            break;
+        case 3:
+            if (s.auditoryName)
+                archive.PlayWav(r[1], SND_SYNC);
+            archive.PlayWav(r[0], SND_ASYNC);
+            break;
+        case 4:
+            archive.PlayWav(declension(), SND_SYNC);
+            break;
+        default:
+            archive.PlayWav(n, SND_ASYNC);
+            break;
+        }
+        t.presentations += 1;
+        if (t.presentations < s.associationPresentations)
+            controlBar->ShowSpeaker();
+        else
+            controlBar->HideSpeaker();
+    } else if (s.repetition) {
+        if (t.presentations >= s.repetitionPresentations) {
+            controlBar->HideSpeaker();
+            return;
+        }
+        if (kind == 4) {
+            archive.PlayWav(declension(), SND_SYNC);
+            archive.PlayWav(r[0], SND_ASYNC);
+        } else {
+            PlayName();
+        }
+        t.presentations += 1;
+        controlBar->ShowSpeaker();
+        if (t.presentations >= s.repetitionPresentations)
+            controlBar->HideSpeaker();
+    }
+}
+
+void TNomigaFormMain::PlayName()
+{
+    const CThisCwiczenie& t = scenario.currentTask;
+    AnsiString path;
+    switch (levelKind()) {
+    case 4:
+        scenario.archive.PlayWav(DeclensionPath(t.RecordingAt(0), kRecordingFolder), SND_ASYNC);
+        return;
+    case 3:
+        path = CombinedRecording(t.RecordingAt(1), t.RecordingAt(0));
+        break;
+    case 2:
+        path = CombinedRecording(t.RecordingAt(0), t.RecordingAt(1));
+        break;
+    default:
+        path = t.RecordingAt(0);
+        if (path.IsEmpty())
+            return;
+        break;
+    }
+    playIfHeld(path, RecordingAlternative(path), SND_ASYNC);
+}
+
+void TNomigaFormMain::RevealAnswer(int n)
+{
+    const CThisCwiczenie& t = scenario.currentTask;
+    setState(6, n);
+    namePending = true;
+    controlBar->HideSpeaker();
+    controlBar->HideClock();
+    LDobrzeZle->Hide();
+    for (TLabel* l : leftLabels)
+        l->Hide();
+    for (TLabel* l : rightLabels)
+        l->Hide();
+
+    AnsiString caption = t.CaptionHint(3);
+    if (scenario.settings.association) {
+        int kind = levelKind();
+        if (kind == 3)
+            caption = AssociationWord(t.RecordingAt(1)) + "  " + caption;
+        else if (kind == 2)
+            caption = caption + "  " + CutBefore(t.TextAt(0), "#");
+    }
+    captionLabel->Caption = caption.Trim();
+    placeCaption();
+}

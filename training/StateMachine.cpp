@@ -1,0 +1,334 @@
+// The one-second tick of the training form, dispatched on the state of the current task; the
+// Escape and Pause keys; and the feedback, time-outs and ends of a training.
+
+#include <algorithm>
+#include <cmath>
+
+#include "content/Mytime.h"
+#include "log/Log.h"
+#include "platform/sys/Clock.h"
+#include "platform/text/DateTime.h"
+#include "platform/text/Numbers.h"
+#include "platform/sound/PlaySound.h"
+#include "training/NomigaFormMain.h"
+#include "training/TaskRules.h"
+#include "training/Texts.h"
+#include "training/Widgets.h"
+
+using namespace training;
+
+namespace {
+constexpr double kOneSecond = 1.0 / 86400.0;
+constexpr double kOneHour = 1.0 / 24.0;
+// Verdict texts on the picture area.
+constexpr int kVerdictFontSize = 40;
+constexpr TColor kCorrectColour = static_cast<TColor>(24612);  // red 36, green 96, blue 0
+constexpr TColor kWrongColour = static_cast<TColor>(8416);     // red 224, green 32, blue 0
+// Verdict kinds of the control bar.
+constexpr int kBarCorrect = 0;
+constexpr int kBarWrong = 1;
+constexpr int kBarClear = 5;
+
+// The time of day elapsed from `start` to `now`, across midnight when `now` is the earlier.
+double ElapsedTimeOfDay(double start, double now)
+{
+    double elapsed = now - start;
+    return elapsed < 0 ? elapsed + 1.0 : elapsed;
+}
+
+// `a` is longer than `b`, compared in whole milliseconds so that the rounding of date-time
+// values never decides an equal time.
+bool Longer(double a, double b) { return std::llround(a * 86400000.0) > std::llround(b * 86400000.0); }
+} // namespace
+
+void TNomigaFormMain::setState(int state, int n)
+{
+    scenario.currentTask.state = state;
+    scenario.currentTask.countdown = CountdownFor(n, currentPace);
+}
+
+void TNomigaFormMain::TimerSecTimer(TObject*)
+{
+    CThisCwiczenie& t = scenario.currentTask;
+    switch (t.state) {
+    case 0:
+        tickAnswering();
+        break;
+    case 1:
+        scenario.AddPauseSecond(t);
+        break;
+    case 2:
+        if (--t.countdown < 0)
+            RevealAnswer(5);
+        break;
+    case 4:
+        tickTaskFinished();
+        break;
+    case 5:
+        if (--t.countdown < 0)
+            showVerdict();
+        break;
+    case 6:
+        --t.countdown;
+        if (namePending && scenario.settings.auditoryName) {
+            PlayName();
+            namePending = false;
+        }
+        if (t.countdown < 0) {
+            controlBar->RemoveVerdict();
+            t.state = 4;
+        }
+        break;
+    case 7:
+        tickTimeOutConfirmed();
+        break;
+    case 8:
+        PCenter->Hide();
+        if (--t.countdown < 0) {
+            t.state = 0;
+            Close();
+        }
+        break;
+    case 9:
+    case 11:
+        OpenAnswerPhase();
+        break;
+    case 10:
+        t.StartTiming();
+        if (--t.countdown < 0)
+            setState(0, 7);
+        break;
+    case 12:
+        if (--t.countdown < 0)
+            Close();
+        break;
+    case 15:
+        tickLevelMessage();
+        break;
+    case 19:
+        if (--t.countdown < 0) {
+            firstTask = false;
+            PCenter->Show();
+            t.countdown = 2;
+            t.state = 9;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+double TNomigaFormMain::elapsedTraining() const
+{
+    return Now() - scenario.trainingStart - scenario.pauseTotal;
+}
+
+double TNomigaFormMain::trainingLimit() const { return SecondsToTime(scenario.settings.trainingTime * 60); }
+
+void TNomigaFormMain::tickAnswering()
+{
+    CThisCwiczenie& t = scenario.currentTask;
+    const CThisProperties& s = scenario.settings;
+    if (!trainingTimeOver()) {
+        double reaction = SecondsToTime(s.reactionTime);
+        double answered = ElapsedTimeOfDay(t.taskStart, Time()) - t.pauseTime;
+        if (!Longer(answered, reaction)) {
+            float left = 1.0f - static_cast<float>(SecondsOfDay(answered)) / static_cast<float>(s.reactionTime);
+            controlBar->SetClockFraction(left);
+            if (!supervised() && --t.countdown < 0)
+                controlBar->ShowButton(true, kButtonNext);
+        } else {
+            t.timeExpired = 1;
+            answerTimeRanOut();
+        }
+    }
+    refreshStatusLines();
+}
+
+void TNomigaFormMain::refreshStatusLines()
+{
+    // Both lines leave out the training's whole pause time, as the end test does, so that the
+    // time left reaches zero when the training time is over.
+    double worked = std::max(elapsedTraining(), 0.0);
+    double total = std::min(trainingLimit(), kOneHour);
+    controlBar->SetInfoText(2, TimeToStr(worked));
+    controlBar->SetInfoText(3, TimeToStr(std::max(total - worked, 0.0)));
+    AnsiString level = scenario.setsMode ? "Kat." + IntToStr(scenario.category) : IntToStr(scenario.settings.level + 1);
+    controlBar->SetInfoText(4, level);
+    controlBar->SetInfoText(7, level);
+    int correct = 0, incorrect = 0;
+    scenario.CountBlockAnswers(correct, incorrect);
+    controlBar->SetInfoText(5, IntToStr(correct));
+    controlBar->SetInfoText(6, IntToStr(incorrect));
+}
+
+void TNomigaFormMain::answerTimeRanOut()
+{
+    controlBar->HideClock();
+    if (!supervised()) {
+        controlBar->ShowButton(true, kButtonNext);
+        return;
+    }
+    answerTimedOut = true;
+    controlBar->ShowButton(true, kButtonTimeUp);
+    controlBar->HideSpeaker();
+    if (scenario.settings.auditoryFeedback && timeoutSoundPending) {
+        scenario.archive.PlayWav(kTimeOutSound, SND_SYNC);
+        timeoutSoundPending = false;
+    }
+}
+
+void TNomigaFormMain::tickTaskFinished()
+{
+    CThisCwiczenie& t = scenario.currentTask;
+    t.countdown = -1;
+    t.state = 0;
+    PCenter->Show();
+    if (trainingTimeOver()) {
+        endTrainingTime();
+        return;
+    }
+    if (scenario.settings.levelChangeFeedback && scenario.levelVerdict) {
+        showLevelMessage();
+        return;
+    }
+    recordTask();
+    StartTask();
+}
+
+void TNomigaFormMain::tickTimeOutConfirmed()
+{
+    if (--scenario.currentTask.countdown >= 0)
+        return;
+    PCenter->Show();
+    controlBar->HideClock();
+    hideJudgingButtons();
+    RevealAnswer(8);
+}
+
+void TNomigaFormMain::tickLevelMessage()
+{
+    CThisCwiczenie& t = scenario.currentTask;
+    // The message is no answer time.
+    t.AddPauseTime(kOneSecond);
+    PCenter->Hide();
+    if (--t.countdown >= 0)
+        return;
+    t.state = 0;
+    PCenter->Show();
+    recordTask();
+    StartTask();
+}
+
+void TNomigaFormMain::showLevelMessage()
+{
+    PCenter->Hide();
+    setState(15, 7);
+    sizeMessageLine(messageLine1, GetClientHeight() / 3);
+    switch (scenario.levelVerdict) {
+    case 'C':
+        messageLine1->Caption = kLevelStays;
+        break;
+    case 'N':
+        messageLine1->Caption = kLevelUp;
+        break;
+    case 'P':
+        messageLine1->Caption = kLevelDown;
+        break;
+    default:
+        break;
+    }
+    scenario.levelVerdict = 0;
+}
+
+void TNomigaFormMain::showVerdict()
+{
+    setState(2, 4);
+    const CThisProperties& s = scenario.settings;
+    bool correct = scenario.currentTask.correct;
+    if (s.auditoryFeedback)
+        scenario.archive.PlayWav(correct ? kCorrectSound : kWrongSound, SND_SYNC);
+    if (!s.visualFeedback)
+        return;
+    LDobrzeZle->Caption = correct ? kCorrectVerdict : kWrongVerdict;
+    LDobrzeZle->Font->Size = kVerdictFontSize;
+    LDobrzeZle->Font->Color = correct ? kCorrectColour : kWrongColour;
+    LDobrzeZle->AutoSize = true;
+    // Centred in the band above the photograph, where the patient's eyes are.
+    int top = std::max((photo->getTop() - LDobrzeZle->GetHeight()) / 2, 0);
+    LDobrzeZle->SetBounds((GetWidth() - LDobrzeZle->GetWidth()) / 2, top, LDobrzeZle->GetWidth(),
+                          LDobrzeZle->GetHeight());
+    LDobrzeZle->Show();
+    LDobrzeZle->BringToFront();
+    controlBar->ShowButton(false, kButtonTimeUp);
+    controlBar->ShowVerdict(correct ? kBarCorrect : kBarWrong);
+}
+
+void TNomigaFormMain::endNoNextTask()
+{
+    controlBar->ShowVerdict(kBarClear);
+    sizeMessageLine(messageLine1, GetClientHeight() / 3 - 40);
+    showMessage(kEndText, "");
+    PCenter->Hide();
+    setState(8, 7);
+    taskClosed = true;
+}
+
+void TNomigaFormMain::endTrainingTime()
+{
+    PCenter->Hide();
+    controlBar->ShowVerdict(kBarClear);
+    setState(12, 7);
+    showMessage(kTimeOverText, "");
+    taskClosed = true;
+    trainingEnding = true;
+}
+
+void TNomigaFormMain::escapePressed()
+{
+    userBreak = true;
+    if (pauseSummary)
+        pauseSummary->Hide();
+    if (scenarioLoadFailed || !controlBar || scenario.currentTask.state == 8 || trainingEnding) {
+        Close();
+        return;
+    }
+    controlBar->ShowVerdict(kBarClear);
+    sizeMessageLines();
+    showMessage(kEndText, "");
+    PCenter->Hide();
+    taskClosed = true;
+    setState(8, 7);
+}
+
+void TNomigaFormMain::pausePressed()
+{
+    if (trainingEnding || !controlBar)
+        return;
+    CThisCwiczenie& t = scenario.currentTask;
+    if (t.state == 0) {
+        TRN_RESULTS summary = scenario.SummarizeBlock();
+        summary.LevelStart = levelAtStart;
+        pauseSummary->ShowSummary(summary, SecondsToTime(std::min(scenario.settings.trainingTime, 60) * 60));
+        pauseSummary->BringToFront();
+        t.pauses += 1;
+        t.savedState = 0;
+        t.savedCountdown = t.countdown;
+        t.state = 1;
+        t.SetPausedText(messageLine1->Caption);
+        PCenter->Hide();
+        sizeMessageLine(messageLine1, GetClientHeight() / 3 - 40);
+        showMessage(kPauseText, "");
+        controlBar->ShowVerdict(kBarClear);
+    } else if (t.state == 1) {
+        pauseSummary->Hide();
+        t.state = t.savedState;
+        // The saved tick count is divided by the pace once more.
+        t.countdown = CountdownFor(t.savedCountdown, currentPace);
+        showMessage(t.pausedText, "");
+        PCenter->Show();
+        controlBar->RestoreControls(false);
+    }
+}
+
+bool TNomigaFormMain::trainingTimeOver() const { return Longer(elapsedTraining(), trainingLimit()); }

@@ -1,0 +1,57 @@
+#pragma once
+// The small rules of a training that depend on nothing but their arguments: the level kind of a
+// task, the hint kind, the caption shown while a task is answered, the wait of a state at a given
+// pace, the font size of the message lines, and the cutting of recording names.
+
+#include "content/Properties.h"
+#include "platform/text/AnsiString.h"
+
+namespace training {
+
+// Level kinds: 1 plain naming, 2 the association word after the name, 3 the association word
+// before it, 4 declension.
+// In level mode by the 0-based level: up to 10 kind 1, 11 to 13 kind 3, 14 to 16 kind 2, from 17
+// on kind 4. In sets mode by the category: below 10 kind 1, 10 kind 2, 11 kind 3, from 12 on 4.
+int LevelKindOf(bool setsMode, int level, int category);
+
+// The hint of the caption: 1 first letter, else 2 first syllable, else 3 the whole name, else 0.
+int HintKindOf(const CThisProperties& settings);
+
+// The caption under the picture while the task is open, from the item's caption hint of that
+// kind: the whole name for kind 3; otherwise the hint up to its first "_" followed by "...", so
+// "p _ _ _" becomes "p ..." and no hint at all gives "...".
+AnsiString OpenCaption(const AnsiString& hint, int hintKind);
+
+// The countdown of a state that waits N ticks at a pace of 1 (slow), 2 (normal) or 3 (fast).
+// A pace below 1 counts as 1.
+int CountdownFor(int n, int pace);
+
+// The font size of the message lines for a client area: the smaller of width / 32 and
+// height / 24.
+int MessageFontSize(int clientWidth, int clientHeight);
+// The font size of the caption and of the row labels: the smaller of width / 24 and height / 16.
+int CaptionFontSize(int clientWidth, int clientHeight);
+// The start size of a row that is shrunk to fit: the smaller of width / 20 and height / 12.
+int RowStartFontSize(int clientWidth, int clientHeight);
+
+// Removes the first "#" and the character after it, when that "#" stands at the 1-based
+// position `from` or later; otherwise the text is returned as it is.
+AnsiString WithoutNumbering(const AnsiString& text, int from = 1);
+// The text up to (not including) the first occurrence of `what`; all of it when there is none.
+AnsiString CutBefore(const AnsiString& text, const char* what);
+
+// A recording path in the declension folder: "wav\" (and "w:\") become
+// "wav\_odmiana_rzeczownikow\" and every blank becomes "_".
+AnsiString DeclensionPath(const AnsiString& path, const char* folder);
+
+// The combined recording of the association word and the name, made from two recording paths
+// ("w:\first.wav", "w:\second.wav" give "w:\first second.wav"): each without its numbering mark
+// and cut to 32 characters; the first without its last four characters, a blank, and the second
+// from its fourth character on.
+AnsiString CombinedRecording(const AnsiString& first, const AnsiString& second);
+
+// The association word shown with the revealed name in kind 3: at most 32 characters of the
+// recording from its fourth character on, cut before ".wav" and before "#".
+AnsiString AssociationWord(const AnsiString& recording);
+
+} // namespace training
