@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "platform/ui/Panel.h"
+#include "tests/support/TempFolder.h"
+#include "tests/widgets/WidgetEnv.h"
+#include "tools/resdat/ArchiveWriter.h"
+#include "widgets/TMyImage.h"
+
+namespace {
+
+class ImageViewTest : public WidgetEnv {
+protected:
+    void SetUp() override
+    {
+        WidgetEnv::SetUp();
+        area = new TPanel(form);
+        area->SetParent(form);
+        area->SetBounds(0, 0, 1024, 768);
+        area->SetBevelOuter(bvNone);
+        area->SetColor(clWhite);
+    }
+    TPanel* area = nullptr;
+    RESDATFILE archive{SampleArchive()};
+};
+
+TEST_F(ImageViewTest, SquareInAGreenFrameCentredAcross)
+{
+    auto* view = new TMyImage(area);
+    EXPECT_EQ(view->ClassName(), "TMyImage");
+    EXPECT_EQ(view->GetParent(), area);
+    EXPECT_EQ(view->BoundsRect(), Bounds(341, 96, 341, 341));
+    EXPECT_EQ(view->getTop(), 96);
+    EXPECT_EQ(view->getLeft(), 341);
+    EXPECT_EQ(view->Width(), 341);
+    EXPECT_EQ(view->frame->GetPen()->GetWidth(), 8);
+    EXPECT_EQ(view->frame->GetPen()->GetColor(), clGreen);
+    EXPECT_EQ(view->frame->BoundsRect(), Bounds(0, 0, 341, 341));
+    EXPECT_EQ(view->picture->BoundsRect(), Bounds(8, 8, 325, 325));
+    EXPECT_TRUE(view->picture->GetProportional());
+    EXPECT_TRUE(view->picture->GetCenter());
+    EXPECT_FALSE(view->picture->GetStretch());
+    EXPECT_EQ(view->picture->Tag, 0);
+    EXPECT_EQ(view->topProportion, 0.125f);
+
+    // Published position and size go through the operations: the picture stays inset.
+    view->Width = 200;
+    EXPECT_EQ(view->getHeight(), 200);
+    EXPECT_EQ(view->picture->BoundsRect(), Bounds(8, 8, 184, 184));
+    view->Top = 10;
+    EXPECT_EQ(view->getTop(), 10);
+
+    view->setWidthProportion(0.5f);
+    view->setTopProportion(0.25f);
+    area->SetBounds(0, 0, 1280, 896);
+    view->resize();
+    EXPECT_EQ(view->BoundsRect(), Bounds(320, 224, 640, 640));
+    EXPECT_EQ(view->frame->GetPen()->GetWidth(), 10);
+    EXPECT_EQ(view->picture->BoundsRect(), Bounds(10, 10, 620, 620));
+}
+
+TEST_F(ImageViewTest, PhotographFromTheArchive)
+{
+    auto* view = new TMyImage(area);
+    EXPECT_EQ(view->LoadJpgFromResDat("fot\\ananas.jpg", archive), 1);
+    EXPECT_TRUE(view->picture->GetVisible());
+    EXPECT_EQ(view->picture->GetPicture()->GetWidth(), 640);
+    EXPECT_EQ(view->LoadJpgFromResDat("fot\\nie_ma_takiego.jpg", archive), 0);
+    EXPECT_FALSE(view->picture->GetVisible());
+}
+
+TEST_F(ImageViewTest, ColourNamesShowAFieldAndRespectCase)
+{
+    auto* view = new TMyImage(area);
+    view->SetColor(clWhite);
+    view->init();
+    EXPECT_EQ(view->LoadJpgFromResDat("kolory\\czerwony.jpg", archive), 0);
+    EXPECT_EQ(view->frame->GetBrush()->GetColor(), RGB(230, 0, 0));
+    EXPECT_FALSE(view->picture->GetVisible());
+    EXPECT_TRUE(view->changeColor("czerwony"));
+    EXPECT_FALSE(view->changeColor("Czerwony.jpg"));
+    EXPECT_FALSE(view->LoadFromFile("x\\zielony.jpg"));
+    EXPECT_EQ(view->frame->GetBrush()->GetColor(), RGB(88, 191, 13));
+    // A capital C is no colour: the name is looked up (and missing here).
+    EXPECT_EQ(view->LoadJpgFromResDat("kolory\\Czerwony.jpg", archive), 0);
+    EXPECT_EQ(view->frame->GetBrush()->GetColor(), RGB(88, 191, 13));
+
+    view->Free();
+    EXPECT_EQ(view->frame->GetBrush()->GetColor(), clWhite);
+    EXPECT_FALSE(view->picture->GetVisible());
+    EXPECT_EQ(view->GetParent(), area) << "Free clears the view only";
+}
+
+TEST_F(ImageViewTest, DamagedPicturesLeaveTheFrameOnly)
+{
+    TempFolder tmp;
+    std::string jpeg = EntryBytes("fot\\ananas.jpg");
+    ASSERT_GT(jpeg.size(), 1000u);
+    std::string cut = jpeg.substr(0, 200);
+    std::ofstream((tmp.Path() / "a.dat").string(), std::ios::binary)
+        << ArchiveBytes({MemoryMember("fot\\zepsuty.jpg", "\xFF\xD8 garbage"), MemoryMember("fot\\ucięty.jpg"_a, cut),
+                         MemoryMember("fot\\dobry.jpg", jpeg)});
+    RESDATFILE damaged(Utf8ToAnsi((tmp.Path() / "a.dat").string()));
+    auto* view = new TMyImage(area);
+    EXPECT_EQ(view->LoadJpgFromResDat("fot\\zepsuty.jpg", damaged), 0);
+    EXPECT_FALSE(view->picture->GetVisible());
+    EXPECT_EQ(view->LoadJpgFromResDat("fot\\ucięty.jpg"_a, damaged), 0);
+    EXPECT_FALSE(view->picture->GetVisible());
+    EXPECT_EQ(view->LoadJpgFromResDat("FOT\\DOBRY.JPG", damaged), 1);
+    EXPECT_TRUE(view->picture->GetVisible());
+}
+
+TEST_F(ImageViewTest, PictureFromAFile)
+{
+    TempFolder tmp;
+    std::string jpeg = EntryBytes("fot\\ananas.jpg");
+    std::ofstream((tmp.Path() / "ananas.jpg").string(), std::ios::binary) << jpeg;
+    std::ofstream((tmp.Path() / "zepsuty.jpg").string(), std::ios::binary) << "garbage";
+    std::ofstream((tmp.Path() / "czerwony.jpg").string(), std::ios::binary) << jpeg;
+    auto* view = new TMyImage(area);
+    EXPECT_TRUE(view->LoadFromFile(Utf8ToAnsi((tmp.Path() / "ananas.jpg").string())));
+    EXPECT_TRUE(view->picture->GetVisible());
+    EXPECT_EQ(view->picture->GetPicture()->GetWidth(), 640);
+    EXPECT_FALSE(view->LoadFromFile(Utf8ToAnsi((tmp.Path() / "brak.jpg").string())));
+    EXPECT_FALSE(view->picture->GetVisible());
+    EXPECT_FALSE(view->LoadFromFile(Utf8ToAnsi((tmp.Path() / "zepsuty.jpg").string())));
+    EXPECT_FALSE(view->picture->GetVisible());
+    // An existing file whose name is a colour shows the colour.
+    EXPECT_FALSE(view->LoadFromFile(Utf8ToAnsi((tmp.Path() / "czerwony.jpg").string())));
+    EXPECT_EQ(view->frame->GetBrush()->GetColor(), RGB(230, 0, 0));
+}
+
+TEST_F(ImageViewTest, AClickMarksThePicture)
+{
+    auto* view = new TMyImage(area);
+    ASSERT_EQ(view->LoadJpgFromResDat("fot\\ananas.jpg", archive), 1);
+    form->Show();
+    backend.PushClick(512, 266);
+    app.ProcessMessages();
+    EXPECT_EQ(view->picture->Tag, 1);
+    view->init();
+    EXPECT_EQ(view->picture->Tag, 0);
+}
+
+} // namespace

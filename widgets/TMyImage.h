@@ -1,0 +1,64 @@
+#pragma once
+// TMyImage: the image view of the task's photograph, a square inside a green frame, centred
+// across its parent and sized in proportion to it. When the task's picture names a colour, the
+// view shows a plain field of that colour instead.
+
+#include "platform/ui/Component.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Property.h"
+#include "platform/ui/Shape.h"
+#include "resdat/ResDatFile.h"
+
+class TMyImage : public TWinControl {
+public:
+    explicit TMyImage(TComponent* AOwner);
+    ~TMyImage() override;
+
+    // Frame 8 thick filling the control, picture settings, the default proportions, resize,
+    // picture Tag 0.
+    void init();
+    // Frame thickness parent width / 128, side trunc(parent width x widthProportion), then
+    // setPosition.
+    void resize();
+    // top trunc(parent height x topProportion), left (parent width - width) / 2.
+    void setPosition();
+    void setTop(int v);
+    void setLeft(int v);
+    // The control stays square: setWidth also sets the height.
+    void setWidth(int v);
+    void setHeight(int v);
+    int getTop() const { return TControl::GetTop(); }
+    int getLeft() const { return TControl::GetLeft(); }
+    int getWidth() const { return TControl::GetWidth(); }
+    int getHeight() const { return TControl::GetHeight(); }
+    void setWidthProportion(float p) { widthProportion = p; }
+    void setTopProportion(float p) { topProportion = p; }
+    void setParent(TWinControl* parent) { SetParent(parent); }
+
+    // Shows a picture file from disk (the kind by its extension): true when shown. A colour
+    // name shows the colour and gives false; so does a missing or undecodable file.
+    bool LoadFromFile(const AnsiString& fileName);
+    // Shows a JPEG entry of the archive: 1 when shown, 0 for a colour name, a missing entry or
+    // bytes that do not decode (the picture then stays hidden).
+    int LoadJpgFromResDat(const AnsiString& name, RESDATFILE& archive);
+    // Shows the colour field when the name stands for a colour; true if it does.
+    bool changeColor(const AnsiString& name);
+    // Clears the view: the frame's fill goes back to the control's colour, the picture hides.
+    void Free();
+    // The picture was clicked: its Tag becomes 1.
+    void OnImageClick(TObject* Sender);
+
+    // The position and size, read and written through the operations above.
+    Property<TMyImage, int, &TMyImage::getTop, &TMyImage::setTop> Top{this};
+    Property<TMyImage, int, &TMyImage::getLeft, &TMyImage::setLeft> Left{this};
+    Property<TMyImage, int, &TMyImage::getWidth, &TMyImage::setWidth> Width{this};
+    Property<TMyImage, int, &TMyImage::getHeight, &TMyImage::setHeight> Height{this};
+
+    ComponentRef<TImage> picture;
+    ComponentRef<TShape> frame;
+    float topProportion = 0.125f;
+    float widthProportion = 1.0f / 3.0f;
+
+private:
+    int penWidth() const;
+};

@@ -1,0 +1,419 @@
+#include "widgets/UntControlPanel.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/text/Cp1250.h"
+#include "platform/ui/Canvas.h"
+#include "widgets/BarGeometry.h"
+#include "widgets/CClock.h"
+#include "widgets/CGlosnik.h"
+#include "widgets/FontFit.h"
+
+using namespace widgets;
+
+namespace {
+
+// The bar's colour: red 133, green 170, blue 211.
+constexpr TColor kBarColor = 0xD3AA85;
+
+struct KindInfo {
+    const char* name;
+    const char* caption;
+};
+const KindInfo kKinds[kControlKinds] = {
+    {"PDobrze", "DOBRZE"},
+    {"PZle", "ŹLE"_a},
+    {"PMinalCzas", "MINĄŁ CZAS"_a},
+    {nullptr, nullptr},
+    {"PDalej", "DALEJ"},
+};
+
+struct VerdictInfo {
+    const char* text;
+    TColor color;
+};
+const VerdictInfo kVerdicts[] = {
+    {"DOBRZE", clGreen},
+    {"ŹLE"_a, clRed},
+    {"MINĄŁ CZAS"_a, clBlack},
+    {"PROSZĘ POPRAWIĆ"_a, clBlack},
+    {"PRAWIDŁOWE WYKONANIE"_a, clBlack},
+    {" ", clBlack},
+};
+// The longest verdict text sets the one font size of all verdicts.
+const char* const kLongestVerdict = "PROSZĘ POPRAWIĆ"_a;
+
+} // namespace
+
+// --- ControlButton ---
+
+ControlButton::ControlButton(TComponent* AOwner) : TSpeedButton(AOwner)
+{
+    SetColor(clBtnFace);
+    SetBounds(0, 0, 100, 20);
+}
+
+ControlButton::~ControlButton() = default;
+
+void ControlButton::SetFrameWidth(int v)
+{
+    frameWidth_ = v;
+    Invalidate();
+}
+
+void ControlButton::SetFrameColor(TColor v)
+{
+    frameColor_ = v;
+    Invalidate();
+}
+
+void ControlButton::Paint()
+{
+    TCanvas* c = GetCanvas();
+    const int w = GetWidth(), h = GetHeight();
+    c->GetBrush()->SetStyle(bsSolid);
+    c->GetBrush()->SetColor(GetColor());
+    c->FillRect(Rect(3, 3, w - 3, h - 3));
+    AnsiString caption = GetText();
+    TSize t = c->TextExtent(caption);
+    c->TextOut((w - t.cx) / 2, (h - t.cy) / 2, caption);
+    c->GetPen()->SetColor(frameColor_);
+    c->GetPen()->SetWidth(frameWidth_);
+    c->GetPen()->SetStyle(psSolid);
+    c->GetBrush()->SetStyle(bsClear);
+    const int f = frameWidth_ / 2;
+    c->Rectangle(f, f, w - f, h - f);
+}
+
+// --- ControlPanel ---
+
+ControlPanel::ControlPanel(TComponent* AOwner, const AnsiString& archivePath) : TPanel(AOwner), archive(archivePath)
+{
+    SetColor(kBarColor);
+    SetBevelInner(bvRaised);
+    SetBevelOuter(bvSpace);
+    SetBevelWidth(1);
+    SetText(AnsiString());
+    GetFont()->SetName("Arial");
+    verdictBold = false;
+    buttonsBold = false;
+    infoEnabled = true;
+    infoMode = 1;
+    ClearLayout();
+}
+
+ControlPanel::~ControlPanel()
+{
+    ClearLayout();
+    BeginDestruction();
+}
+
+ControlButton* ControlPanel::Button(int kind) const
+{
+    return kind >= 0 && kind < kControlKinds ? buttons[static_cast<std::size_t>(kind)].get() : nullptr;
+}
+
+void ControlPanel::ClearLayout()
+{
+    while (GetControlCount() > 0)
+        delete GetControl(GetControlCount() - 1);
+    for (auto& b : buttons)
+        b.reset();
+    speakerPicture.reset();
+    clock.reset();
+    verdictLabel.reset();
+    infoPanel.reset();
+    for (auto& l : infoLabels)
+        l.reset();
+}
+
+void ControlPanel::SetLayout(int layout, bool showSpeaker, bool showClock, int iconPercent, bool verdictBoldFlag,
+                             bool buttonsBoldFlag)
+{
+    ClearLayout();
+    iconAreaPercent = std::max(iconPercent, kMinIconAreaPercent);
+    verdictBold = verdictBoldFlag;
+    buttonsBold = buttonsBoldFlag;
+    if (layout != kLayoutIndependent && layout != kLayoutSupervised)
+        return;
+    buildIconRow(layout, showSpeaker, showClock);
+    if (layout == kLayoutIndependent)
+        buildIndependent();
+    else
+        buildSupervised();
+    if (infoEnabled) {
+        static const char* const captions[kInfoLines] = {
+            "Moduł:"_a, "Czas pracy:", "Czas do końca:"_a, "Poziom trudności:"_a,
+            "Odp. poprawne:", "Odp. błędne:"_a, "",
+        };
+        BuildInfoPanel();
+        for (int line = 1; line <= kInfoLines; ++line)
+            AddInfoLine(line, captions[line - 1]);
+        ApplyInfoMode(infoMode);
+    }
+}
+
+void ControlPanel::buildIconRow(int layout, bool showSpeaker, bool showClock)
+{
+    IconRow row = LayoutIconRow(layout, GetWidth(), GetHeight(), iconAreaPercent, showSpeaker, showClock);
+    const int s = row.iconSize;
+    if (showClock) {
+        auto* c = new CClock(this, &archive);
+        c->SetParent(this);
+        c->SetSize(s);
+        c->SetBounds(row.clockLeft, row.top, s, s);
+        clock = c;
+    }
+    if (showSpeaker) {
+        auto* p = new TImage(this);
+        p->SetStretch(true);
+        p->SetParent(this);
+        p->SetBounds(row.speakerLeft, row.top, s, s);
+        // A missing archive or bitmap leaves the icon empty.
+        try {
+            archive.LoadBmp(kSpeakerBitmapName, p, false);
+        } catch (...) {
+        }
+        speakerPicture = p;
+    }
+}
+
+ControlButton* ControlPanel::makeButton(int kind)
+{
+    auto* b = new ControlButton(this);
+    b->SetParent(this);
+    b->SetName(kKinds[kind].name);
+    b->SetText(kKinds[kind].caption);
+    b->GetFont()->SetName("Arial");
+    b->GetCanvas()->GetFont()->SetName("Arial");
+    b->SetColor(clLime);
+    // The only press feedback: yellow while pressed, white once released.
+    b->OnMouseDown = [](TObject* sender, TMouseButton, TShiftState, int, int) {
+        if (auto* c = dynamic_cast<TControl*>(sender))
+            c->SetColor(clYellow);
+    };
+    b->OnMouseUp = [](TObject* sender, TMouseButton, TShiftState, int, int) {
+        if (auto* c = dynamic_cast<TControl*>(sender))
+            c->SetColor(clWhite);
+    };
+    buttons[static_cast<std::size_t>(kind)] = b;
+    return b;
+}
+
+void ControlPanel::buildIndependent()
+{
+    const int W = GetWidth(), H = GetHeight();
+    Box box = NextButtonBox(W, H);
+    ControlButton* next = makeButton(kindNext);
+    next->SetBounds(box.left, box.top, box.width, next->GetHeight());
+    FitLimits limits = ButtonCaptionLimits(W, H);
+    FitButtonFonts(&next, 1, limits.width, limits.height);
+    next->SetBounds(box.left, box.top, box.width, box.height);
+}
+
+void ControlPanel::buildSupervised()
+{
+    const int W = GetWidth(), H = GetHeight();
+    JudgingBoxes j = JudgingButtonBoxes(W, H);
+    ControlButton* timeUp = makeButton(kindTimeUp);
+    timeUp->SetBounds(j.timeUp.left, j.timeUp.top, j.timeUp.width, timeUp->GetHeight());
+    ControlButton* correct = makeButton(kindCorrect);
+    correct->SetBounds(j.correct.left, j.correct.top, j.correct.width, correct->GetHeight());
+    ControlButton* wrong = makeButton(kindWrong);
+    wrong->SetBounds(j.wrong.left, wrong->GetTop(), j.wrong.width, wrong->GetHeight());
+    FitLimits limits = ButtonCaptionLimits(W, H);
+    ControlButton* fitted[] = {correct, wrong, timeUp};
+    FitButtonFonts(fitted, 3, limits.width, limits.height);
+    correct->SetBounds(j.correct.left, j.correct.top, j.correct.width, j.correct.height);
+    wrong->SetBounds(j.wrong.left, j.wrong.top, j.wrong.width, j.wrong.height);
+    timeUp->SetBounds(j.timeUp.left, j.timeUp.top, j.timeUp.width, j.timeUp.height);
+}
+
+void ControlPanel::FitButtonFonts(ControlButton* const* list, int count, int widthLimit, int heightLimit)
+{
+    count = std::clamp(count, 0, 4);
+    std::vector<MeasureAt> captions;
+    for (int i = 0; i < count; ++i) {
+        ControlButton* b = list[i];
+        TFont* canvasFont = b->GetCanvas()->GetFont();
+        canvasFont->SetSize(1);
+        b->GetFont()->SetSize(1);
+        if (buttonsBold) {
+            canvasFont->SetStyle(canvasFont->GetStyle() << fsBold);
+            b->GetFont()->SetStyle(b->GetFont()->GetStyle() << fsBold);
+        }
+        AnsiString measured = b->GetText() + ".";
+        captions.push_back([b, measured](int points) {
+            TCanvas* c = b->GetCanvas();
+            c->GetFont()->SetSize(points);
+            TSize e = c->TextExtent(measured);
+            return raster::TextSize{e.cx, e.cy};
+        });
+    }
+    std::vector<int> sizes = FitCaptionSizes(captions, widthLimit, heightLimit);
+    for (int i = 0; i < count; ++i)
+        list[i]->GetCanvas()->GetFont()->SetSize(sizes[static_cast<std::size_t>(i)]);
+}
+
+void ControlPanel::RemoveVerdict()
+{
+    if (TLabel* l = verdictLabel.get()) {
+        l->Hide();
+        delete l;
+    }
+    verdictLabel.reset();
+}
+
+void ControlPanel::ShowVerdict(int kind)
+{
+    if (kind < verdictCorrect || kind > verdictNone)
+        return;
+    RemoveVerdict();
+    for (int i = 0; i < GetControlCount(); ++i)
+        GetControl(i)->Hide();
+    const int W = GetWidth(), H = GetHeight();
+    auto* l = new TLabel(this);
+    l->SetVisible(false);
+    l->SetParent(this);
+    l->GetFont()->SetName("Arial");
+    l->GetFont()->SetSize(1);
+    if (verdictBold)
+        l->GetFont()->SetStyle(TFontStyles{fsBold});
+    l->SetText(kLongestVerdict);
+    FitLimits limits = VerdictLimits(W, H);
+    int size = FitVerdictSize(
+        [l](int points) {
+            l->GetFont()->SetSize(points);
+            return raster::TextSize{l->GetWidth(), l->GetHeight()};
+        },
+        limits.width, limits.height);
+    l->GetFont()->SetSize(size);
+    l->Show();
+    const VerdictInfo& v = kVerdicts[kind];
+    l->SetText(v.text);
+    l->GetFont()->SetColor(v.color);
+    if (kind == verdictNone)
+        l->Hide();
+    l->SetBounds((W - l->GetWidth()) / 2, (H - l->GetHeight()) / 2, l->GetWidth(), l->GetHeight());
+    verdictLabel = l;
+}
+
+void ControlPanel::RestoreControls(bool all)
+{
+    RemoveVerdict();
+    for (int i = 0; i < GetControlCount(); ++i) {
+        TControl* c = GetControl(i);
+        if (all) {
+            c->Show();
+            c->Tag = 0;
+        } else if (c->Tag == 0) {
+            c->Show();
+        }
+    }
+}
+
+ControlButton* ControlPanel::SetClickHandler(int kind, TNotifyEvent handler)
+{
+    if (kind == kindSpeaker) {
+        if (TImage* p = speakerPicture.get())
+            p->OnClick = std::move(handler);
+        return nullptr;
+    }
+    ControlButton* b = Button(kind);
+    if (b)
+        b->OnClick = std::move(handler);
+    return b;
+}
+
+void ControlPanel::HideSpeaker()
+{
+    if (TImage* p = speakerPicture.get()) {
+        p->Hide();
+        p->Tag = 1;
+    }
+}
+
+void ControlPanel::ShowSpeaker()
+{
+    if (TImage* p = speakerPicture.get()) {
+        p->Show();
+        p->Tag = 0;
+    }
+}
+
+void ControlPanel::HideClock()
+{
+    if (CClock* c = clock.get()) {
+        c->Hide();
+        c->Tag = 1;
+    }
+}
+
+void ControlPanel::ShowClock()
+{
+    if (CClock* c = clock.get()) {
+        c->Show();
+        c->Tag = 0;
+    }
+}
+
+void ControlPanel::ShowButton(bool visible, const AnsiString& name)
+{
+    for (auto& ref : buttons) {
+        ControlButton* b = ref.get();
+        if (!b || !SameText(b->GetName(), name))
+            continue;
+        b->SetVisible(visible);
+        b->Tag = visible ? 0 : 1;
+    }
+}
+
+void ControlPanel::SetButtonColor(TColor color)
+{
+    for (auto& ref : buttons)
+        if (ControlButton* b = ref.get())
+            b->SetColor(color);
+    Invalidate();
+}
+
+void ControlPanel::SetButtonTextColor(TColor color)
+{
+    for (auto& ref : buttons) {
+        ControlButton* b = ref.get();
+        if (!b)
+            continue;
+        AnsiString name = b->GetName();
+        TColor c = color;
+        if (name == "PDobrze")
+            c = clGreen;
+        else if (name == "PZle")
+            c = clRed;
+        else if (name == "PMinalCzas" || name == "PDalej")
+            c = clBlue;
+        b->GetFont()->SetColor(c);
+        b->GetCanvas()->GetFont()->SetColor(c);
+    }
+    Invalidate();
+}
+
+void ControlPanel::SetFrameWidth(int width)
+{
+    for (auto& ref : buttons)
+        if (ControlButton* b = ref.get())
+            b->SetFrameWidth(width);
+    Invalidate();
+}
+
+void ControlPanel::SetClockFraction(float fraction)
+{
+    if (CClock* c = clock.get())
+        c->SetFraction(fraction);
+}
+
+void ControlPanel::SetCursorAll(TCursor cursor)
+{
+    Cursor = cursor;
+    for (int i = 0; i < GetControlCount(); ++i)
+        GetControl(i)->Cursor = cursor;
+}

@@ -1,0 +1,146 @@
+#pragma once
+// The control bar of the training form: ControlPanel, a strip that carries the judging or
+// navigation buttons (ControlButton), the speaker icon, the answer-time clock, the status lines
+// at its left end and, after an answer, a large verdict text alone. It lays itself out in
+// proportion to the size the form gives it and fits its fonts to the room. The bar knows
+// nothing of the exercise: the form says which layout to build, what to show or hide, and which
+// of its handlers a click calls.
+//
+// Each child control's Tag is a mark: 1 hidden by order of the form, 0 free to be shown again
+// (RestoreControls).
+
+#include <array>
+
+#include "platform/ui/Component.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Property.h"
+#include "platform/ui/SpeedButton.h"
+#include "resdat/ResDatFile.h"
+
+class CClock;
+
+// A flat button that draws itself entirely: a fill, the caption centred in the canvas font,
+// and a frame. It has no pressed or hover look of its own.
+class ControlButton : public TSpeedButton {
+public:
+    explicit ControlButton(TComponent* AOwner);
+    ~ControlButton() override;
+
+    int GetFrameWidth() const { return frameWidth_; }
+    void SetFrameWidth(int v);
+    TColor GetFrameColor() const { return frameColor_; }
+    void SetFrameColor(TColor v);
+
+    Property<ControlButton, int, &ControlButton::GetFrameWidth, &ControlButton::SetFrameWidth> FrameWidth{this};
+    Property<ControlButton, TColor, &ControlButton::GetFrameColor, &ControlButton::SetFrameColor> FrameColor{this};
+
+    void Paint() override;
+
+private:
+    int frameWidth_ = 1;
+    TColor frameColor_ = clBlack;
+};
+
+// The slots by which the training form addresses the bar's controls.
+enum ControlKind {
+    kindCorrect = 0,   // "PDobrze"
+    kindWrong = 1,     // "PZle"
+    kindTimeUp = 2,    // "PMinalCzas"
+    kindSpeaker = 3,   // the speaker icon (a picture, not a button)
+    kindNext = 4,      // "PDalej"
+};
+inline constexpr int kControlKinds = 5;
+
+// Verdict kinds of ShowVerdict.
+enum VerdictKind {
+    verdictCorrect = 0,    // "DOBRZE", green
+    verdictWrong = 1,      // "ŹLE", red
+    verdictTimeUp = 2,     // "MINĄŁ CZAS"
+    verdictCorrectIt = 3,  // "PROSZĘ POPRAWIĆ"
+    verdictWellDone = 4,   // "PRAWIDŁOWE WYKONANIE"
+    verdictNone = 5,       // clears the verdict
+};
+
+// The lines of the status panel: six captioned lines and the large level number.
+inline constexpr int kInfoLines = 7;
+inline constexpr int kInfoLabels = 13;
+
+class ControlPanel : public TPanel {
+public:
+    // Opens the bar's own archive reader on `archivePath`; starts with an empty layout,
+    // information mode 1.
+    ControlPanel(TComponent* AOwner, const AnsiString& archivePath);
+    ~ControlPanel() override;
+
+    // Clears the layout and builds layout 2 (independent work: "DALEJ") or 11 (supervised
+    // work: "MINĄŁ CZAS", "DOBRZE", "ŹLE"), with the speaker and the clock in the icon area at
+    // the right end, and the status panel when the information mode is not 0. Other layout
+    // numbers leave the bar empty.
+    void SetLayout(int layout, bool showSpeaker, bool showClock, int iconPercent, bool verdictBoldFlag,
+                   bool buttonsBoldFlag);
+    // Frees every child control, the last first, and forgets them.
+    void ClearLayout();
+    // Hides everything and shows the verdict text of that kind (0 to 5) alone, centred.
+    void ShowVerdict(int kind);
+    void RemoveVerdict();
+    // Removes the verdict; shows every control (all: and clears its mark) or those whose Tag is 0.
+    void RestoreControls(bool all);
+    // Makes the handler the click event of that kind's control; returns the button, or null for
+    // the speaker (kind 3), for kinds the layout lacks and for unknown kinds.
+    ControlButton* SetClickHandler(int kind, TNotifyEvent handler);
+    void HideSpeaker();
+    void ShowSpeaker();
+    void HideClock();
+    void ShowClock();
+    // Shows or hides every button of that name; its Tag becomes 0 when shown, 1 when hidden.
+    void ShowButton(bool visible, const AnsiString& name);
+    void SetButtonColor(TColor color);
+    // "PDobrze" green, "PZle" red, "PMinalCzas" and "PDalej" blue, other buttons the colour given.
+    void SetButtonTextColor(TColor color);
+    void SetFrameWidth(int width);
+    void SetClockFraction(float fraction);
+    // The bar's cursor and that of each of its direct children.
+    void SetCursorAll(TCursor cursor);
+
+    // Status lines. -1 counts as 1; 0 builds no status panel at the next SetLayout, 1 shows the
+    // large level number only, 2 the six captioned lines.
+    void SetInfoMode(int mode);
+    // The value of a line 1 to 7; anything else, or a line that does not exist, is ignored.
+    void SetInfoText(int line, const AnsiString& text);
+    void BuildInfoPanel();
+    void AddInfoLine(int line, const AnsiString& caption);
+    void ApplyInfoMode(int mode);
+
+    // Fits the canvas fonts of up to four buttons together under the two limits.
+    void FitButtonFonts(ControlButton* const* list, int count, int widthLimit, int heightLimit);
+
+    ControlButton* Button(int kind) const;
+    TLabel* InfoLabel(int index) const;
+
+    bool verdictBold = false;
+    bool buttonsBold = false;
+    float marginFactor = 0.06f;
+    RESDATFILE archive;
+    std::array<ComponentRef<ControlButton>, kControlKinds> buttons;
+    ComponentRef<TImage> speakerPicture;
+    ComponentRef<CClock> clock;
+    ComponentRef<TLabel> verdictLabel;
+    int iconAreaPercent = 10;
+    bool infoEnabled = true;
+    int infoMode = 1;
+    ComponentRef<TPanel> infoPanel;
+    std::array<ComponentRef<TLabel>, kInfoLabels> infoLabels;
+
+private:
+    ControlButton* makeButton(int kind);
+    void buildIconRow(int layout, bool showSpeaker, bool showClock);
+    void buildIndependent();
+    void buildSupervised();
+};
+
+// The pace of the task, chosen in a small modal dialog: 1 slow, 2 normal, 3 fast. However the
+// dialog is closed, the choice counts. Never 0: with a current pace outside 1 to 3 and nothing
+// chosen, 1.
+int PaceDialog(TComponent* owner, int current);
