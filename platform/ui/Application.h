@@ -144,6 +144,8 @@ public:
     void TimerStarted(TTimer* t);
     void TimerStopped(TTimer* t);
     void SetDroppedDown(TComboBox* combo);
+    // The screen cursor changed: the backend is told the cursor now in force.
+    void CursorChanged() { updateCursor(); }
     // Counts modal loops: an event sequence that ran one meanwhile (a dialog from a focus
     // change) stops.
     int ModalRuns() const { return modalRuns_; }

@@ -22,8 +22,8 @@ void TScreen::SetCursor(TCursor c)
     if (c == cursor_)
         return;
     cursor_ = c;
-    if (Application && Application->GetBackend())
-        Application->GetBackend()->SetCursor(c);
+    if (Application)
+        Application->CursorChanged();
 }
 
 TForm* TScreen::GetForm(int index) const

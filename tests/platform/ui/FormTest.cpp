@@ -242,3 +242,28 @@ TEST_F(FormTest, ClickOnTheCloseBoxClosesTheForm)
     form.BorderStyle = bsNone;
     EXPECT_TRUE(form.CloseBoxRect().IsEmpty());
 }
+
+TEST_F(FormTest, TheScreenCursorOverridesTheControlsOnes)
+{
+    auto& b = UseBackend();
+    TForm form(nullptr);
+    form.BorderStyle = bsNone;
+    form.SetBounds(0, 0, 300, 200);
+    auto* edit = new TEdit(&form);      // an I-beam of its own
+    edit->Parent = &form;
+    form.Show();
+    BackendEvent m = Ev(EventKind::MouseMove);
+    m.x = 10;
+    m.y = 10;
+    b.Event(m);
+    Drain();
+    EXPECT_EQ(b.cursor, crIBeam);
+    Screen->Cursor = crNone;            // a touch screen: no pointer anywhere
+    EXPECT_EQ(b.cursor, crNone);
+    m.x = 200;
+    b.Event(m);
+    Drain();
+    EXPECT_EQ(b.cursor, crNone);
+    Screen->Cursor = crDefault;
+    EXPECT_EQ(b.cursor, crDefault);
+}

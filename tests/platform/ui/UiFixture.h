@@ -48,6 +48,7 @@ public:
     int PixelsPerInch() const override { return ppi; }
     Clock& GetClock() override { return clock; }
     void SetFullScreen(bool on) override { fullScreen = on; }
+    void SetCursor(int c) override { cursor = c; }
 
     // --- building the script ---
     void Then(std::function<void()> action)
@@ -105,6 +106,7 @@ public:
     int width = 1024, height = 768, ppi = 96;
     int calls = 0, frames = 0;
     bool fullScreen = false;
+    int cursor = crDefault;
 };
 
 class UiTest : public ::testing::Test {
