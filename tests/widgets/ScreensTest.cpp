@@ -203,10 +203,11 @@ TEST_F(ScreensTest, ClockStates)
                 TColor c = s.colorAt(x, y);
                 red += GetRValue(c) > 180 && GetGValue(c) < 90 && GetBValue(c) < 90;
             }
-        if (states[i] == 60)
+        if (states[i] == 60) {
             EXPECT_GT(red, side * side / 4);
-        if (states[i] == 0)
+        } else if (states[i] == 0) {
             EXPECT_LT(red, side * side / 50);
+        }
     }
 }
 
