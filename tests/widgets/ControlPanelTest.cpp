@@ -364,6 +364,23 @@ TEST_F(ControlPanelTest, MissingArchiveLeavesIconsEmpty)
     EXPECT_EQ(BoundsOf(bar->clock.get()), Bounds(910, 5, 89, 89));
 }
 
+TEST_F(ControlPanelTest, ABarWithoutASizeStillBuilds)
+{
+    ControlPanel* bar = Bar(0, 0);
+    bar->SetInfoMode(2);
+    bar->SetLayout(11, true, true, 80, true, true);
+    ASSERT_TRUE(bar->clock);
+    EXPECT_EQ(bar->clock->GetWidth(), 0);
+    EXPECT_EQ(bar->Button(kindCorrect)->GetCanvas()->GetFont()->GetSize(), 1);
+    bar->ShowVerdict(verdictCorrect);
+    ASSERT_TRUE(bar->verdictLabel);
+    EXPECT_EQ(bar->verdictLabel->GetFont()->GetSize(), 0);
+    bar->RestoreControls(true);
+    bar->SetBounds(0, 668, 1024, 100);
+    bar->SetLayout(11, true, true, 80, true, true);
+    EXPECT_EQ(BoundsOf(bar->clock.get()), Bounds(910, 5, 89, 89));
+}
+
 TEST_F(ControlPanelTest, ClearingAndFreeingTheBarFreesEverything)
 {
     ControlPanel* bar = Bar(1024, 100);
