@@ -35,6 +35,9 @@ const raster::Surface& ImageCache::Scaled(const raster::Surface& src, int width,
             e.used = frame_;
             return e.scaled;
         }
+    // Painting outside whole frames never sweeps: keep the cache bounded all the same.
+    if (entries_.size() >= kMaxEntries)
+        entries_.pop_front();
     entries_.push_back({src.pixels().data(), src.width(), src.height(), width, height, hash, frame_,
                         raster::Scaled(src, width, height, raster::Filter::Smooth)});
     return entries_.back().scaled;

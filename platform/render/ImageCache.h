@@ -18,6 +18,8 @@ public:
     void EndFrame();
     std::size_t Size() const { return entries_.size(); }
 
+    static constexpr std::size_t kMaxEntries = 64;
+
 private:
     struct Entry {
         const void* pixels;
