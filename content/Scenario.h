@@ -32,6 +32,11 @@ public:
     CThisScenario();
     ~CThisScenario() override;
 
+    // Copies the settings page (settingsPanel) into the settings and logs them.
+    void PropertiesFromForm() override;
+    // "Poziom=..;CzasTreningu=..;...;Samodzielny=..;": the settings as the log shows them.
+    AnsiString PropertiesText() const;
+
     // ParseScenario of the scenario text entry.
     bool LoadScenario() override;
     // Draws the next task into currentTask: an item of the current level's or category's block
