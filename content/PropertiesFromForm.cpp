@@ -152,8 +152,12 @@ AnsiString CThisScenario::PropertiesText() const
            "Samodzielny=" + Bit(independentMode) + ";";
 }
 
-void CBaseScenario::FinishTraining()
+void CBaseScenario::FinishTraining(const std::function<AnsiString()>& propsText)
 {
+    if (propsText) {
+        CScenarioResults::FinishTraining(propsText);
+        return;
+    }
     const TWinControl* page = settingsPanel;
     CScenarioResults::FinishTraining([page] { return PageParametersText(page); });
 }

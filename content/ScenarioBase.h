@@ -35,9 +35,9 @@ public:
     // change but is already at its bound.
     bool EvaluateLevel(int blocks, CBaseProperties& settings);
 
-    // FinishTraining with the parameter text of the settings page (settingsPanel) as Props.
-    using CScenarioResults::FinishTraining;
-    void FinishTraining();
+    // The results' FinishTraining with Props from `propsText`, or, when none is given, the
+    // parameter text of the settings page (settingsPanel).
+    void FinishTraining(const std::function<AnsiString()>& propsText = {});
 
     TWinControl* settingsPanel = nullptr;  // the settings page the host showed; not owned
     char levelVerdict = 0;                 // last level evaluation: 'C' stay, 'N' up, 'P' down, 0 none

@@ -9,9 +9,11 @@
 // handlers below start one another; each chain ends because a handler run a second time finds
 // the states already settled.
 
-#include "content/SettingsPageAccess.h"   // kPageNamePrefix, the names' module identifier
 #include "platform/ui/RadioButton.h"
 #include "settings/BasePanelCont.h"
+
+// The module identifier that every control name of the page starts with once it is built.
+inline constexpr char kPageNamePrefix[] = "Nomiga";
 // Colour of the page panel (red 140, green 169, blue 217).
 inline constexpr TColor kPageColour = 14264716;
 

@@ -201,7 +201,13 @@ TEST_F(PropertiesTest, FinishTrainingTakesPropsFromThePage)
     const std::string last = "NomigaUDPoziomWyzszy=80; ";
     ASSERT_GE(props.size(), last.size());
     EXPECT_EQ(props.substr(props.size() - last.size()), last);
-    // Without a page the text is empty.
+    // As the training form calls it, with no text of its own.
+    Ed("Poziom")->Text = "5";
+    scenario->FinishTraining({});
+    EXPECT_NE(scenario->trainingResults.Props.str().find("NomigaEPoziom=5; "), std::string::npos);
+    // A text given instead, and without a page no text.
+    scenario->FinishTraining([] { return AnsiString("x=1; "); });
+    EXPECT_EQ(scenario->trainingResults.Props, "x=1; ");
     scenario->settingsPanel = nullptr;
     scenario->FinishTraining();
     EXPECT_TRUE(scenario->trainingResults.Props.IsEmpty());
