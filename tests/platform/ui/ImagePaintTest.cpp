@@ -44,11 +44,14 @@ TEST_F(ImagePaintTest, PicturesArePaintedWhereTheirModesPlaceThem)
         auto at = [&](int x, int y) { return frame.colorAt(50 + x, 30 + y); };
         EXPECT_EQ(at(r.Left + 1, r.Top + 1), clRed);
         EXPECT_EQ(at(r.Right - 2, r.Bottom - 2), clRed);
-        if (r.Right < 100)
+        if (r.Right < 100) {
             EXPECT_EQ(at(r.Right + 1, r.Top + 1), clWhite);
-        if (r.Bottom < 50)
+        }
+        if (r.Bottom < 50) {
             EXPECT_EQ(at(r.Left + 1, r.Bottom + 1), clWhite);
-        if (r.Left > 0)
+        }
+        if (r.Left > 0) {
             EXPECT_EQ(at(r.Left - 2, r.Top + 1), clWhite);
+        }
     }
 }
