@@ -128,6 +128,8 @@ void TNomigaFormMain::buildTaskWidgets()
 void TNomigaFormMain::FormShow(TObject*)
 {
     if (scenarioLoadFailed) {
+        // The host still gets the record of a training without tasks.
+        scenario.InitResults(scenario.trainingResults);
         Close();
         return;
     }

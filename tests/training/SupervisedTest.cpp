@@ -1,5 +1,5 @@
 // Supervised work through the whole form: judging with keys and buttons, the verdict's timing
-// at each pace, the answer time-out and what the buttons mean after it.
+// at each pace, the answer time-out and what the inputs mean after it.
 #include "tests/training/TrainingFixture.h"
 
 using namespace trainingtest;
@@ -8,50 +8,245 @@ namespace {
 
 class Supervised : public TrainingTest {
 protected:
-    void Prepare(int pace = 1)
+    void Prepare(int pace = 1, int reactionSeconds = 60)
     {
         WriteArchive(DefaultBlocks());
         MakeForm();
         CThisProperties& s = Settings();
         s.supervised = true;
         s.naming = true;
-        s.reactionTime = 60;
+        s.reactionTime = reactionSeconds;
         s.reactionTimeOn = true;
         s.pace = pace;
         s.visualFeedback = true;
         s.pointerInput = 1;
     }
+    // Ends the training with Escape and lets it close.
+    void EndWithEscape(std::deque<Step>& script)
+    {
+        script.push_back(Key(vk::Escape));
+        script.push_back(TickUntil([] { return false; }, 10));
+    }
 };
 
-TEST_F(Supervised, KeyTJudgesCorrectAndTheVerdictFollows)
+// One judging input: a key or a click on a bar button.
+struct Judging {
+    const char* what;
+    int key;             // 0: a click on `button`
+    const char* button;
+    int n;               // ticks of state 5 at pace 1, less one
+    bool correct;
+};
+
+class VerdictTiming : public Supervised, public ::testing::WithParamInterface<std::tuple<Judging, int>> {};
+
+TEST_P(VerdictTiming, TheVerdictComesAfterNOverPacePlusOneTicks)
 {
-    Prepare();
+    const Judging j = std::get<0>(GetParam());
+    const int pace = std::get<1>(GetParam());
+    Prepare(pace);
+    int ticksInFive = 0;
     std::deque<Step> script = {
         TickUntil([this] { return State() == 0; }),
-        Check([this] {
-            EXPECT_TRUE(BarShows("PDobrze"));
-            EXPECT_TRUE(BarShows("PZle"));
-            EXPECT_FALSE(BarShows("PMinalCzas"));
-            EXPECT_EQ(Line1(), "");
+        j.key ? Key(j.key) : ClickBar(j.button),
+        Check([this, &j, pace] {
+            EXPECT_EQ(State(), 5);
+            EXPECT_EQ(Countdown(), j.n / pace);
+            EXPECT_FALSE(BarShows("PDobrze"));
+            EXPECT_FALSE(BarShows("PZle"));
         }),
-        Key('T'),
-        Check([this] { EXPECT_EQ(State(), 5); EXPECT_EQ(Countdown(), 1); EXPECT_FALSE(BarShows("PDobrze")); }),
-        Ticks(1),
-        Check([this] { EXPECT_EQ(State(), 5); }),
-        Ticks(1),
-        Check([this] {
+        TickUntil([this, &ticksInFive] {
+            if (State() != 5)
+                return true;
+            ++ticksInFive;
+            return false;
+        }),
+        Check([this, &j] {
             EXPECT_EQ(State(), 2);
-            EXPECT_EQ(BarVerdict(), "DOBRZE");
-            EXPECT_EQ(AnsiToUtf8(form->LDobrzeZle->GetText()), "DOBRZE!");
-            EXPECT_TRUE(form->LDobrzeZle->Visible);
-            EXPECT_EQ(Heard("_ping_dobrze.wav"), 1);
+            EXPECT_EQ(BarVerdict(), j.correct ? "DOBRZE" : "ŹLE");
+            EXPECT_EQ(AnsiToUtf8(form->LDobrzeZle->GetText()), j.correct ? "DOBRZE!" : "ŹLE!");
+            EXPECT_EQ(form->LDobrzeZle->Font->Color, j.correct ? TColor(24612) : TColor(8416));
+            EXPECT_EQ(Heard(j.correct ? "_ping_dobrze.wav" : "_ping_zle.wav"), 1);
+            EXPECT_EQ(form->scenario.currentTask.correct, j.correct);
         }),
-        Key(vk::Escape),
-        TickUntil([] { return false; }, 20),
+        // The verdict stays 4 / pace + 1 ticks, then the whole answer is shown.
+        TickUntil([this] { return State() != 2; }),
+        Check([this] {
+            EXPECT_EQ(State(), 6);
+            EXPECT_FALSE(form->LDobrzeZle->Visible);
+            EXPECT_EQ(Caption(), AnsiToUtf8(form->scenario.currentTask.CaptionHint(3)));
+        }),
     };
+    EndWithEscape(script);
     Run(script);
-    EXPECT_EQ(gCaptured.calls, 1);
-    EXPECT_EQ(gCaptured.record.UsrBreak, 1);
+    EXPECT_EQ(ticksInFive, j.n / pace + 1) << "state 5 lasts N / pace + 1 ticks";
+}
+
+const Judging kJudgings[] = {
+    {"T", 'T', nullptr, 1, true},
+    {"Enter", vk::Return, nullptr, 1, true},
+    {"D", 'D', nullptr, 1, true},
+    {"N", 'N', nullptr, 1, false},
+    {"Z", 'Z', nullptr, 1, false},
+    {"PDobrze", 0, "PDobrze", 3, true},
+    {"PZle", 0, "PZle", 3, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(KeysAndButtons, VerdictTiming, ::testing::Combine(::testing::ValuesIn(kJudgings), ::testing::Values(1, 2, 3)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).what) + "_pace" +
+                                    std::to_string(std::get<1>(info.param));
+                         });
+
+TEST_F(Supervised, JudgedTasksAreRecordedOneByOne)
+{
+    Prepare();
+    Settings().auditoryFeedback = false;
+    std::deque<Step> script = {
+        TickUntil([this] { return State() == 0; }),
+        Ticks(2),
+        Key('T'),
+        TickUntil([this] { return State() == 0; }),
+        Check([this] {
+            ASSERT_EQ(form->scenario.taskResults.size(), 1u);
+            const CWyniki& w = form->scenario.taskResults[0];
+            EXPECT_TRUE(w.correct);
+            EXPECT_EQ(w.timeExpired, 0);
+            EXPECT_EQ(w.level, 1);
+            EXPECT_EQ(w.pauses, 0);
+            EXPECT_EQ(w.corrections, 0);
+            EXPECT_EQ(w.presentations, 0);
+            // From the draw (the answer time of a task without sounds counts from there): 3
+            // ticks of opening, 2 waiting, 2 in state 5, 5 of verdict, 6 of presentation, 1 in
+            // state 4.
+            EXPECT_EQ(SecondsOfDay(w.answerTime), 3 + 2 + 2 + 5 + 6 + 1);
+        }),
+        Ticks(1),
+        Key('N'),
+        TickUntil([this] { return form->scenario.taskResults.size() == 2; }),
+    };
+    EndWithEscape(script);
+    Run(script);
+    const TRN_RESULTS& r = gCaptured.record;
+    EXPECT_EQ(r.Total, 2);
+    EXPECT_EQ(r.Correct, 1);
+    EXPECT_EQ(r.Incorrect, 1);
+    EXPECT_EQ(r.TimeExp, 0);
+    EXPECT_EQ(r.LevelStart, 1);
+    EXPECT_EQ(r.LevelStop, 1);
+    EXPECT_EQ(r.UsrBreak, 1);
+    EXPECT_EQ(r.Percent, 0.0) << "one correct answer is below the three of the minimum";
+}
+
+TEST_F(Supervised, AnswerTimeOutShowsTheButtonAndPlaysItsSoundOnce)
+{
+    Prepare(1, 10);
+    std::deque<Step> script = {
+        TickUntil([this] { return State() == 0; }),
+        TickUntil([this] { return BarShows("PMinalCzas"); }, 15),
+        Check([this] {
+            EXPECT_TRUE(form->answerTimedOut);
+            EXPECT_EQ(form->scenario.currentTask.timeExpired, 1);
+            EXPECT_EQ(Heard("minął czas.wav"), 1);
+            EXPECT_FALSE(form->timeoutSoundPending);
+            EXPECT_EQ(State(), 0) << "no automatic move on";
+        }),
+        Ticks(5),
+        Check([this] {
+            EXPECT_EQ(Heard("minął czas.wav"), 1) << "once a task, not every second";
+            EXPECT_TRUE(BarShows("PMinalCzas"));
+            EXPECT_TRUE(BarShows("PDobrze"));
+        }),
+        // Space does nothing after the time-out.
+        Key(vk::Space),
+        Check([this] { EXPECT_EQ(form->scenario.currentTask.presentations, 0); }),
+        ClickBar("PMinalCzas"),
+        Check([this] { EXPECT_EQ(State(), 7); EXPECT_EQ(Countdown(), 0); }),
+        Ticks(1),
+        Check([this] {
+            EXPECT_EQ(State(), 6) << "revealed on the next tick";
+            EXPECT_EQ(Countdown(), 8);
+            EXPECT_EQ(BarVerdict(), "") << "no verdict after a time-out";
+            EXPECT_EQ(Heard("_ping_zle.wav"), 0);
+        }),
+        TickUntil([this] { return form->scenario.taskResults.size() == 1; }),
+        Check([this] {
+            const CWyniki& w = form->scenario.taskResults[0];
+            EXPECT_FALSE(w.correct);
+            EXPECT_EQ(w.timeExpired, 1);
+        }),
+    };
+    EndWithEscape(script);
+    Run(script);
+    EXPECT_EQ(gCaptured.record.TimeExp, 1);
+    EXPECT_EQ(gCaptured.record.Incorrect, 1);
+}
+
+// After a time-out every input but T reveals the answer without a verdict (state 6 at once, or
+// from state 7 on the next tick); T still goes through the verdict.
+struct AfterTimeOut {
+    const char* what;
+    int key;
+    const char* button;
+    int state;           // the state right after the input, and its countdown at pace 1
+    int countdown;
+    bool correct;
+};
+
+class AfterTheTimeOut : public Supervised, public ::testing::WithParamInterface<AfterTimeOut> {};
+
+TEST_P(AfterTheTimeOut, InputMeaning)
+{
+    const AfterTimeOut& c = GetParam();
+    Prepare(1, 10);
+    Settings().auditoryFeedback = false;
+    std::deque<Step> script = {
+        TickUntil([this] { return BarShows("PMinalCzas"); }, 30),
+        c.key ? Key(c.key) : ClickBar(c.button),
+        Check([this, &c] {
+            EXPECT_EQ(State(), c.state);
+            EXPECT_EQ(Countdown(), c.countdown);
+            EXPECT_FALSE(BarShows("PMinalCzas"));
+        }),
+        TickUntil([this] { return form->scenario.taskResults.size() == 1; }),
+        Check([this, &c] {
+            EXPECT_EQ(form->scenario.taskResults[0].correct, c.correct);
+            EXPECT_EQ(form->scenario.taskResults[0].timeExpired, 1);
+        }),
+    };
+    EndWithEscape(script);
+    Run(script);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, AfterTheTimeOut,
+                         ::testing::Values(AfterTimeOut{"PMinalCzas", 0, "PMinalCzas", 7, 0, false},
+                                           AfterTimeOut{"PDobrze", 0, "PDobrze", 6, 8, true},
+                                           AfterTimeOut{"PZle", 0, "PZle", 6, 8, false},
+                                           AfterTimeOut{"Enter", vk::Return, nullptr, 6, 8, false},
+                                           AfterTimeOut{"D", 'D', nullptr, 6, 5, false},
+                                           AfterTimeOut{"N", 'N', nullptr, 6, 5, false},
+                                           AfterTimeOut{"M", 'M', nullptr, 6, 5, false},
+                                           AfterTimeOut{"T", 'T', nullptr, 5, 1, true}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(Supervised, InputsOffAreIgnoredButEscapeAndPauseWork)
+{
+    Prepare();
+    Settings().keysInput = 0;
+    Settings().pointerInput = 0;
+    std::deque<Step> script = {
+        TickUntil([this] { return State() == 0; }),
+        Key('T'),
+        ClickBar("PDobrze"),
+        Check([this] { EXPECT_EQ(State(), 0); }),
+        Key(vk::Pause),
+        Check([this] { EXPECT_EQ(State(), 1); }),
+        Key(vk::Pause),
+        Check([this] { EXPECT_EQ(State(), 0); }),
+    };
+    EndWithEscape(script);
+    EXPECT_TRUE(Run(script));
+    EXPECT_EQ(gCaptured.record.Total, 0);
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "content/Mytime.h"
 #include "content/ResourceNames.h"
 #include "content/ScenarioBlocks.h"
 #include "content/ScenarioText.h"

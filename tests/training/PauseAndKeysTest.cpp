@@ -1,0 +1,226 @@
+// Pause and resume, replay and its limits, the skip key and the pace key with its dialog.
+#include "tests/training/TrainingFixture.h"
+
+#include "platform/ui/RadioButton.h"
+
+using namespace trainingtest;
+
+namespace {
+
+class Keys : public TrainingTest {
+protected:
+    void Prepare()
+    {
+        WriteArchive(DefaultBlocks());
+        MakeForm();
+        CThisProperties& s = Settings();
+        s.supervised = true;
+        s.naming = true;
+        s.reactionTime = 60;
+        s.reactionTimeOn = true;
+        s.auditoryFeedback = false;
+        s.pointerInput = 1;
+    }
+    // The recording of the current task's name, as the archive holds it.
+    std::string NameRecording() const
+    {
+        return AnsiToUtf8(RecordingAlternative(form->scenario.currentTask.RecordingAt(0)));
+    }
+    void EndWithEscape(std::deque<Step>& script)
+    {
+        script.push_back(Key(vk::Escape));
+        script.push_back(TickUntil([] { return false; }, 10));
+    }
+};
+
+TEST_F(Keys, PauseLeavesThePausedSecondsOutOfTheAnswerTime)
+{
+    Prepare();
+    double pausedAt = 0;
+    std::deque<Step> script = {
+        // A first task judged, so that the summary has figures to show.
+        TickUntil([this] { return State() == 0; }),
+        Key('T'),
+        TickUntil([this] { return State() == 0 && form->scenario.taskResults.size() == 1; }),
+        Ticks(2),
+        Key(vk::Pause),
+        Check([this, &pausedAt] {
+            pausedAt = SecondsNow();
+            EXPECT_EQ(State(), 1);
+            EXPECT_EQ(Line1(), "PAUZA");
+            EXPECT_EQ(Line2(), "");
+            EXPECT_FALSE(form->PCenter->Visible);
+            EXPECT_TRUE(form->pauseSummary->Visible);
+            EXPECT_EQ(BarVerdict(), "");
+            EXPECT_FALSE(BarShows("PDobrze")) << "the bar is cleared";
+            EXPECT_EQ(form->pauseSummary->shown.Correct, 1) << "the figures of the block so far";
+            EXPECT_EQ(form->pauseSummary->shown.Total, 1);
+            EXPECT_EQ(form->pauseSummary->shown.LevelStart, 1);
+        }),
+        // Judging keys wait while paused.
+        Key('T'),
+        Ticks(5),
+        Check([this] {
+            EXPECT_EQ(State(), 1);
+            EXPECT_NEAR(form->scenario.pauseTotal * 86400.0, 5.0, 1e-6);
+            EXPECT_NEAR(form->scenario.currentTask.pauseTime * 86400.0, 5.0, 1e-6);
+            EXPECT_EQ(form->scenario.currentTask.pauses, 1);
+        }),
+        Key(vk::Pause),
+        Check([this] {
+            EXPECT_EQ(State(), 0);
+            EXPECT_TRUE(form->PCenter->Visible);
+            EXPECT_FALSE(form->pauseSummary->Visible);
+            EXPECT_EQ(Line1(), "");
+            EXPECT_TRUE(BarShows("PDobrze"));
+        }),
+        Key('T'),
+        TickUntil([this] { return form->scenario.taskResults.size() == 2; }),
+        Check([this] {
+            const CWyniki& w = form->scenario.taskResults[1];
+            EXPECT_EQ(w.pauses, 1);
+            EXPECT_EQ(SecondsOfDay(w.pauseTime), 5);
+            // 1 tick of opening (no message on the screen), 2 before the pause, 2 in state 5,
+            // 5 of verdict, 6 of presentation and 1 in state 4: the paused seconds are not
+            // among them.
+            EXPECT_EQ(SecondsOfDay(w.answerTime), 1 + 2 + 2 + 5 + 6 + 1);
+        }),
+    };
+    EndWithEscape(script);
+    Run(script);
+    EXPECT_EQ(gCaptured.record.Pauses, 1);
+    EXPECT_NEAR(gCaptured.record.PauseTime * 86400.0, 5.0, 1e-6);
+}
+
+TEST_F(Keys, PauseKeyOutsideAnsweringDoesNothing)
+{
+    Prepare();
+    std::deque<Step> script = {
+        TickUntil([this] { return State() == 0; }),
+        Key('T'),
+        Key(vk::Pause),
+        Check([this] { EXPECT_EQ(State(), 5); EXPECT_FALSE(form->pauseSummary->Visible); }),
+        Ticks(2),
+        Key(vk::Pause),
+        Check([this] { EXPECT_EQ(State(), 2); }),
+    };
+    EndWithEscape(script);
+    Run(script);
+}
+
+TEST_F(Keys, ResumeDividesTheSavedCountdownByThePaceOnceMore)
+{
+    Prepare();
+    Settings().supervised = false;
+    form->scenario.independentMode = true;
+    Settings().pace = 2;
+    std::deque<Step> script = {
+        TickUntil([this] { return State() == 0; }),
+        Check([this] { EXPECT_EQ(Countdown(), 3); }),
+        Key(vk::Pause),
+        Ticks(3),
+        Key(vk::Pause),
+        Check([this] {
+            EXPECT_EQ(State(), 0);
+            EXPECT_EQ(Countdown(), 1);
+        }),
+    };
+    EndWithEscape(script);
+    Run(script);
+}
+
+TEST_F(Keys, ReplayStopsAtTheMaximumOfPresentations)
+{
+    Prepare();
+    Settings().naming = false;
+    Settings().repetition = true;
+    Settings().repetitionPresentations = 2;
+    std::deque<Step> script = {
+        // First task: the instruction (state 19), then the presentation before answering.
+        TickUntil([this] { return State() != 19; }),
+        Check([this] { EXPECT_EQ(State(), 9); EXPECT_FALSE(form->firstTask); }),
+        TickUntil([this] { return State() == 0; }),
+        Check([this] {
+            EXPECT_EQ(form->scenario.currentTask.presentations, 1);
+            EXPECT_EQ(Heard(NameRecording()), 1);
+            EXPECT_TRUE(form->controlBar->speakerPicture->Visible);
+        }),
+        Key(vk::Space),
+        Check([this] {
+            EXPECT_EQ(form->scenario.currentTask.presentations, 2);
+            EXPECT_EQ(Heard(NameRecording()), 2);
+            EXPECT_FALSE(form->controlBar->speakerPicture->Visible) << "no presentation left";
+        }),
+        Key(vk::Space),
+        Check([this] {
+            EXPECT_EQ(form->scenario.currentTask.presentations, 2) << "the third request plays nothing";
+            form->SpeakerClick(nullptr);
+            EXPECT_EQ(Heard(NameRecording()), 2);
+            EXPECT_FALSE(form->controlBar->speakerPicture->Visible);
+        }),
+        Key('T'),
+        TickUntil([this] { return form->scenario.taskResults.size() == 1; }),
+        Check([this] { EXPECT_EQ(form->scenario.taskResults[0].presentations, 2); }),
+    };
+    EndWithEscape(script);
+    Run(script);
+    EXPECT_EQ(gCaptured.record.Presentations, 2);
+}
+
+TEST_F(Keys, SkipStartsTheNextTaskAtOnceAndRecordsNothing)
+{
+    Prepare();
+    AnsiString first;
+    std::deque<Step> script = {
+        TickUntil([this] { return State() == 0; }),
+        Key('T'),
+        TickUntil([this] { return State() == 6; }),
+        Check([this, &first] { first = form->scenario.currentTask.item.picture; }),
+        Key(vk::Add),
+        Check([this, &first] {
+            EXPECT_EQ(State(), 11);
+            EXPECT_NE(form->scenario.currentTask.item.picture, first);
+            EXPECT_TRUE(form->scenario.taskResults.empty());
+        }),
+        TickUntil([this] { return State() == 0; }),
+        Key('N'),
+        TickUntil([this] { return form->scenario.taskResults.size() == 1; }),
+    };
+    EndWithEscape(script);
+    Run(script);
+    EXPECT_EQ(gCaptured.record.Total, 1);
+    EXPECT_EQ(gCaptured.record.Incorrect, 1);
+}
+
+TEST_F(Keys, PaceKeyOpensTheDialogAndItsChoiceDividesTheWaits)
+{
+    Prepare();
+    std::deque<Step> script = {
+        TickUntil([this] { return State() == 0; }),
+        Key(vk::Multiply),
+        Check([this] {
+            TForm* dialog = app.ActiveModalForm();
+            ASSERT_NE(dialog, form);
+            ASSERT_NE(dialog, nullptr);
+            for (int i = 0; i < dialog->GetComponentCount(); ++i) {
+                auto* radio = dynamic_cast<TRadioButton*>(dialog->GetComponent(i));
+                if (radio && radio->GetText() == "szybkie") {
+                    TRect r = radio->ScreenBounds();
+                    backend.PushClick(r.Left + 5, (r.Top + r.Bottom) / 2);
+                }
+            }
+            backend.PushKey(vk::Return);
+        }),
+        Check([this] {
+            EXPECT_EQ(app.ActiveModalForm(), form);
+            EXPECT_EQ(form->currentPace, 3);
+            EXPECT_EQ(Settings().pace, 3);
+        }),
+        Key('T'),
+        Check([this] { EXPECT_EQ(State(), 5); EXPECT_EQ(Countdown(), 0); }),
+    };
+    EndWithEscape(script);
+    Run(script);
+}
+
+} // namespace
