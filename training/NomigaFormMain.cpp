@@ -53,6 +53,7 @@ TNomigaFormMain::~TNomigaFormMain()
     TimerSec->Enabled = false;
     // The clock and the photograph read through the scenario's archive, which goes before the
     // form's components do.
+    delete hiddenClock;
     delete photo;
 }
 
@@ -123,6 +124,27 @@ void TNomigaFormMain::buildTaskWidgets()
     messageLine2 = new TLInfo(this);
     messageLine2->Name = "messageLine2";
     messageLine2->Caption = "";
+
+    // The picture area's own clock, speaker and yes/no labels stay hidden throughout: the
+    // control bar's serve instead.
+    hiddenClock = new CClock(PCenter, &scenario.archive);
+    hiddenClock->Hide();
+    hiddenSpeaker = new CGlosnik(PCenter);
+    auto speakerClick = [this](TObject* x) { SpeakerClick(x); };
+    hiddenSpeaker->OnClick = speakerClick;
+    if (TImage* image = hiddenSpeaker->speakerImage.get())
+        image->OnClick = speakerClick;
+    hiddenSpeaker->Hide();
+    hiddenTimeUp = new TLTakNie(PCenter, "MINĄŁ CZAS"_a);
+    hiddenTimeUp->OnClick = [this](TObject* x) { LMinalCzasClick(x); };
+    hiddenTimeUp->SetLeftFactor(2.8f);
+    hiddenYes = new TLTakNie(PCenter, "DOBRZE");
+    hiddenYes->OnClick = [this](TObject* x) { LTakClick(x); };
+    hiddenYes->SetLeftFactor(2.8f);
+    hiddenNo = new TLTakNie(PCenter, "ŹLE"_a);
+    hiddenNo->OnClick = [this](TObject* x) { LNieClick(x); };
+    for (TLTakNie* l : {hiddenTimeUp, hiddenYes, hiddenNo})
+        l->SetShown(false);
 }
 
 void TNomigaFormMain::FormShow(TObject*)
@@ -208,6 +230,9 @@ void TNomigaFormMain::FormResize(TObject*)
     controlBar->SetBounds(0, ch - ch / 8, cw, ch / 8);
     PCenter->SetBounds(0, 0, GetWidth(), ch - ch / 8);
     photo->resize();
+    hiddenSpeaker->Place();
+    for (TLTakNie* l : {hiddenTimeUp, hiddenYes, hiddenNo})
+        l->Resize();
     Font->Size = MessageFontSize(cw, ch);
     sizeMessageLines();
     scenario.lastItemIndex = -1;
@@ -249,7 +274,7 @@ void TNomigaFormMain::handOverResults()
 {
     TRN_RESULTS& r = scenario.trainingResults;
     scenario.CloseBlock();
-    scenario.FinishTraining({});
+    scenario.FinishTraining();
 
     double percent = r.Correct >= scenario.settings.minTasks ? 99.0 : 0.0;
     uint8_t usrBreak = userBreak ? 1 : 0;
@@ -259,7 +284,7 @@ void TNomigaFormMain::handOverResults()
 
     // A second fold finds no blocks left; it renews only the duration and the settings text.
     scenario.CloseBlock();
-    scenario.FinishTraining({});
+    scenario.FinishTraining();
     WriteLog(kLogTag, kResultsLine + ResultCountsText(r));
 
     r.Percent = percent;

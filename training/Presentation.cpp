@@ -226,7 +226,7 @@ void TNomigaFormMain::LoadPhoto()
 
 void TNomigaFormMain::showStatusPanel()
 {
-    if (TControl* panel = controlBar->FindChildControl("PanelInfo"))
+    if (TPanel* panel = controlBar->infoPanel.get())
         panel->Show();
 }
 

@@ -1,6 +1,7 @@
 // Pause and resume, replay and its limits, the skip key and the pace key with its dialog.
 #include "tests/training/TrainingFixture.h"
 
+#include "platform/text/DateTime.h"
 #include "platform/ui/RadioButton.h"
 
 using namespace trainingtest;
@@ -53,9 +54,16 @@ TEST_F(Keys, PauseLeavesThePausedSecondsOutOfTheAnswerTime)
             EXPECT_TRUE(form->pauseSummary->Visible);
             EXPECT_EQ(BarVerdict(), "");
             EXPECT_FALSE(BarShows("PDobrze")) << "the bar is cleared";
-            EXPECT_EQ(form->pauseSummary->shown.Correct, 1) << "the figures of the block so far";
-            EXPECT_EQ(form->pauseSummary->shown.Total, 1);
-            EXPECT_EQ(form->pauseSummary->shown.LevelStart, 1);
+            // The figures of the block so far.
+            InfoPanel* p = form->pauseSummary;
+            EXPECT_EQ(p->correct->GetText(), "1");
+            EXPECT_EQ(p->wrong->GetText(), "0");
+            EXPECT_EQ(p->correctPercent->GetText(), "100,00");
+            EXPECT_EQ(p->levelStart->GetText(), "1");
+            EXPECT_EQ(p->levelNow->GetText(), "1");
+            EXPECT_EQ(p->workingTime->GetText(), TimeToStr(form->scenario.taskResults[0].answerTime));
+            EXPECT_EQ(p->timeLeft->GetText(), TimeToStr(SecondsToTime(60 * 30) - form->scenario.taskResults[0].answerTime))
+                << "the training time of 30 minutes less the working time";
         }),
         // Judging keys wait while paused.
         Key('T'),
