@@ -12,13 +12,9 @@ void Line(raster::Surface& s, raster::TextEngine& te, const raster::FontSpec& f,
 {
     if (text.IsEmpty() || f.pixelHeight <= 0)
         return;
-    if (enabled) {
-        te.Draw(s, x, y, f, text.view(), color);
-        return;
-    }
-    // Disabled: a light copy a pixel down and right, the grey text over it.
-    te.Draw(s, x + 1, y + 1, f, text.view(), clBtnHighlight);
-    te.Draw(s, x, y, f, text.view(), clBtnShadow);
+    // Disabled text is plain grey: an embossed look (a light copy under a shadow-coloured one)
+    // is too faint to read on the light colours of the settings page.
+    te.Draw(s, x, y, f, text.view(), enabled ? color : clGrayText);
 }
 
 void Lines(raster::Surface& s, raster::TextEngine& te, const TFont& font, const raster::Rect& r,

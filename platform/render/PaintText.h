@@ -1,6 +1,6 @@
 #pragma once
-// Text drawing for the painter: lines of a control's font placed in a rectangle, and the greyed
-// (embossed) look of a disabled control's text.
+// Text drawing for the painter: lines of a control's font placed in a rectangle, in grey for a
+// disabled control.
 
 #include <vector>
 
