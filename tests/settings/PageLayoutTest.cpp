@@ -3,9 +3,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
+#include "platform/backend/ControlDump.h"
 #include "platform/render/Looks.h"
 #include "platform/render/Painter.h"
 #include "platform/ui/TextMetrics.h"
@@ -18,16 +21,50 @@ struct Box {
     int left, top, width, height;
 };
 
-void ExpectBounds(const TControl* c, const Box& b)
+// The control-tree dump of the page: each control's class and bounds on the screen, by name.
+class PageDump {
+public:
+    struct Entry {
+        std::string kind;
+        int left, top, width, height;
+    };
+    explicit PageDump(const TControl& page) : text_(DumpControl(page, 0))
+    {
+        static const std::regex control(
+            R"re("class":"(\w+)","name":"([^"]*)","left":(-?\d+),"top":(-?\d+),"width":(\d+),"height":(\d+))re");
+        for (auto it = std::sregex_iterator(text_.begin(), text_.end(), control); it != std::sregex_iterator(); ++it) {
+            const std::smatch& m = *it;
+            entries_[m[2]] = {m[1], std::stoi(m[3]), std::stoi(m[4]), std::stoi(m[5]), std::stoi(m[6])};
+        }
+    }
+    const Entry* Find(const AnsiString& name) const
+    {
+        auto it = entries_.find(name.str());
+        return it == entries_.end() ? nullptr : &it->second;
+    }
+    size_t Size() const { return entries_.size(); }
+    const std::string& Text() const { return text_; }
+
+private:
+    std::string text_;
+    std::map<std::string, Entry> entries_;
+};
+
+// The dump shows the control at `b` of its parent's client area (a size of -1 is not checked).
+void ExpectBounds(const PageDump& dump, const TControl* c, const Box& b)
 {
     ASSERT_NE(c, nullptr) << b.name;
-    EXPECT_EQ(c->GetLeft(), b.left) << b.name;
-    EXPECT_EQ(c->GetTop(), b.top) << b.name;
+    const PageDump::Entry* e = dump.Find(c->GetName());
+    ASSERT_NE(e, nullptr) << b.name << " is not in the dump";
+    EXPECT_EQ(e->kind, c->ClassName().str()) << b.name;
+    TPoint origin = c->GetParent()->ClientToScreen({0, 0});
+    EXPECT_EQ(e->left - origin.x, b.left) << b.name;
+    EXPECT_EQ(e->top - origin.y, b.top) << b.name;
     if (b.width >= 0) {
-        EXPECT_EQ(c->GetWidth(), b.width) << b.name;
+        EXPECT_EQ(e->width, b.width) << b.name;
     }
     if (b.height >= 0) {
-        EXPECT_EQ(c->GetHeight(), b.height) << b.name;
+        EXPECT_EQ(e->height, b.height) << b.name;
     }
 }
 
@@ -59,6 +96,7 @@ using PageLayoutTest = PageTest;
 TEST_F(PageLayoutTest, GroupsLieWhereThePageWantsThem)
 {
     EXPECT_EQ(Page()->GetHeight(), 395);
+    const PageDump dump(*Page());
     struct Group {
         const TPanel* panel;
         const char* title;
@@ -74,7 +112,7 @@ TEST_F(PageLayoutTest, GroupsLieWhereThePageWantsThem)
         {form->devicesGroup, "Urządzenia peryferyjne"_a, 420, 260, 175, 120},
     };
     for (const Group& g : groups) {
-        ExpectBounds(g.panel, {g.title, g.left, g.top, g.width, g.height});
+        ExpectBounds(dump, g.panel, {g.title, g.left, g.top, g.width, g.height});
         EXPECT_EQ(g.panel->GetParent(), Page()) << g.title;
         EXPECT_EQ(g.panel->BevelOuter(), bvNone) << g.title;
         EXPECT_EQ(g.panel->GetColor(), kPageColour) << g.title;
@@ -130,8 +168,9 @@ TEST_F(PageLayoutTest, BasicRowsStackAtTheRowStep)
         {"CBInfoPanel", 116, 126 + lh / 2 - 12, 80, 24},
         {"CBSzybkosc", 116, 148, 80, 24},
     };
+    const PageDump dump(*Page());
     for (const Box& b : boxes)
-        ExpectBounds(Ctl(b.name), b);
+        ExpectBounds(dump, Ctl(b.name), b);
     EXPECT_EQ(form->infoPanelLabel->BoundsRect().Left, 16);
     EXPECT_EQ(form->infoPanelLabel->GetTop(), 126);
     EXPECT_EQ(form->infoPanelLabel->GetText(), "Informacja");
@@ -224,8 +263,9 @@ TEST_F(PageLayoutTest, ThresholdFeedbackAndDeviceRows)
         {"CkMysz", 21, 70, 140, -1},
         {"CkEkran", 21, 90, 140, -1},
     };
+    const PageDump dump(*Page());
     for (const Box& b : boxes)
-        ExpectBounds(Ctl(b.name), b);
+        ExpectBounds(dump, Ctl(b.name), b);
     struct Label {
         const TLabel* label;
         const char* text;
@@ -282,8 +322,9 @@ TEST_F(PageLayoutTest, ModuleGroupsRows)
         {"CkZestawy", 12, 26, 160, -1},
         {"CBKategoria", 30, 50, 158, -1},
     };
+    const PageDump dump(*Page());
     for (const Box& b : boxes)
-        ExpectBounds(Ctl(b.name), b);
+        ExpectBounds(dump, Ctl(b.name), b);
 
     struct Caption {
         const char* name;
@@ -465,6 +506,7 @@ TEST_F(PageLayoutTest, ScreenshotOfThePage)
     std::filesystem::create_directories("settings_screens");
     std::string error;
     ASSERT_TRUE(backend.WriteScreenshot("settings_screens/page_96dpi.png", &error)) << error;
+    ASSERT_TRUE(WriteControlDump("settings_screens/page_96dpi.json", *Screen, &error)) << error;
 
     // The page colour between the groups, the group colour inside them.
     const raster::Surface& f = backend.Frame();

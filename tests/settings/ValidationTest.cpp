@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "settings/ParList.h"
 #include "tests/settings/PageFixture.h"
 
 namespace {
@@ -101,6 +102,12 @@ TEST_F(ValidationTest, AcceptedTextsStayAsTyped)
         EXPECT_EQ(Ed(c.edit)->GetText(), c.stays) << c.typed;
         EXPECT_EQ(Ud(c.edit)->Position(), c.position) << c.typed;
     }
+    // The parameter text keeps the edit as typed and the up-down's number.
+    TypeAndLeave(Ed("CzasTreningu"), "045", Elsewhere());
+    std::string props = PageParametersText(Page()).str();
+    EXPECT_NE(props.find("NomigaECzasTreningu=045; "), std::string::npos);
+    EXPECT_NE(props.find("NomigaUDCzasTreningu=45; "), std::string::npos);
+
     TypeAndLeave(Ed("CzasReakcji"), "120", Elsewhere());
     EXPECT_EQ(Ed("CzasReakcji")->GetText(), "120");
     TypeAndLeave(Ed("CzasReakcji"), "121", Elsewhere());
