@@ -110,6 +110,26 @@ typedef struct TRN_RESULTS {
     uint8_t UsrBreak;             /* 1 when the user broke the training off, else 0 */
 } TRN_RESULTS;
 
+/* The entry points of the module, as a host binds them by name (dlsym, GetProcAddress), all
+ * with C linkage. The host's application and screen objects go in, and the module's forms and
+ * page panel come out, as opaque pointers. Besides these the module exports two data symbols,
+ * "_NomigaPanelForm" and "_NomigaFormMain": the settings form and the training form (each a
+ * pointer, null before InitializeScriptForms and after FinalizeScriptForms).
+ *
+ * Calling order: InitializeScriptForms once (0, or -1 when the content could not be loaded; the
+ * forms exist in both cases); GetScriptInfo at any time; SetCallbackFunction; GetPanelAddress
+ * and GetPropFormAddress to embed the settings page; ShowExerForm once per training (it returns
+ * when the training has ended, after the callback); FinalizeScriptForms once; then unload. */
+typedef void (*KWZ_RESULTS_CALLBACK)(TRN_RESULTS* results);
+typedef int (*KWZ_INITIALIZE_SCRIPT_FORMS)(void* application, void* screen);
+typedef int (*KWZ_SHOW_EXER_FORM)(long first, long second);
+typedef void* (*KWZ_GET_EXER_FORM_ADDRESS)(void);
+typedef void* (*KWZ_GET_PROP_FORM_ADDRESS)(void);
+typedef void* (*KWZ_GET_PANEL_ADDRESS)(void);
+typedef void (*KWZ_FINALIZE_SCRIPT_FORMS)(void);
+typedef SCRIPT_INIT* (*KWZ_GET_SCRIPT_INFO)(SCRIPT_INIT* info);
+typedef int (*KWZ_SET_CALLBACK_FUNCTION)(KWZ_RESULTS_CALLBACK callback);
+
 #define KWZ_ABI_PTR(four, eight) (sizeof(void*) == 4 ? (four) : (eight))
 
 KWZ_STATIC_ASSERT(sizeof(void*) == 4 || sizeof(void*) == 8, "pointers are 4 or 8 bytes");

@@ -15,6 +15,7 @@ packages=(
   espeak-ng sox                       # synthesized recordings and tones of the sample content
   fonts-noto-color-emoji pango1.0-tools imagemagick   # pictures of the sample content
   python3                             # the sample-content builder's scripts
+  nlohmann-json3-dev                  # reading the host's history file back (orvanta --history)
 )
 
 missing=()

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/render/Surface.h"
+#include "platform/sys/AppFolder.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
@@ -76,6 +77,11 @@ Clock& TApplication::GetClock() const
 double TApplication::Now() const
 {
     return GetClock().Now();
+}
+
+AnsiString TApplication::HomeFolder() const
+{
+    return ApplicationFolder();
 }
 
 void TApplication::PaintNow()

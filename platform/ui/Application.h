@@ -100,6 +100,11 @@ public:
     Clock& GetClock() const;
     void SetClock(Clock* clock) { clock_ = clock; }
     double Now() const;
+    // The program's folder, where its content lies: ApplicationFolder() as the copy of the
+    // platform that created the application has it (the host may have set it). Virtual, so that
+    // a module linked with its own copy of the platform reads the host's setting through the
+    // host's object and adopts it (SetApplicationFolder) when it is handed the application.
+    virtual AnsiString HomeFolder() const;
     // Paints the whole screen into the frame (installed by whoever links the painter).
     std::function<void(raster::Surface& frame)> Painter;
     SoundDevice* Sound = nullptr;  // the sound device of the application, if any

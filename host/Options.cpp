@@ -1,0 +1,94 @@
+#include "host/Options.h"
+
+#include <charconv>
+
+namespace {
+
+bool ParseSize(const std::string& text, int& width, int& height)
+{
+    std::size_t x = text.find_first_of("xX");
+    if (x == std::string::npos)
+        return false;
+    auto number = [](const char* b, const char* e, int& out) {
+        auto [p, ec] = std::from_chars(b, e, out);
+        return ec == std::errc() && p == e && out >= 200 && out <= 8192;
+    };
+    const char* s = text.data();
+    return number(s, s + x, width) && number(s + x + 1, s + text.size(), height);
+}
+
+} // namespace
+
+const char* UsageText()
+{
+    return "usage: orvanta [options]\n"
+           "       orvanta --history\n"
+           "Runs the naming exercise module: its settings page in the host's settings window,\n"
+           "trainings started from there, every training's results printed as one JSON line\n"
+           "and kept in the history.\n"
+           "\n"
+           "  --headless      no display: virtual clock, sounds captured instead of played\n"
+           "  --screen WxH    the screen (window) size, 1024x768 by default\n"
+           "  --home DIR      the folder with kwz_Nomiga.dat (default: the executable's folder)\n"
+           "  --module PATH   the module library (default: libkwz_Nomiga.so beside the executable)\n"
+           "  --script FILE   headless input, one command a line (start, tick, key, click, type,\n"
+           "                  select, updown, shot, dump; # begins a comment)\n"
+           "  --trace FILE    JSON lines of sounds, dialogs, results, screenshots and dumps, each\n"
+           "                  with the time in seconds since the start\n"
+           "  --history       print the trainings recorded so far as a table\n"
+           "  --help          this text\n"
+           "\n"
+           "Exit status: 0 done; 1 the module or the window could not be opened; 2 wrong\n"
+           "arguments or a script line that cannot be carried out; 3 the script ended during a\n"
+           "training (which was then broken off).\n";
+}
+
+bool ParseOptions(const std::vector<std::string>& args, HostOptions& o, std::string& error)
+{
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--history") {
+            o.history = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--screen") {
+            std::string size;
+            if (!value(size))
+                return false;
+            if (!ParseSize(size, o.width, o.height)) {
+                error = "--screen wants WIDTHxHEIGHT (200 to 8192 pixels each), not \"" + size + "\"";
+                return false;
+            }
+        } else if (a == "--home") {
+            if (!value(o.home))
+                return false;
+        } else if (a == "--module") {
+            if (!value(o.modulePath))
+                return false;
+        } else if (a == "--script") {
+            if (!value(o.script))
+                return false;
+        } else if (a == "--trace") {
+            if (!value(o.trace))
+                return false;
+        } else {
+            error = "unknown argument \"" + a + "\"";
+            return false;
+        }
+    }
+    if (!o.script.empty() && !o.headless) {
+        error = "--script drives the headless screen: add --headless";
+        return false;
+    }
+    return true;
+}

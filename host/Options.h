@@ -1,0 +1,27 @@
+#pragma once
+// The command line of orvanta.
+//
+//   orvanta [--headless] [--screen WxH] [--home DIR] [--module PATH] [--script FILE] [--trace FILE]
+//   orvanta --history
+//   orvanta --help
+
+#include <string>
+#include <vector>
+
+struct HostOptions {
+    bool help = false;
+    bool history = false;        // print the history of trainings and stop
+    bool headless = false;       // no display: virtual clock, captured sound
+    int width = 1024;            // the screen (the window)
+    int height = 768;
+    std::string home;            // where kwz_Nomiga.dat is looked for; empty: the executable's folder
+    std::string modulePath;      // the module library; empty: the one beside the executable
+    std::string script;          // headless input, one command a line
+    std::string trace;           // JSON lines of what happened, with the time
+};
+
+// Reads the arguments (without the program name). False with a message when they are wrong.
+bool ParseOptions(const std::vector<std::string>& args, HostOptions& options, std::string& error);
+
+// The usage text.
+const char* UsageText();

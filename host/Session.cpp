@@ -1,0 +1,309 @@
+#include "host/Session.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "host/DataFolders.h"
+#include "host/History.h"
+#include "host/ResultsJson.h"
+#include "host/ScriptRunner.h"
+#include "host/SettingsWindow.h"
+#include "host/TracingSound.h"
+#include "platform/backend/HeadlessBackend.h"
+#include "platform/backend/SdlWindowBackend.h"
+#include "platform/render/Painter.h"
+#include "platform/sound/CaptureSoundDevice.h"
+#include "platform/sound/SdlSoundDevice.h"
+#include "platform/sys/AppFolder.h"
+#include "platform/sys/Clock.h"
+#include "platform/text/Cp1250.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Screen.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+HostSession* gSession = nullptr;
+
+// The module's results callback. Nothing may escape into the module.
+void ResultsCallback(TRN_RESULTS* results)
+{
+    if (!gSession || !results)
+        return;
+    try {
+        gSession->Results(*results);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "orvanta: the results could not be kept: %s\n", e.what());
+    }
+}
+
+// A NUL-padded field of the description record as UTF-8 (never reading past the field).
+std::string Field(const char* chars, std::size_t width)
+{
+    std::size_t n = 0;
+    while (n < width && chars[n])
+        ++n;
+    return AnsiToUtf8(std::string_view(chars, n));
+}
+
+std::string Duration(double days)
+{
+    long long s = std::llround(std::max(0.0, days) * 86400.0);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%lld:%02lld:%02lld", s / 3600, s / 60 % 60, s % 60);
+    return buf;
+}
+
+bool ReadFile(const std::string& path, std::string& text)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::ostringstream s;
+    s << in.rdbuf();
+    text = s.str();
+    return !in.bad();
+}
+
+} // namespace
+
+HostSession::HostSession(HostOptions options) : options_(std::move(options)) {}
+
+HostSession::~HostSession()
+{
+    if (gSession == this)
+        gSession = nullptr;
+}
+
+void HostSession::SetStartValues(long first, long second)
+{
+    nextFirst_ = first;
+    nextSecond_ = second;
+}
+
+void HostSession::NoteDialogs()
+{
+    if (!app_)
+        return;
+    for (; dialogsTraced_ < app_->Dialogs.size(); ++dialogsTraced_) {
+        const DialogRecord& d = app_->Dialogs[dialogsTraced_];
+        trace_.Write("dialog", [&](JsonWriter& json) { json.Member("caption", d.Caption).Member("text", d.Text); });
+    }
+}
+
+void HostSession::Results(const TRN_RESULTS& results)
+{
+    JsonWriter json;
+    json.BeginObject();
+    WriteResultsMembers(json, results);
+    json.EndObject();
+    std::fputs(json.str().c_str(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+
+    NoteDialogs();
+    trace_.Write("results", [&](JsonWriter& j) { WriteResultsMembers(j, results); });
+
+    std::string error;
+    if (!AppendHistory(HistoryPath(), HistoryLine(results, moduleId_, title_), error))
+        std::fprintf(stderr, "orvanta: %s\n", error.c_str());
+
+    TRN_RESULTS copy = results;
+    copy.Script = nullptr;  // the module's texts live only as long as the callback
+    copy.Props = nullptr;
+    last_ = copy;
+    lastReported_ = true;
+}
+
+void HostSession::showSummary()
+{
+    if (!window_)
+        return;
+    std::string text;
+    if (!lastReported_ || !last_) {
+        text = "Trening zakończony; moduł nie przekazał wyników.";
+    } else {
+        const TRN_RESULTS& r = *last_;
+        char buf[512];
+        if (r.Total == 0)
+            std::snprintf(buf, sizeof buf, "Ostatni trening: bez zadań, czas pracy %s.", Duration(r.CzasPracy).c_str());
+        else
+            std::snprintf(buf, sizeof buf,
+                          "Ostatni trening: dobrze %d z %d (po czasie %d), poziom od %d do %d, czas pracy %s, "
+                          "wynik %.0f.",
+                          r.Correct, r.Total, r.TimeExp, r.LevelStart, r.LevelStop, Duration(r.CzasPracy).c_str(),
+                          static_cast<double>(r.Score));
+        text = buf;
+        if (r.UsrBreak)
+            text += " Przerwany klawiszem Esc.";
+    }
+    if (!contentLoaded_)
+        text += "\nMateriał ćwiczenia nie został wczytany.";
+    window_->SetSummary(Utf8ToAnsi(text), !contentLoaded_);
+}
+
+void HostSession::startTraining()
+{
+    if (trainingRunning_)
+        return;
+    trainingRunning_ = true;
+    lastReported_ = false;
+    long first = nextFirst_, second = nextSecond_;
+    nextFirst_ = nextSecond_ = 0;
+    trace_.Write("start", [&](JsonWriter& json) {
+        json.Member("first", static_cast<long long>(first)).Member("second", static_cast<long long>(second));
+    });
+    int result = module_.ShowExerForm(first, second);
+    trainingRunning_ = false;
+    ++trainings_;
+    NoteDialogs();
+    trace_.Write("end", [&](JsonWriter& json) { json.Member("result", result); });
+    if (result != 0)
+        std::fprintf(stderr, "orvanta: the training ended with an error (%d)\n", result);
+    showSummary();
+}
+
+int HostSession::Run()
+{
+    std::vector<ScriptCommand> commands;
+    if (!options_.script.empty()) {
+        std::string text;
+        if (!ReadFile(options_.script, text)) {
+            std::fprintf(stderr, "orvanta: cannot read the script %s\n", options_.script.c_str());
+            return 2;
+        }
+        ScriptError error;
+        if (!ParseScript(text, commands, error)) {
+            std::fprintf(stderr, "orvanta: %s:%d: %s\n", options_.script.c_str(), error.line, error.message.c_str());
+            return 2;
+        }
+    }
+
+    std::string exeFolder = ExecutableFolder();
+    std::error_code ec;
+    home_ = options_.home.empty() ? exeFolder : fs::absolute(options_.home, ec).string();
+    if (!fs::is_directory(home_, ec))
+        std::fprintf(stderr, "orvanta: the home folder %s does not exist\n", home_.c_str());
+    SetApplicationFolder(Utf8ToAnsi(home_));
+    PrepareSuiteRoot();
+
+    std::string modulePath = options_.modulePath.empty() ? (fs::path(exeFolder) / "libkwz_Nomiga.so").string()
+                                                         : options_.modulePath;
+    std::string error;
+    if (!module_.Open(modulePath, error)) {
+        std::fprintf(stderr, "orvanta: %s\n", error.c_str());
+        return 1;
+    }
+    int status = runWithModule(commands);
+    // Everything of the module's is gone by now; its unload hook puts its globals back.
+    module_.Close();
+    return status;
+}
+
+int HostSession::runWithModule(const std::vector<ScriptCommand>& commands)
+{
+    VirtualClock virtualClock;
+    std::unique_ptr<Backend> backend;
+    std::unique_ptr<SoundDevice> device;
+    HeadlessBackend* headless = nullptr;
+    if (options_.headless) {
+        auto hb = std::make_unique<HeadlessBackend>(options_.width, options_.height, &virtualClock);
+        headless = hb.get();
+        backend = std::move(hb);
+        device = std::make_unique<CaptureSoundDevice>(&virtualClock);
+        UseClock(&virtualClock);
+    } else {
+        try {
+            backend = std::make_unique<SdlWindowBackend>("Orvanta", options_.width, options_.height);
+        } catch (const Exception& e) {
+            std::fprintf(stderr, "orvanta: no window: %s (without a display, run with --headless)\n",
+                         e.Message.c_str());
+            return 1;
+        }
+        device = std::make_unique<SdlSoundDevice>();
+    }
+
+    int status = 0;
+    std::unique_ptr<ScriptRunner> runner;
+    {
+        auto app = std::make_unique<TApplication>();
+        auto screen = std::make_unique<TScreen>();
+        Application = app.get();
+        Screen = screen.get();
+        app_ = app.get();
+        screen_ = screen.get();
+        app->SetBackend(backend.get());
+        if (!options_.trace.empty() && !trace_.Open(options_.trace, app->GetClock())) {
+            std::fprintf(stderr, "orvanta: cannot write the trace %s\n", options_.trace.c_str());
+            status = 2;
+        }
+        TracingSoundDevice sound(*device, trace_);
+        app->Sound = &sound;
+        InstallPainter(*app, *screen);
+        app->Title = "Orvanta";
+
+        SCRIPT_INIT info{};
+        module_.GetScriptInfo(&info);
+        moduleId_ = Field(info.scriptId, sizeof info.scriptId);
+        title_ = Field(info.title, sizeof info.title);
+        if (auto* window = dynamic_cast<SdlWindowBackend*>(backend.get()))
+            window->SetTitle(Utf8ToAnsi("Orvanta: " + title_));
+
+        window_ = new THostSettingsWindow(app.get(), Utf8ToAnsi(title_));
+        window_->OnStartTraining = [this] { startTraining(); };
+        std::set<TComponent*> ours;
+        for (int i = 0; i < app->GetComponentCount(); ++i)
+            ours.insert(app->GetComponent(i));
+
+        gSession = this;
+        int init = status == 0 ? module_.InitializeScriptForms(app.get(), screen.get()) : -1;
+        if (status == 0) {
+            trace_.Write("init", [&](JsonWriter& json) { json.Member("result", init).Key("title").Utf8(title_); });
+            module_.SetCallbackFunction(&ResultsCallback);
+            module_.GetPropFormAddress();
+            window_->EmbedPage(static_cast<TControl*>(module_.GetPanelAddress()));
+            contentLoaded_ = init == 0;
+            if (!contentLoaded_) {
+                std::fprintf(stderr, "orvanta: the module could not load its content (kwz_Nomiga.dat in %s)\n",
+                             home_.c_str());
+                window_->SetSummary(Utf8ToAnsi("Nie udało się wczytać materiału ćwiczenia (kwz_Nomiga.dat)."), true);
+            }
+            NoteDialogs();
+
+            if (headless) {
+                runner = std::make_unique<ScriptRunner>(*this, commands, options_.script);
+                headless->Feeder = [&](HeadlessBackend& b) { runner->Feed(b); };
+            }
+            window_->ShowModal();
+            NoteDialogs();
+            if (headless)
+                headless->Feeder = nullptr;
+        }
+
+        module_.FinalizeScriptForms();
+        // Whatever the module left on the application goes while its code is still loaded.
+        for (int i = app->GetComponentCount() - 1; i >= 0; --i) {
+            if (i >= app->GetComponentCount())
+                continue;
+            TComponent* c = app->GetComponent(i);
+            if (!ours.count(c))
+                delete c;
+        }
+        window_ = nullptr;
+        app->Sound = nullptr;
+        app.reset();
+        screen.reset();
+        app_ = nullptr;
+        screen_ = nullptr;
+        Application = nullptr;
+        Screen = nullptr;
+        UseClock(nullptr);
+    }
+    if (runner && status == 0)
+        status = runner->ExitStatus();
+    return status;
+}

@@ -1,0 +1,65 @@
+#pragma once
+// One run of the host: the application and screen, the backend (window or headless), the sound
+// device, the module loaded and driven through its entry points in their order, the settings
+// window, the trainings, and what is written about them (standard output, trace, history).
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/ModuleLibrary.h"
+#include "host/Options.h"
+#include "host/Script.h"
+#include "host/Trace.h"
+
+class TApplication;
+class TScreen;
+class THostSettingsWindow;
+
+class HostSession {
+public:
+    explicit HostSession(HostOptions options);
+    ~HostSession();
+
+    // Runs everything; returns the exit status.
+    int Run();
+
+    // --- for the script runner ---
+    TApplication& App() { return *app_; }
+    THostSettingsWindow* Window() { return window_; }
+    bool TrainingRunning() const { return trainingRunning_; }
+    // The host values of the next training started with "Rozpocznij trening".
+    void SetStartValues(long first, long second);
+    Trace& GetTrace() { return trace_; }
+    // Writes the dialogs shown since the last call into the trace.
+    void NoteDialogs();
+    // The module's identifier (UTF-8), the prefix of its settings page's control names.
+    const std::string& ModuleId() const { return moduleId_; }
+
+    // The module's callback lands here.
+    void Results(const TRN_RESULTS& results);
+
+private:
+    int runWithModule(const std::vector<ScriptCommand>& commands);
+    void startTraining();
+    void showSummary();
+
+    HostOptions options_;
+    ModuleLibrary module_;
+    TApplication* app_ = nullptr;
+    TScreen* screen_ = nullptr;
+    THostSettingsWindow* window_ = nullptr;
+    Trace trace_;
+    std::string moduleId_;         // UTF-8
+    std::string title_;            // UTF-8
+    std::string home_;             // where the archive is looked for
+    bool contentLoaded_ = true;
+    bool trainingRunning_ = false;
+    long nextFirst_ = 0, nextSecond_ = 0;
+    std::size_t dialogsTraced_ = 0;
+    // What the summary shows of the last training.
+    std::optional<TRN_RESULTS> last_;
+    bool lastReported_ = false;
+    int trainings_ = 0;
+};

@@ -1,0 +1,87 @@
+#include "host/SettingsWindow.h"
+
+#include "platform/text/Cp1250.h"
+
+namespace {
+constexpr int kMargin = 12;
+constexpr int kTitleHeight = 30;
+constexpr int kSummaryHeight = 48;
+constexpr int kButtonHeight = 27;
+} // namespace
+
+THostSettingsWindow::THostSettingsWindow(TComponent* owner, const AnsiString& title) : TForm(owner)
+{
+    Name = "OrvantaSettings";
+    Caption = AnsiString("Orvanta: ") + title;
+    BorderStyle = bsSingle;
+    Position = poScreenCenter;
+    Color = clBtnFace;
+    Font->Name = "MS Sans Serif";
+    Font->Size = 8;
+    ClientWidth = kPageWidth + 2 * kMargin;
+    int pageTop = kMargin + kTitleHeight;
+    int summaryTop = pageTop + kPageHeight + 8;
+    int buttonsTop = summaryTop + kSummaryHeight + 6;
+    ClientHeight = buttonsTop + kButtonHeight + kMargin;
+
+    LTytul = new TLabel(this);
+    LTytul->Name = "LTytul";
+    LTytul->Parent = this;
+    LTytul->Font->Name = "Arial";
+    LTytul->Font->Size = 14;
+    LTytul->Font->Style = TFontStyles{fsBold};
+    LTytul->Caption = title;
+    LTytul->Left = kMargin;
+    LTytul->Top = kMargin;
+
+    PStrona = new TPanel(this);
+    PStrona->Name = "PStrona";
+    PStrona->Parent = this;
+    PStrona->BevelOuter = bvLowered;
+    PStrona->Caption = "Brak strony ustawień modułu."_a;
+    PStrona->SetBounds(kMargin, pageTop, kPageWidth, kPageHeight);
+
+    LPodsumowanie = new TLabel(this);
+    LPodsumowanie->Name = "LPodsumowanie";
+    LPodsumowanie->Parent = this;
+    LPodsumowanie->AutoSize = false;
+    LPodsumowanie->WordWrap = true;
+    LPodsumowanie->Font->Name = "Arial";
+    LPodsumowanie->Font->Size = 9;
+    LPodsumowanie->SetBounds(kMargin, summaryTop, kPageWidth, kSummaryHeight);
+    LPodsumowanie->Caption = "Ustaw ćwiczenie i rozpocznij trening."_a;
+
+    BZakoncz = new TButton(this);
+    BZakoncz->Name = "BZakoncz";
+    BZakoncz->Parent = this;
+    BZakoncz->Caption = "Zakończ"_a;
+    BZakoncz->SetBounds(kMargin + kPageWidth - 100, buttonsTop, 100, kButtonHeight);
+    BZakoncz->OnClick = [this](TObject*) { Close(); };
+
+    BRozpocznij = new TButton(this);
+    BRozpocznij->Name = "BRozpocznij";
+    BRozpocznij->Parent = this;
+    BRozpocznij->Caption = "Rozpocznij trening";
+    BRozpocznij->Default = true;
+    BRozpocznij->SetBounds(kMargin + kPageWidth - 100 - 8 - 150, buttonsTop, 150, kButtonHeight);
+    BRozpocznij->OnClick = [this](TObject*) {
+        if (OnStartTraining)
+            OnStartTraining();
+    };
+}
+
+void THostSettingsWindow::EmbedPage(TControl* page)
+{
+    if (!page)
+        return;
+    page->Parent = this;
+    page->SetBounds(PStrona->Left, PStrona->Top, page->GetWidth(), page->GetHeight());
+    PStrona->Visible = false;
+    page->Visible = true;
+}
+
+void THostSettingsWindow::SetSummary(const AnsiString& text, bool warning)
+{
+    LPodsumowanie->Font->Color = warning ? clMaroon : clWindowText;
+    LPodsumowanie->Caption = text;
+}

@@ -1,0 +1,40 @@
+#include "host/Trace.h"
+
+#include <cmath>
+
+#include "platform/sys/Clock.h"
+
+Trace::~Trace()
+{
+    if (file_)
+        std::fclose(file_);
+}
+
+bool Trace::Open(const std::string& path, const Clock& clock)
+{
+    file_ = std::fopen(path.c_str(), "w");
+    clock_ = &clock;
+    start_ = clock.Now();
+    return file_ != nullptr;
+}
+
+double Trace::Seconds() const
+{
+    if (!clock_)
+        return 0;
+    return std::round((clock_->Now() - start_) * 86400.0 * 1e6) / 1e6;
+}
+
+void Trace::Write(const char* event, const std::function<void(JsonWriter&)>& members)
+{
+    if (!file_)
+        return;
+    JsonWriter json;
+    json.BeginObject().Member("time", Seconds()).Member("event", event);
+    if (members)
+        members(json);
+    json.EndObject();
+    std::fputs(json.str().c_str(), file_);
+    std::fputc('\n', file_);
+    std::fflush(file_);
+}

@@ -1,0 +1,32 @@
+// orvanta: the host program of the therapy suite on Linux. Loads the exercise module, shows its
+// settings page in the host's settings window, runs trainings, prints and keeps their results.
+// Windowed by default; --headless runs on a virtual clock, driven by a script.
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "host/DataFolders.h"
+#include "host/History.h"
+#include "host/Options.h"
+#include "host/Session.h"
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> args(argv + 1, argv + argc);
+    HostOptions options;
+    std::string error;
+    if (!ParseOptions(args, options, error)) {
+        std::fprintf(stderr, "orvanta: %s\n%s", error.c_str(), UsageText());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(UsageText(), stdout);
+        return 0;
+    }
+    if (options.history)
+        return PrintHistory(HistoryPath(), std::cout, std::cerr) ? 0 : 1;
+    HostSession session(options);
+    return session.Run();
+}
