@@ -1,0 +1,178 @@
+// The training form: a task start as the patient sees it (the item drawn, its 1024 x 768 JPEG
+// decoded and scaled into the view, the caption and row laid out, the screen painted at
+// 1920 x 1080), and the construction of the form on the full sample archive (scenario loading
+// and the missing-resources check included).
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <jpeglib.h>
+
+#include "content/ScenarioBlocks.h"
+#include "platform/backend/HeadlessBackend.h"
+#include "platform/render/Painter.h"
+#include "platform/sys/AppFolder.h"
+#include "platform/sys/Clock.h"
+#include "platform/text/Cp1250.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Screen.h"
+#include "tools/resdat/ArchiveWriter.h"
+#include "training/NomigaFormMain.h"
+#include "training/Widgets.h"
+
+namespace {
+
+// A photograph-like JPEG: smooth gradients with some texture, so the decoder has real work.
+std::string Photo(int width, int height)
+{
+    jpeg_compress_struct c{};
+    jpeg_error_mgr err{};
+    c.err = jpeg_std_error(&err);
+    jpeg_create_compress(&c);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&c, &out, &size);
+    c.image_width = static_cast<JDIMENSION>(width);
+    c.image_height = static_cast<JDIMENSION>(height);
+    c.input_components = 3;
+    c.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&c);
+    jpeg_set_quality(&c, 85, TRUE);
+    jpeg_start_compress(&c, TRUE);
+    std::vector<unsigned char> row(static_cast<std::size_t>(width) * 3);
+    while (c.next_scanline < c.image_height) {
+        int y = static_cast<int>(c.next_scanline);
+        for (int x = 0; x < width; ++x) {
+            row[x * 3] = static_cast<unsigned char>(x * 255 / width);
+            row[x * 3 + 1] = static_cast<unsigned char>(y * 255 / height);
+            row[x * 3 + 2] = static_cast<unsigned char>(((x * 7) ^ (y * 13)) & 0xFF);
+        }
+        JSAMPROW r = row.data();
+        jpeg_write_scanlines(&c, &r, 1);
+    }
+    jpeg_finish_compress(&c);
+    jpeg_destroy_compress(&c);
+    std::string bytes(reinterpret_cast<char*>(out), size);
+    std::free(out);
+    return bytes;
+}
+
+// An application folder and an APPDATA of their own, under the temporary folder.
+struct Surroundings {
+    std::filesystem::path root;
+    VirtualClock clock;
+
+    Surroundings()
+    {
+        root = std::filesystem::temp_directory_path() / ("kwz-bench-training-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(root / "app");
+        std::filesystem::create_directories(root / "appdata" / "Vostrel" / "Orvanta");
+        setenv("APPDATA", (root / "appdata").c_str(), 1);
+        SetApplicationFolder(Utf8ToAnsi((root / "app").string()));
+        UseClock(&clock);
+    }
+    ~Surroundings()
+    {
+        UseClock(nullptr);
+        SetApplicationFolder(AnsiString());
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+    }
+};
+
+void BM_TaskStart(benchmark::State& state)
+{
+    Surroundings env;
+    // Forty-four blocks of twenty items, each with its own 1024 x 768 photograph entry.
+    std::string photo = Photo(1024, 768);
+    std::vector<ArchiveMember> members;
+    std::string text;
+    for (int b = 0; b < kScenarioBlocks; ++b) {
+        text += "POZIOM " + std::to_string(b + 1) + "\n";
+        for (int i = 0; i < 20; ++i) {
+            std::string pic = "zdjecie" + std::to_string(b) + "x" + std::to_string(i);
+            text += std::to_string(i + 1) + " |kot_mruczy kot " + pic + "\n";
+            members.push_back(MemoryMember(AnsiString("fot\\" + pic + ".jpg"), photo));
+        }
+    }
+    members.push_back(MemoryMember("kwz_Nomiga.txt", text));
+    std::ofstream(env.root / "app" / "kwz_Nomiga.dat", std::ios::binary) << ArchiveBytes(members);
+
+    HeadlessBackend backend(1920, 1080, &env.clock);
+    TApplication app;
+    TScreen screen;
+    Application = &app;
+    Screen = &screen;
+    app.SetBackend(&backend);
+    InstallPainter(app, screen);
+    TNomigaFormMain* form = nullptr;
+    app.CreateForm(form);
+    CThisProperties& s = form->scenario.settings;
+    s.supervised = true;
+    s.naming = true;
+    s.association = true;
+    s.firstLetter = true;
+    s.auditoryFeedback = false;
+    s.reactionTime = 60;
+    s.reactionTimeOn = true;
+    s.infoPanel = 2;
+    form->Show();
+    app.PaintNow();
+
+    for (auto _ : state) {
+        if (!form->StartTask()) {
+            state.PauseTiming();
+            form->scenario.TrainingReset();
+            s.level = 0;
+            form->StartTask();
+            state.ResumeTiming();
+        }
+        // Open the task at once, as its first tick would, and paint what the patient sees.
+        form->scenario.currentTask.countdown = 0;
+        form->OpenAnswerPhase();
+        app.PaintNow();
+        if (!form->photo->picture->Visible) {
+            state.SkipWithError("the photograph was not shown");
+            break;
+        }
+    }
+    form->Hide();
+    delete form;
+    app.SetBackend(nullptr);
+    Screen = nullptr;
+    Application = nullptr;
+}
+BENCHMARK(BM_TaskStart)->Unit(benchmark::kMillisecond);
+
+void BM_ConstructOnSampleArchive(benchmark::State& state)
+{
+    Surroundings env;
+    std::filesystem::create_symlink(KWZ_SAMPLE_DAT, env.root / "app" / "kwz_Nomiga.dat");
+    HeadlessBackend backend(1920, 1080, &env.clock);
+    TApplication app;
+    TScreen screen;
+    Application = &app;
+    Screen = &screen;
+    app.SetBackend(&backend);
+    for (auto _ : state) {
+        auto* form = new TNomigaFormMain(&app);
+        benchmark::DoNotOptimize(form->scenario.levels.size());
+        if (form->scenarioLoadFailed)
+            state.SkipWithError("the sample archive did not load");
+        state.PauseTiming();
+        delete form;
+        state.ResumeTiming();
+    }
+    app.SetBackend(nullptr);
+    Screen = nullptr;
+    Application = nullptr;
+}
+BENCHMARK(BM_ConstructOnSampleArchive)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
