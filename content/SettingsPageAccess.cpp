@@ -1,41 +1,21 @@
-// The settings page's controls, found by name among the descendants of the page panel.
+// The settings page's controls, found by their prefixed names among the descendants of the page
+// panel.
 
 #include "content/SettingsPageAccess.h"
 
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
-#include "platform/ui/Control.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/UpDown.h"
+#include "settings/PageControls.h"
+#include "settings/ThisPanelCont.h"
 
 namespace {
-
-// The identifier the module's settings page puts in front of every control name.
-constexpr char kNamePrefix[] = "Nomiga";
-
-// The descendant of `parent` with that full name (letter case ignored, as component names are
-// compared), depth first in child order; null when there is none.
-TControl* findDescendant(const TWinControl* parent, const AnsiString& fullName)
-{
-    for (int i = 0; i < parent->GetControlCount(); ++i) {
-        TControl* child = parent->GetControl(i);
-        if (!child)
-            continue;
-        if (SameText(child->GetName(), fullName))
-            return child;
-        if (auto* box = dynamic_cast<const TWinControl*>(child))
-            if (TControl* found = findDescendant(box, fullName))
-                return found;
-    }
-    return nullptr;
-}
 
 template <class T>
 T* find(TWinControl* page, const char* name)
 {
-    if (!page)
-        return nullptr;
-    return dynamic_cast<T*>(findDescendant(page, AnsiString(kNamePrefix) + AnsiString(name)));
+    return FindPageControlOf<T>(page, AnsiString(kPageNamePrefix) + AnsiString(name));
 }
 
 } // namespace
