@@ -164,6 +164,9 @@ void HostSession::startTraining()
     trace_.Write("end", [&](JsonWriter& json) { json.Member("result", result); });
     if (result != 0)
         std::fprintf(stderr, "orvanta: the training ended with an error (%d)\n", result);
+    // The patient may go on pressing Enter after the end: it must not start the next training.
+    if (window_ && window_->ActiveControl == window_->BRozpocznij)
+        window_->ActiveControl = nullptr;
     showSummary();
 }
 

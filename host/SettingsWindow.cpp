@@ -62,7 +62,6 @@ THostSettingsWindow::THostSettingsWindow(TComponent* owner, const AnsiString& ti
     BRozpocznij->Name = "BRozpocznij";
     BRozpocznij->Parent = this;
     BRozpocznij->Caption = "Rozpocznij trening";
-    BRozpocznij->Default = true;
     BRozpocznij->SetBounds(kMargin + kPageWidth - 100 - 8 - 150, buttonsTop, 150, kButtonHeight);
     BRozpocznij->OnClick = [this](TObject*) {
         if (OnStartTraining)

@@ -1,0 +1,119 @@
+"""Runs the host program headless, as the end-to-end tests drive it.
+
+Every run gets its own HOME and XDG_DATA_HOME in a fresh temporary folder and no APPDATA, so the
+host sets APPDATA to that data folder and the module's log lands below it. The paths of the
+built programs come from the environment that CTest sets:
+
+    ORVANTA               the host program
+    KWZ_SAMPLE_DAT        the sample archive
+    KWZ_SAMPLE_CONTENT    the folder it was packed from
+    RESDAT                the archive tool
+"""
+
+import json
+import os
+import shutil
+import subprocess
+import tempfile
+import unittest
+
+ORVANTA = os.environ.get("ORVANTA", "")
+SAMPLE_DAT = os.environ.get("KWZ_SAMPLE_DAT", "")
+SAMPLE_CONTENT = os.environ.get("KWZ_SAMPLE_CONTENT", "")
+RESDAT = os.environ.get("RESDAT", "")
+
+
+class Run:
+    """One finished run: exit status, the results records printed, the trace, the log."""
+
+    def __init__(self, folder, proc):
+        self.folder = folder
+        self.status = proc.returncode
+        self.stderr = proc.stderr
+        self.records = [json.loads(line) for line in proc.stdout.splitlines() if line.strip()]
+        trace = os.path.join(folder, "trace.jsonl")
+        self.trace = []
+        if os.path.exists(trace):
+            with open(trace, encoding="utf-8") as f:
+                self.trace = [json.loads(line) for line in f if line.strip()]
+        self.data = os.path.join(folder, "data")
+
+    def events(self, kind):
+        return [e for e in self.trace if e["event"] == kind]
+
+    def log_lines(self):
+        """The module's log of the run's (virtual) day, as text lines without the time."""
+        folder = os.path.join(self.data, "Vostrel", "Orvanta", "Log", "kwz_Nomiga")
+        lines = []
+        for name in sorted(os.listdir(folder)) if os.path.isdir(folder) else []:
+            with open(os.path.join(folder, name), "rb") as f:
+                raw = f.read()
+            lines += [line.split(" > ", 1)[1] for line in raw.decode("cp1250").split("\r\n") if " > " in line]
+        return lines
+
+    def history(self):
+        path = os.path.join(self.data, "orvanta", "history.jsonl")
+        if not os.path.exists(path):
+            return []
+        with open(path, encoding="utf-8") as f:
+            return [json.loads(line) for line in f if line.strip()]
+
+    def file(self, name):
+        return os.path.join(self.folder, name)
+
+
+class HostTest(unittest.TestCase):
+    """Base of the end-to-end tests: a temporary folder per test, runs of orvanta in it."""
+
+    def setUp(self):
+        if not ORVANTA or not os.path.exists(ORVANTA):
+            self.skipTest("orvanta was not built")
+        self.folder = tempfile.mkdtemp(prefix="kwz-e2e-")
+        self.addCleanup(shutil.rmtree, self.folder, True)
+
+    def env(self):
+        env = dict(os.environ)
+        env.pop("APPDATA", None)
+        env["HOME"] = self.folder
+        env["XDG_DATA_HOME"] = os.path.join(self.folder, "data")
+        return env
+
+    def run_host(self, script, home=None, args=(), timeout=300):
+        path = os.path.join(self.folder, "script.txt")
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(script)
+        cmd = [ORVANTA, "--headless", "--script", path, "--trace", os.path.join(self.folder, "trace.jsonl")]
+        if home is not None:
+            cmd += ["--home", home]
+        cmd += list(args)
+        proc = subprocess.run(cmd, cwd=self.folder, env=self.env(), capture_output=True, text=True,
+                              timeout=timeout)
+        return Run(self.folder, proc)
+
+    def sample_home(self):
+        return os.path.dirname(SAMPLE_DAT)
+
+    def small_archive(self, items_per_block):
+        """A folder with a kwz_Nomiga.dat of the sample's media whose every block keeps only
+        its first `items_per_block` items."""
+        home = os.path.join(self.folder, "home")
+        content = os.path.join(self.folder, "content")
+        shutil.copytree(SAMPLE_CONTENT, content, copy_function=os.link)
+        scenario = os.path.join(content, "kwz_Nomiga.txt")
+        kept, count = [], 0
+        with open(scenario, encoding="cp1250", newline="") as f:
+            for line in f:
+                if line.startswith(("POZIOM", "ZESTAWY")):
+                    count = 0
+                elif line.strip():
+                    count += 1
+                    if count > items_per_block:
+                        continue
+                kept.append(line)
+        os.unlink(scenario)  # a link to the sample's: replaced, not written through
+        with open(scenario, "wb") as f:
+            f.write("".join(kept).encode("cp1250"))
+        os.makedirs(home)
+        subprocess.run([RESDAT, "pack", os.path.join(home, "kwz_Nomiga.dat"), content], check=True,
+                       capture_output=True)
+        return home
