@@ -1,0 +1,81 @@
+// A training started from the module's settings page, as the host starts one: the settings
+// come from the page when the form is shown, the task selection writes the level back into it,
+// and the page's parameter text travels in the results and in the closing log line.
+#include "tests/training/TrainingFixture.h"
+
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/RadioButton.h"
+#include "settings/NomigaPanelForm.h"
+#include "settings/PageControls.h"
+#include "settings/ParList.h"
+
+using namespace trainingtest;
+
+namespace {
+
+class FromThePage : public TrainingTest {
+protected:
+    template <class T>
+    T* Ctl(const char* name) const
+    {
+        T* c = FindPageControlOf<T>(page->Panel_Nomiga, AnsiString(std::string("Nomiga") + name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    TNomigaPanelForm* page = nullptr;
+};
+
+TEST_F(FromThePage, SettingsComeFromThePageAndItsTextGoesBack)
+{
+    WriteArchive(DefaultBlocks());
+    // The settings form first, then the training form, as the module creates them.
+    app.CreateForm(page);
+    MakeForm();
+    form->scenario.settingsPanel = page->Panel_Nomiga;
+    Ctl<TRadioButton>("RBNadzorowany")->Checked = true;
+    Ctl<TCheckBox>("CkCzasReakcji")->Checked = true;
+    Ctl<TEdit>("ECzasReakcji")->Text = "10";
+    Ctl<TCheckBox>("CkInformacjaWzrokowa")->Checked = true;
+    Ctl<TCheckBox>("CkInformacjaSluchowa")->Checked = false;
+    Ctl<TEdit>("EPoziom")->Text = "2";
+
+    std::deque<Step> script = {
+        Check([this] {
+            EXPECT_TRUE(Settings().supervised);
+            EXPECT_EQ(Settings().reactionTime, 10);
+            EXPECT_EQ(Settings().level, 1);
+            EXPECT_EQ(form->levelAtStart, 2);
+            EXPECT_EQ(Ctl<TEdit>("EPoziom")->GetText(), "2") << "written back by the task selection";
+        }),
+        TickUntil([this] { return State() == 0; }),
+        Key('T'),
+        TickUntil([this] { return form->scenario.taskResults.size() == 1; }),
+        // The time runs out in the second task.
+        TickUntil([this] { return BarShows("PMinalCzas"); }, 20),
+        Key(vk::Escape),
+        Key(vk::Escape),
+    };
+    Run(script);
+
+    std::string props = AnsiToUtf8(PageParametersText(page->Panel_Nomiga));
+    EXPECT_FALSE(props.empty());
+    EXPECT_EQ(gCaptured.props, Utf8ToAnsi(props).str());
+    std::vector<std::string> closing = LogLinesStarting("Zamknięcie: ");
+    ASSERT_EQ(closing.size(), 1u);
+    // The log writes "; " as ";" and leaves the module identifier out of the names.
+    std::string logged = props;
+    for (std::size_t at; (at = logged.find("; ")) != std::string::npos;)
+        logged.erase(at + 1, 1);
+    for (std::size_t at; (at = logged.find("Nomiga")) != std::string::npos;)
+        logged.erase(at, 6);
+    EXPECT_NE(closing[0].find(";UsrBreak=1;Props=" + logged + "Script=;"), std::string::npos) << closing[0];
+    std::vector<std::string> settings = LogLinesStarting("Właściwości: ");
+    ASSERT_EQ(settings.size(), 1u);
+    EXPECT_NE(settings[0].find("Poziom=2;"), std::string::npos) << settings[0];
+    EXPECT_NE(settings[0].find("Nadzorowany=1;"), std::string::npos) << settings[0];
+    EXPECT_EQ(gCaptured.record.Total, 1);
+    EXPECT_EQ(gCaptured.record.LevelStart, 2);
+}
+
+} // namespace
