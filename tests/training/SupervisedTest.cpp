@@ -67,6 +67,7 @@ TEST_P(VerdictTiming, TheVerdictComesAfterNOverPacePlusOneTicks)
             EXPECT_EQ(AnsiToUtf8(form->LDobrzeZle->GetText()), j.correct ? "DOBRZE!" : "ŹLE!");
             EXPECT_EQ(form->LDobrzeZle->Font->Color, j.correct ? TColor(24612) : TColor(8416));
             EXPECT_EQ(Heard(j.correct ? "_ping_dobrze.wav" : "_ping_zle.wav"), 1);
+            EXPECT_TRUE(HeardSynchronously(j.correct ? "_ping_dobrze.wav" : "_ping_zle.wav"));
             EXPECT_EQ(form->scenario.currentTask.correct, j.correct);
         }),
         // The verdict stays 4 / pace + 1 ticks, then the whole answer is shown.
@@ -142,12 +143,20 @@ TEST_F(Supervised, AnswerTimeOutShowsTheButtonAndPlaysItsSoundOnce)
 {
     Prepare(1, 10);
     std::deque<Step> script = {
+        // The spoken instruction, heard without holding the loop, and on the screen.
+        Check([this] {
+            EXPECT_EQ(Line1(), "Proszę powiedzieć,");
+            EXPECT_EQ(Line2(), "kto lub co to jest.");
+            EXPECT_EQ(Heard("Proszę powiedzieć, kto lub co to jest.wav"), 1);
+            EXPECT_FALSE(HeardSynchronously("Proszę powiedzieć, kto lub co to jest.wav"));
+        }),
         TickUntil([this] { return State() == 0; }),
         TickUntil([this] { return BarShows("PMinalCzas"); }, 15),
         Check([this] {
             EXPECT_TRUE(form->answerTimedOut);
             EXPECT_EQ(form->scenario.currentTask.timeExpired, 1);
             EXPECT_EQ(Heard("minął czas.wav"), 1);
+            EXPECT_TRUE(HeardSynchronously("minął czas.wav"));
             EXPECT_FALSE(form->timeoutSoundPending);
             EXPECT_EQ(State(), 0) << "no automatic move on";
         }),

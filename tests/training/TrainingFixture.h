@@ -321,6 +321,19 @@ protected:
         return n;
     }
 
+    // Whether every hearing of a sound held the loop (played synchronously).
+    bool HeardSynchronously(const std::string& name) const
+    {
+        bool any = false;
+        for (const CapturedSound& c : sound.Sounds())
+            if (NameOfSound(c) == name) {
+                any = true;
+                if (!c.synchronous)
+                    return false;
+            }
+        return any;
+    }
+
     TempFolder tmp_;
     VirtualClock clock_;
     HeadlessBackend backend{1024, 768, &clock_};

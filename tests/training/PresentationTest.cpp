@@ -1,0 +1,183 @@
+// What a task shows and plays: the caption and its hints, the association row and its
+// shrinking font, the association switched on by the kind, the recordings presented, and a
+// resize in the middle of a task.
+#include "tests/training/TrainingFixture.h"
+
+using namespace trainingtest;
+
+namespace {
+
+class Presentation : public TrainingTest {
+protected:
+    void Prepare(const Blocks& blocks, int level = 0)
+    {
+        WriteArchive(blocks);
+        MakeForm();
+        CThisProperties& s = Settings();
+        s.supervised = true;
+        s.naming = true;
+        s.reactionTime = 120;
+        s.reactionTimeOn = true;
+        s.auditoryFeedback = false;
+        s.level = level;
+    }
+    void EndWithEscape(std::deque<Step>& script)
+    {
+        script.push_back(Key(vk::Escape));
+        script.push_back(Key(vk::Escape));
+    }
+    std::string Name() const { return AnsiToUtf8(form->scenario.currentTask.CaptionHint(3)); }
+};
+
+TEST_F(Presentation, HintWhileAnsweringAndTheWholeNameAfterJudging)
+{
+    Blocks blocks = DefaultBlocks();
+    blocks[0] = {"1 |kot_mruczy kot kot0"};
+    Prepare(blocks);
+    Settings().firstLetter = true;
+    std::deque<Step> script = {
+        TickUntil([this] { return State() == 0; }),
+        Check([this] {
+            EXPECT_EQ(Caption(), "k ...");
+            EXPECT_TRUE(form->captionLabel->Font->Bold());
+            EXPECT_EQ(form->captionLabel->Font->Size, 42) << "the smaller of 1024 / 24 and 768 / 16";
+            EXPECT_TRUE(form->leftLabels.empty()) << "no association row with the association off";
+            TRect photo = form->photo->ScreenBounds();
+            EXPECT_EQ(form->captionLabel->Top, form->photo->getTop() + photo.Height() + photo.Height() / 12);
+            int middle = form->captionLabel->Left + form->captionLabel->Width / 2;
+            EXPECT_NEAR(middle, 512, 1);
+        }),
+        Key('T'),
+        TickUntil([this] { return State() == 6; }),
+        Check([this] { EXPECT_EQ(Caption(), "kot"); }),
+    };
+    EndWithEscape(script);
+    Run(script);
+}
+
+TEST_F(Presentation, WithoutAHintTheCaptionIsDots)
+{
+    Prepare(DefaultBlocks());
+    std::deque<Step> script = {
+        TickUntil([this] { return State() == 0; }),
+        Check([this] { EXPECT_EQ(Caption(), "..."); }),
+    };
+    EndWithEscape(script);
+    Run(script);
+}
+
+TEST_F(Presentation, AssociationKindSwitchesTheAssociationOnAndRevealsNameAndText)
+{
+    Prepare(DefaultBlocks(), 14);
+    Settings().caption = true;
+    std::deque<Step> script = {
+        TickUntil([this] { return State() == 0; }),
+        Check([this] {
+            EXPECT_TRUE(Settings().association) << "kind 2 is an association task whatever the page says";
+            ASSERT_EQ(form->rightLabels.size(), 2u);
+            EXPECT_EQ(form->rightLabels[0]->GetText(), "szczeka");
+            EXPECT_TRUE(form->rightLabels[0]->Visible);
+            EXPECT_FALSE(form->rightLabels[1]->Visible) << "only the first right label is seen";
+            EXPECT_GT(form->rightLabels[0]->Left, form->captionLabel->Left + form->captionLabel->Width)
+                << "the association word after the name";
+        }),
+        Key('T'),
+        TickUntil([this] { return State() == 6; }),
+        Check([this] {
+            EXPECT_EQ(Caption(), Name() + "  szczeka");
+            EXPECT_FALSE(form->rightLabels[0]->Visible);
+        }),
+    };
+    EndWithEscape(script);
+    Run(script);
+}
+
+TEST_F(Presentation, LongAssociationRowShrinksUntilItFits)
+{
+    Blocks blocks = DefaultBlocks();
+    blocks[0] = {"1 |kot_mruczy_glosno_na_kolanach_babci kot kot0"};
+    Prepare(blocks);
+    Settings().association = true;
+    std::deque<Step> script = {
+        TickUntil([this] { return State() == 0; }),
+        Check([this] {
+            ASSERT_FALSE(form->leftLabels.empty());
+            int total = form->captionLabel->Width;
+            for (TLabel* l : form->leftLabels) {
+                total += l->Width;
+                EXPECT_EQ(l->Font->Size, form->captionLabel->Font->Size);
+            }
+            EXPECT_LE(total, 1024 * 19 / 20);
+            EXPECT_LT(form->captionLabel->Font->Size, 50) << "shrunk from 51 and more than once";
+            TLabel* last = form->leftLabels.back();
+            EXPECT_GE(form->captionLabel->Left, last->Left + last->Width) << "the caption follows the row";
+        }),
+    };
+    EndWithEscape(script);
+    Run(script);
+}
+
+TEST_F(Presentation, AuditoryAssociationPlaysThePhraseFromTheWaveFolder)
+{
+    Blocks blocks = DefaultBlocks();
+    blocks[0] = {"1 |kot_mruczy kot kot0"};
+    Prepare(blocks);
+    Settings().association = true;
+    Settings().auditoryAssociation = true;
+    Settings().associationPresentations = 1;
+    std::deque<Step> script = {
+        TickUntil([this] { return State() == 0; }),
+        Check([this] {
+            // "w:\kot mruczy.wav" is not in the archive, so every path is taken from "wav\".
+            EXPECT_EQ(Heard("wav\\kot mruczy.wav"), 1);
+            EXPECT_EQ(form->scenario.currentTask.presentations, 1);
+        }),
+        Key(vk::Space),
+        Check([this] { EXPECT_EQ(Heard("wav\\kot mruczy.wav"), 1) << "one presentation allowed"; }),
+    };
+    EndWithEscape(script);
+    Run(script);
+}
+
+TEST_F(Presentation, DeclensionWithFivePartsPlaysTheRecordingAtPositionThree)
+{
+    Blocks blocks = DefaultBlocks();
+    blocks[28] = {"1 a b c d e kota (kot28)"};
+    Prepare(blocks, 17);
+    Settings().auditoryAssociation = true;
+    std::deque<Step> script = {
+        TickUntil([this] { return State() == 0; }),
+        Check([this] {
+            EXPECT_EQ(form->scenario.currentTask.partsCount, 5);
+            EXPECT_EQ(form->leftLabels.size(), 5u);
+            EXPECT_EQ(Heard("wav\\_odmiana_rzeczownikow\\c.wav"), 1);
+        }),
+    };
+    EndWithEscape(script);
+    Run(script);
+}
+
+TEST_F(Presentation, ResizeDuringATaskRescalesAndForgetsTheLastItem)
+{
+    Prepare(DefaultBlocks());
+    std::deque<Step> script = {
+        TickUntil([this] { return State() == 0; }),
+        Check([this] { EXPECT_NE(form->scenario.lastItemIndex, -1); }),
+        [this] { backend.PushResize(1280, 800); },
+        Check([this] {
+            EXPECT_EQ(form->Width, 1280);
+            EXPECT_EQ(form->controlBar->Top, 700);
+            EXPECT_EQ(form->controlBar->Width, 1280);
+            EXPECT_EQ(form->controlBar->Height, 100);
+            EXPECT_EQ(form->PCenter->Height, 700);
+            EXPECT_EQ(form->messageLine1->Font->Size, 33) << "the smaller of 1280 / 32 and 800 / 24";
+            EXPECT_EQ(form->messageLine1->Top, 800 / 3 - 40);
+            EXPECT_EQ(form->messageLine2->Top, 800 / 3 + 40);
+            EXPECT_EQ(form->scenario.lastItemIndex, -1);
+        }),
+    };
+    EndWithEscape(script);
+    Run(script);
+}
+
+} // namespace
