@@ -22,7 +22,7 @@ namespace {
 // Colours of the form's resource (Windows colour values).
 constexpr TColor kFormColour = static_cast<TColor>(10801789);   // red 125, green 210, blue 164
 constexpr TColor kVerdictColour = static_cast<TColor>(1295895); // red 23, green 198, blue 19
-// The control bar: its title and the widths of its icon area.
+// The share of the control bar kept for its icons, by layout, and for each icon shown.
 constexpr int kIconAreaIndependent = 20;
 constexpr int kIconAreaSupervised = 60;
 constexpr int kIconAreaPerIcon = 10;
@@ -173,8 +173,8 @@ void TNomigaFormMain::FormShow(TObject*)
     const CThisProperties& s = scenario.settings;
     bool speaker = s.repetition || s.auditoryAssociation;
     bool clock = s.reactionTimeOn;
-    int layout = supervised() ? 11 : 2;
-    int percent = (layout == 2 ? kIconAreaIndependent : kIconAreaSupervised) + kIconAreaPerIcon * (speaker + clock);
+    int layout = supervised() ? widgets::kLayoutSupervised : widgets::kLayoutIndependent;
+    int percent = (layout == widgets::kLayoutIndependent ? kIconAreaIndependent : kIconAreaSupervised) + kIconAreaPerIcon * (speaker + clock);
     controlBar->SetInfoMode(s.infoPanel);
     controlBar->SetLayout(layout, speaker, clock, percent, true, true);
     controlBar->SetCursorAll(Cursor);
@@ -182,14 +182,14 @@ void TNomigaFormMain::FormShow(TObject*)
     controlBar->SetButtonTextColor(clRed);
     controlBar->SetButtonColor(clWhite);
     controlBar->SetFrameWidth(3);
-    controlBar->SetClickHandler(0, [this](TObject* x) { LTakClick(x); });
-    controlBar->SetClickHandler(1, [this](TObject* x) { LNieClick(x); });
-    controlBar->SetClickHandler(2, [this](TObject* x) { LMinalCzasClick(x); });
-    controlBar->SetClickHandler(3, [this](TObject* x) { SpeakerClick(x); });
-    controlBar->SetClickHandler(4, [this](TObject* x) { LTakClick(x); });
-    controlBar->ShowButton(false, "PMinalCzas");
-    controlBar->ShowButton(false, "PDobrze");
-    controlBar->ShowButton(false, "PZle");
+    controlBar->SetClickHandler(kindCorrect, [this](TObject* x) { LTakClick(x); });
+    controlBar->SetClickHandler(kindWrong, [this](TObject* x) { LNieClick(x); });
+    controlBar->SetClickHandler(kindTimeUp, [this](TObject* x) { LMinalCzasClick(x); });
+    controlBar->SetClickHandler(kindSpeaker, [this](TObject* x) { SpeakerClick(x); });
+    controlBar->SetClickHandler(kindNext, [this](TObject* x) { LTakClick(x); });
+    controlBar->ShowButton(false, kButtonTimeUp);
+    controlBar->ShowButton(false, kButtonCorrect);
+    controlBar->ShowButton(false, kButtonWrong);
     controlBar->HideClock();
     controlBar->Show();
     if (s.touchInput)
@@ -278,14 +278,14 @@ void TNomigaFormMain::handOverResults()
 
     double percent = r.Correct >= scenario.settings.minTasks ? 99.0 : 0.0;
     uint8_t usrBreak = userBreak ? 1 : 0;
-    WriteLog(kLogTag, kCloseLine + "Ekranow=" + IntToStr(r.Correct) + ";CzasPracy=" + TimeToStr(r.CzasPracy) +
+    WriteLog(kLogTag, AnsiString(kCloseLine) + "Ekranow=" + IntToStr(r.Correct) + ";CzasPracy=" + TimeToStr(r.CzasPracy) +
                           ";Percent=" + FloatToStr(percent) + ";UsrBreak=" + IntToStr(usrBreak) +
                           ";Props=" + r.Props + "Script=" + r.Script + ";");
 
     // A second fold finds no blocks left; it renews only the duration and the settings text.
     scenario.CloseBlock();
     scenario.FinishTraining();
-    WriteLog(kLogTag, kResultsLine + ResultCountsText(r));
+    WriteLog(kLogTag, AnsiString(kResultsLine) + ResultCountsText(r));
 
     r.Percent = percent;
     r.UsrBreak = usrBreak;

@@ -14,7 +14,6 @@
 using namespace training;
 
 namespace {
-constexpr int kBarClear = 5;
 // Where the declension recordings lie in the archive.
 constexpr const char* kRecordingFolder = "w:\\";
 constexpr const char* kWaveFolder = "wav\\";
@@ -49,7 +48,7 @@ bool TNomigaFormMain::StartTask()
     // The bar stays empty while the task is being presented.
     controlBar->SetClockFraction(1.0f);
     controlBar->RestoreControls(false);
-    controlBar->ShowVerdict(kBarClear);
+    controlBar->ShowVerdict(verdictNone);
 
     int kind = levelKind();
     bool associationRow = s.association;
@@ -244,7 +243,7 @@ void TNomigaFormMain::OpenAnswerPhase()
         t.StartTiming();
 
     if (s.infoPanel == 0)
-        controlBar->ShowVerdict(kBarClear);
+        controlBar->ShowVerdict(verdictNone);
     else
         showStatusPanel();
 

@@ -24,10 +24,6 @@ constexpr double kOneHour = 1.0 / 24.0;
 constexpr int kVerdictFontSize = 40;
 constexpr TColor kCorrectColour = static_cast<TColor>(24612);  // red 36, green 96, blue 0
 constexpr TColor kWrongColour = static_cast<TColor>(8416);     // red 224, green 32, blue 0
-// Verdict kinds of the control bar.
-constexpr int kBarCorrect = 0;
-constexpr int kBarWrong = 1;
-constexpr int kBarClear = 5;
 
 // The time of day elapsed from `start` to `now`, across midnight when `now` is the earlier.
 double ElapsedTimeOfDay(double start, double now)
@@ -261,12 +257,12 @@ void TNomigaFormMain::showVerdict()
     LDobrzeZle->Show();
     LDobrzeZle->BringToFront();
     controlBar->ShowButton(false, kButtonTimeUp);
-    controlBar->ShowVerdict(correct ? kBarCorrect : kBarWrong);
+    controlBar->ShowVerdict(correct ? verdictCorrect : verdictWrong);
 }
 
 void TNomigaFormMain::endNoNextTask()
 {
-    controlBar->ShowVerdict(kBarClear);
+    controlBar->ShowVerdict(verdictNone);
     sizeMessageLine(messageLine1, GetClientHeight() / 3 - 40);
     showMessage(kEndText, "");
     PCenter->Hide();
@@ -277,7 +273,7 @@ void TNomigaFormMain::endNoNextTask()
 void TNomigaFormMain::endTrainingTime()
 {
     PCenter->Hide();
-    controlBar->ShowVerdict(kBarClear);
+    controlBar->ShowVerdict(verdictNone);
     setState(12, 7);
     showMessage(kTimeOverText, "");
     taskClosed = true;
@@ -293,7 +289,7 @@ void TNomigaFormMain::escapePressed()
         Close();
         return;
     }
-    controlBar->ShowVerdict(kBarClear);
+    controlBar->ShowVerdict(verdictNone);
     sizeMessageLines();
     showMessage(kEndText, "");
     PCenter->Hide();
@@ -319,7 +315,7 @@ void TNomigaFormMain::pausePressed()
         PCenter->Hide();
         sizeMessageLine(messageLine1, GetClientHeight() / 3 - 40);
         showMessage(kPauseText, "");
-        controlBar->ShowVerdict(kBarClear);
+        controlBar->ShowVerdict(verdictNone);
     } else if (t.state == 1) {
         pauseSummary->Hide();
         t.state = t.savedState;

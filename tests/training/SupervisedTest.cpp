@@ -191,6 +191,23 @@ TEST_F(Supervised, AnswerTimeOutShowsTheButtonAndPlaysItsSoundOnce)
     EXPECT_EQ(gCaptured.record.Incorrect, 1);
 }
 
+TEST_F(Supervised, AnswerTimeRunsOutAcrossMidnight)
+{
+    // 2026-12-31 23:59:55: the task is drawn before midnight and its ten seconds end after it.
+    clock_.Set(46387.0 + (86400.0 - 5.0) / 86400.0);
+    Prepare(1, 10);
+    std::deque<Step> script = {
+        TickUntil([this] { return State() == 0; }),
+        TickUntil([this] { return BarShows("PMinalCzas"); }, 15),
+        Check([this] {
+            EXPECT_EQ(form->scenario.currentTask.timeExpired, 1);
+            EXPECT_LT(Time(), 0.5) << "after midnight";
+        }),
+    };
+    EndWithEscape(script);
+    Run(script);
+}
+
 // After a time-out every input but T reveals the answer without a verdict (state 6 at once, or
 // from state 7 on the next tick); T still goes through the verdict.
 struct AfterTimeOut {
