@@ -122,6 +122,16 @@ class HostBehaviourTest(HostTest):
         self.assertEqual([e["file"] for e in run.events("shot") + run.events("dump")],
                          ["settings.png", "settings.json"])
 
+    def test_dialogs_are_traced_and_closed_by_their_buttons(self):
+        run = self.run_host("type EPoziom 99\ndump dialog.json\nclick Anuluj\ntick\n", home=self.sample_home())
+        self.assertEqual(run.status, 0, run.stderr)
+        dialogs = run.events("dialog")
+        self.assertEqual(len(dialogs), 1)
+        self.assertEqual(dialogs[0]["caption"], "Błąd")
+        self.assertIn("99", dialogs[0]["text"])
+        with open(run.file("dialog.json"), encoding="utf-8") as f:
+            self.assertEqual(json.load(f)["activeForm"], "MessageDialog")
+
     def test_screen_size(self):
         run = self.run_host("shot s.png\n", home=self.sample_home(), args=["--screen", "800x600"])
         self.assertEqual(run.status, 0, run.stderr)
