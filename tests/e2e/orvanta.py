@@ -23,6 +23,14 @@ SAMPLE_CONTENT = os.environ.get("KWZ_SAMPLE_CONTENT", "")
 RESDAT = os.environ.get("RESDAT", "")
 
 
+def link_or_copy(source, target):
+    """A hard link where the file system allows one (the temporary folder may be elsewhere)."""
+    try:
+        os.link(source, target)
+    except OSError:
+        shutil.copy2(source, target)
+
+
 class Run:
     """One finished run: exit status, the results records printed, the trace, the log."""
 
@@ -98,7 +106,7 @@ class HostTest(unittest.TestCase):
         its first `items_per_block` items."""
         home = os.path.join(self.folder, "home")
         content = os.path.join(self.folder, "content")
-        shutil.copytree(SAMPLE_CONTENT, content, copy_function=os.link)
+        shutil.copytree(SAMPLE_CONTENT, content, copy_function=link_or_copy)
         scenario = os.path.join(content, "kwz_Nomiga.txt")
         kept, count = [], 0
         with open(scenario, encoding="cp1250", newline="") as f:
