@@ -89,8 +89,10 @@ void TNomigaFormMain::FormKeyDown(TObject*, WORD& Key, TShiftState)
         paceKey();
         break;
     case vk::Add:
-        // Skip: the task is not recorded.
-        StartTask();
+        // Skip: the task is not recorded. Once the training is ending (state 8) there is nothing
+        // to skip to: a new task would undo the user's Escape and clear its break mark.
+        if (t.state != 8)
+            StartTask();
         break;
     default:
         break;

@@ -213,6 +213,25 @@ TEST_F(Ends, EscapeEndsWithTheEndMessageAndASecondEscapeClosesAtOnce)
     EXPECT_EQ(gCaptured.record.Total, 1) << "the running task is not recorded";
 }
 
+TEST_F(Ends, TheSkipKeyAfterEscapeStartsNoNewTask)
+{
+    Prepare(DefaultBlocks());
+    std::deque<Step> script;
+    Answer(script, 'T');
+    script.push_back(TickUntil([this] { return State() == 0; }));
+    script.push_back(Key(vk::Escape));
+    script.push_back(Key(vk::Add));
+    script.push_back(Check([this] {
+        EXPECT_EQ(State(), 8);
+        EXPECT_EQ(Line1(), "KONIEC TRENINGU");
+        EXPECT_TRUE(form->userBreak);
+    }));
+    script.push_back(TickUntil([] { return false; }, 10));
+    Run(script);
+    EXPECT_EQ(gCaptured.calls, 1);
+    EXPECT_EQ(gCaptured.record.UsrBreak, 1);
+}
+
 TEST_F(Ends, EscapeDuringTheLevelMessage)
 {
     Prepare(DefaultBlocks(), 1);
