@@ -77,10 +77,10 @@ struct TextEngine::Impl {
         TTF_Quit();
     }
 
-    Face& Open(const TextEngine& eng, const FontSpec& spec)
+    Face& Open(const TextEngine& eng, const FontSpec& font)
     {
-        int px = std::clamp(spec.pixelHeight, 1, kMaxPixelHeight);
-        std::string file = eng.FileFor(spec.name, spec.style);
+        int px = std::clamp(font.pixelHeight, 1, kMaxPixelHeight);
+        std::string file = eng.FileFor(font.name, font.style);
         auto key = std::make_pair(file, px);
         auto it = faces.find(key);
         if (it != faces.end())
