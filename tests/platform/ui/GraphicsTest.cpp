@@ -186,6 +186,41 @@ TEST(BitmapTest, DamagedBytesRaiseWithoutReadingPastThem)
     }
 }
 
+TEST(BitmapTest, AClaimedSizeOutOfRangeIsRefusedBeforeThePixelsAreRead)
+{
+    // The reader allocates the whole picture from the header first: 30000 x 30000 would take
+    // 2.7 GB for a file of a few hundred bytes. The size is refused before that.
+    std::vector<uint8_t> good = MakeBmp(4, 4, Quadrants);
+    auto withSize = [&](int32_t w, int32_t h) {
+        std::vector<uint8_t> v = good;
+        for (int i = 0; i < 4; ++i) {
+            v[18 + i] = uint8_t(uint32_t(w) >> (8 * i));
+            v[22 + i] = uint8_t(uint32_t(h) >> (8 * i));
+        }
+        return v;
+    };
+    // The oldest format: a 12-byte header with 16-bit sizes.
+    std::vector<uint8_t> core = {'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 26, 0, 0, 0, 12, 0, 0, 0,
+                                 0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 24, 0, 1, 2, 3};
+    std::vector<std::vector<uint8_t>> cases = {withSize(30000, 30000), withSize(30000, -30000),
+                                               withSize(70000, 1), core};
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        auto ms = StreamOf(cases[i]);
+        TBitmap bmp;
+        try {
+            bmp.LoadFromStream(*ms);
+            ADD_FAILURE() << "case " << i << " loaded";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message.str(), "Image size is out of range") << "case " << i;
+        }
+    }
+    // A top-down bitmap of a sane size still loads.
+    auto ms = StreamOf(withSize(4, -4));
+    TBitmap bmp;
+    bmp.LoadFromStream(*ms);
+    EXPECT_EQ(bmp.Pixels().colorAt(0, 0), clBlue);
+}
+
 TEST(JpegTest, DecodesAPhotograph)
 {
     auto ms = StreamOf(MakeJpeg(40, 30, RGB(200, 40, 60)));
