@@ -122,20 +122,32 @@ bool ScriptRunner::clickOn(HeadlessBackend& b, TControl* c)
     return false;
 }
 
+template <class T>
+T* ScriptRunner::findFor(const ScriptCommand& c, const char* kind)
+{
+    std::string why;
+    TControl* target = findControl(c.name, why);
+    auto* wanted = dynamic_cast<T*>(target);
+    if (target && !wanted)
+        why = "\"" + c.name + "\" is not " + kind;
+    if (!wanted)
+        fail(c, why);
+    return wanted;
+}
+
+bool ScriptRunner::clickFor(HeadlessBackend& b, const ScriptCommand& c, TControl* target)
+{
+    if (clickOn(b, target))
+        return true;
+    fail(c, "\"" + c.name + "\" is covered by another control");
+    return false;
+}
+
 void ScriptRunner::expand(const ScriptCommand& c)
 {
     auto click = [this, c](HeadlessBackend& b) {
-        std::string why;
-        TControl* target = findControl(c.name, why);
-        if (!target) {
-            fail(c, why);
-            return false;
-        }
-        if (!clickOn(b, target)) {
-            fail(c, "\"" + c.name + "\" is covered by another control");
-            return false;
-        }
-        return true;
+        TControl* target = findFor<TControl>(c, "a control");
+        return target && clickFor(b, c, target);
     };
 
     switch (c.op) {
@@ -167,19 +179,8 @@ void ScriptRunner::expand(const ScriptCommand& c)
         break;
     case ScriptOp::Type:
         steps_.push_back([this, c](HeadlessBackend& b) {
-            std::string why;
-            TControl* target = findControl(c.name, why);
-            if (target && !dynamic_cast<TEdit*>(target))
-                why = "\"" + c.name + "\" is not an edit";
-            if (!target || !dynamic_cast<TEdit*>(target)) {
-                fail(c, why);
-                return false;
-            }
-            if (!clickOn(b, target)) {
-                fail(c, "\"" + c.name + "\" is covered by another control");
-                return false;
-            }
-            return true;
+            TEdit* edit = findFor<TEdit>(c, "an edit");
+            return edit && clickFor(b, c, edit);
         });
         steps_.push_back([this, c](HeadlessBackend& b) {
             auto* edit = dynamic_cast<TEdit*>(session_.App().ActiveForm() ? session_.App().ActiveForm()->GetActiveControl() : nullptr);
@@ -198,24 +199,14 @@ void ScriptRunner::expand(const ScriptCommand& c)
         break;
     case ScriptOp::Select:
         steps_.push_back([this, c](HeadlessBackend& b) {
-            std::string why;
-            TControl* target = findControl(c.name, why);
-            auto* combo = dynamic_cast<TComboBox*>(target);
-            if (target && !combo)
-                why = "\"" + c.name + "\" is not a combo box";
-            if (!combo) {
-                fail(c, why);
+            TComboBox* combo = findFor<TComboBox>(c, "a combo box");
+            if (!combo)
                 return false;
-            }
             if (c.index >= combo->Items()->GetCount()) {
                 fail(c, "\"" + c.name + "\" has " + std::to_string(combo->Items()->GetCount()) + " items");
                 return false;
             }
-            if (!clickOn(b, combo)) {
-                fail(c, "\"" + c.name + "\" is covered by another control");
-                return false;
-            }
-            return true;
+            return clickFor(b, c, combo);
         });
         steps_.push_back([this, c](HeadlessBackend& b) {
             TComboBox* combo = session_.App().DroppedDownCombo();
@@ -249,15 +240,9 @@ void ScriptRunner::expand(const ScriptCommand& c)
         break;
     case ScriptOp::UpDown:
         steps_.push_back([this, c](HeadlessBackend& b) {
-            std::string why;
-            TControl* target = findControl(c.name, why);
-            auto* ud = dynamic_cast<TUpDown*>(target);
-            if (target && !ud)
-                why = "\"" + c.name + "\" is not an up-down";
-            if (!ud) {
-                fail(c, why);
+            TUpDown* ud = findFor<TUpDown>(c, "an up-down");
+            if (!ud)
                 return false;
-            }
             TRect r = ud->ScreenBounds();
             int x, y;
             if (ud->Orientation == udVertical) {

@@ -41,6 +41,12 @@ private:
     TControl* findControl(const std::string& name, std::string& why);
     // Queues a click on `c` at a point where the click reaches it. False when it is covered.
     bool clickOn(HeadlessBackend& b, TControl* c);
+    // The control the command names when it is a T; else the command fails, saying why (`kind`
+    // is what it should have been, "an edit").
+    template <class T>
+    T* findFor(const ScriptCommand& c, const char* kind);
+    // clickOn for the command's control; the command fails when it is covered.
+    bool clickFor(HeadlessBackend& b, const ScriptCommand& c, TControl* target);
 
     HostSession& session_;
     std::vector<ScriptCommand> commands_;

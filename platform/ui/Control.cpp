@@ -404,6 +404,24 @@ int TWinControl::GetClientHeight() const
     return std::max(0, GetHeight() - 2 * borderWidth_);
 }
 
+bool TWinControl::sizeForChildren(int& width, int& height) const
+{
+    int w = 0, h = 0;
+    bool any = false;
+    for (TControl* c : controls_) {
+        if (!c->GetVisible())
+            continue;
+        any = true;
+        w = std::max(w, c->GetLeft() + c->GetWidth());
+        h = std::max(h, c->GetTop() + c->GetHeight());
+    }
+    if (any) {
+        width = w + (GetWidth() - GetClientWidth());
+        height = h + (GetHeight() - GetClientHeight());
+    }
+    return any;
+}
+
 void TWinControl::Resize()
 {
     Realign();

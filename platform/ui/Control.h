@@ -280,6 +280,9 @@ protected:
     void VisibleChanged() override;
     void EnabledChanged() override;
     void colorChangedForChildren();
+    // The outer size whose client area holds every visible child; false (and the size left
+    // alone) when no child is visible.
+    bool sizeForChildren(int& width, int& height) const;
 
 private:
     friend class TControl;

@@ -83,23 +83,9 @@ int TForm::GetClientHeight() const
 
 void TForm::SetBounds(int left, int top, int width, int height)
 {
-    if (GetAutoSize()) {
-        // An auto-sized form keeps the size its children give it.
-        int w = 0, h = 0;
-        bool any = false;
-        for (int i = 0; i < GetControlCount(); ++i) {
-            TControl* c = GetControl(i);
-            if (!c->GetVisible())
-                continue;
-            any = true;
-            w = std::max(w, c->GetLeft() + c->GetWidth());
-            h = std::max(h, c->GetTop() + c->GetHeight());
-        }
-        if (any) {
-            width = w + (GetWidth() - GetClientWidth());
-            height = h + (GetHeight() - GetClientHeight());
-        }
-    }
+    // An auto-sized form keeps the size its children give it.
+    if (GetAutoSize())
+        sizeForChildren(width, height);
     TWinControl::SetBounds(left, top, width, height);
 }
 

@@ -36,16 +36,7 @@ TRect TPanel::AlignRect() const
 
 void TPanel::AdjustSize()
 {
-    int w = 0, h = 0;
-    bool any = false;
-    for (int i = 0; i < GetControlCount(); ++i) {
-        TControl* c = GetControl(i);
-        if (!c->GetVisible())
-            continue;
-        any = true;
-        w = std::max(w, c->GetLeft() + c->GetWidth());
-        h = std::max(h, c->GetTop() + c->GetHeight());
-    }
-    if (any)
-        SetBounds(GetLeft(), GetTop(), w + (GetWidth() - GetClientWidth()), h + (GetHeight() - GetClientHeight()));
+    int width, height;
+    if (sizeForChildren(width, height))
+        SetBounds(GetLeft(), GetTop(), width, height);
 }
