@@ -6,17 +6,10 @@
 
 void CBaseAktualneCw::Reset()
 {
+    StartTiming();
     state = 0;
-    timeExpired = 0;
-    countdown = 0;
-    pauses = 0;
-    savedState = 0;
-    savedCountdown = 0;
     correct = false;
     corrections = 0;
-    delayTicks = 0;
-    taskStart = Time();
-    pauseTime = 0;
     pausedText = AnsiString();
 }
 
