@@ -177,11 +177,4 @@ void GroupFrame(Surface& s, const Rect& r, int captionHeight, int gapLeft, int g
         FillRect(s, {gapLeft, f.top, gapRight, f.top + 2}, background); // where the caption goes
 }
 
-Rect HintBox(Surface& s, const Rect& r)
-{
-    FillRect(s, r, clInfoBk);
-    FrameRect(s, r, clInfoText);
-    return r.deflate(1);
-}
-
 } // namespace raster::looks

@@ -41,7 +41,5 @@ void SpinButtons(Surface& s, const Rect& r, bool upPressed, bool downPressed, bo
 // runs through its middle), and [gapLeft, gapRight) the span the caption covers, where the
 // frame gives way to the background colour.
 void GroupFrame(Surface& s, const Rect& r, int captionHeight, int gapLeft, int gapRight, TColor background);
-// The tooltip box: tooltip background and a dark 1-pixel frame. Returns the inside.
-Rect HintBox(Surface& s, const Rect& r);
 
 } // namespace raster::looks

@@ -151,9 +151,6 @@ public:
     void SetDroppedDown(TComboBox* combo);
     // The screen cursor changed: the backend is told the cursor now in force.
     void CursorChanged() { updateCursor(); }
-    // Counts modal loops: an event sequence that ran one meanwhile (a dialog from a focus
-    // change) stops.
-    int ModalRuns() const { return modalRuns_; }
     TModalResult RunModal(TForm* form);
     // Frees forms released with TForm::Release.
     void FreeReleased();
@@ -197,6 +194,8 @@ private:
     double hintDue_ = 0;         // when the hint appears (0: none pending)
     double hintEnds_ = 0;        // when the visible hint goes
     TCursor cursor_ = crDefault;
+    // Counts modal loops: an event sequence that ran one meanwhile (a dialog from a focus
+    // change) stops.
     int modalRuns_ = 0;
 };
 
