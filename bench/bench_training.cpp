@@ -10,8 +10,6 @@
 #include <fstream>
 #include <string>
 
-#include <jpeglib.h>
-
 #include "content/ScenarioBlocks.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/render/Painter.h"
@@ -20,6 +18,7 @@
 #include "platform/text/Cp1250.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Screen.h"
+#include "tests/support/JpegBytes.h"
 #include "tools/resdat/ArchiveWriter.h"
 #include "training/NomigaFormMain.h"
 #include "training/Widgets.h"
@@ -29,36 +28,13 @@ namespace {
 // A photograph-like JPEG: smooth gradients with some texture, so the decoder has real work.
 std::string Photo(int width, int height)
 {
-    jpeg_compress_struct c{};
-    jpeg_error_mgr err{};
-    c.err = jpeg_std_error(&err);
-    jpeg_create_compress(&c);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&c, &out, &size);
-    c.image_width = static_cast<JDIMENSION>(width);
-    c.image_height = static_cast<JDIMENSION>(height);
-    c.input_components = 3;
-    c.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&c);
-    jpeg_set_quality(&c, 85, TRUE);
-    jpeg_start_compress(&c, TRUE);
-    std::vector<unsigned char> row(static_cast<std::size_t>(width) * 3);
-    while (c.next_scanline < c.image_height) {
-        int y = static_cast<int>(c.next_scanline);
+    return EncodeJpeg(width, height, 85, [width, height](int y, unsigned char* row) {
         for (int x = 0; x < width; ++x) {
             row[x * 3] = static_cast<unsigned char>(x * 255 / width);
             row[x * 3 + 1] = static_cast<unsigned char>(y * 255 / height);
             row[x * 3 + 2] = static_cast<unsigned char>(((x * 7) ^ (y * 13)) & 0xFF);
         }
-        JSAMPROW r = row.data();
-        jpeg_write_scanlines(&c, &r, 1);
-    }
-    jpeg_finish_compress(&c);
-    jpeg_destroy_compress(&c);
-    std::string bytes(reinterpret_cast<char*>(out), size);
-    std::free(out);
-    return bytes;
+    });
 }
 
 // An application folder and an APPDATA of their own, under the temporary folder.

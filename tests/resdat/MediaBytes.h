@@ -8,42 +8,20 @@
 #include <string>
 #include <vector>
 
-#include <jpeglib.h>
+#include "tests/support/JpegBytes.h"
 
 namespace mediabytes {
 
 inline std::string Jpeg(int width, int height)
 {
-    jpeg_compress_struct c{};
-    jpeg_error_mgr err{};
-    c.err = jpeg_std_error(&err);
-    jpeg_create_compress(&c);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&c, &out, &size);
-    c.image_width = static_cast<JDIMENSION>(width);
-    c.image_height = static_cast<JDIMENSION>(height);
-    c.input_components = 3;
-    c.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&c);
-    jpeg_set_quality(&c, 95, TRUE);
-    jpeg_start_compress(&c, TRUE);
-    std::vector<unsigned char> row(static_cast<std::size_t>(width) * 3);
-    for (int x = 0; x < width; ++x) {
-        bool left = x < width / 2;
-        row[x * 3] = left ? 255 : 0;
-        row[x * 3 + 1] = 0;
-        row[x * 3 + 2] = left ? 0 : 255;
-    }
-    while (c.next_scanline < c.image_height) {
-        JSAMPROW r = row.data();
-        jpeg_write_scanlines(&c, &r, 1);
-    }
-    jpeg_finish_compress(&c);
-    jpeg_destroy_compress(&c);
-    std::string bytes(reinterpret_cast<char*>(out), size);
-    std::free(out);
-    return bytes;
+    return EncodeJpeg(width, height, 95, [width](int, unsigned char* row) {
+        for (int x = 0; x < width; ++x) {
+            bool left = x < width / 2;
+            row[x * 3] = left ? 255 : 0;
+            row[x * 3 + 1] = 0;
+            row[x * 3 + 2] = left ? 0 : 255;
+        }
+    });
 }
 
 inline void put(std::string& s, std::uint32_t v, int n)

@@ -6,8 +6,9 @@
 #include <cstring>
 #include <vector>
 
-#include <jpeglib.h>
 #include <unistd.h>
+
+#include "tests/support/JpegBytes.h"
 
 namespace {
 
@@ -52,39 +53,18 @@ TColor Quadrants(int x, int y) { return x < 2 ? (y < 2 ? clRed : clBlue) : (y < 
 
 std::vector<uint8_t> MakeJpeg(int w, int h, TColor c, bool noisy = false)
 {
-    jpeg_compress_struct cinfo;
-    jpeg_error_mgr jerr;
-    cinfo.err = jpeg_std_error(&jerr);
-    jpeg_create_compress(&cinfo);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &out, &size);
-    cinfo.image_width = JDIMENSION(w);
-    cinfo.image_height = JDIMENSION(h);
-    cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, 95, TRUE);
-    jpeg_start_compress(&cinfo, TRUE);
-    std::vector<unsigned char> line(size_t(w) * 3);
-    for (int x = 0; x < w; ++x) {
-        line[size_t(x) * 3] = uint8_t(GetRValue(c));
-        line[size_t(x) * 3 + 1] = uint8_t(GetGValue(c));
-        line[size_t(x) * 3 + 2] = uint8_t(GetBValue(c));
-    }
     unsigned seed = 1;
-    while (cinfo.next_scanline < cinfo.image_height) {
+    std::string bytes = EncodeJpeg(w, h, 95, [w, c, noisy, &seed](int, unsigned char* line) {
+        for (int x = 0; x < w; ++x) {
+            line[size_t(x) * 3] = uint8_t(GetRValue(c));
+            line[size_t(x) * 3 + 1] = uint8_t(GetGValue(c));
+            line[size_t(x) * 3 + 2] = uint8_t(GetBValue(c));
+        }
         if (noisy)
-            for (auto& byte : line)
-                byte = uint8_t((seed = seed * 1103515245u + 12345u) >> 24);
-        JSAMPROW r = line.data();
-        jpeg_write_scanlines(&cinfo, &r, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    std::vector<uint8_t> v(out, out + size);
-    jpeg_destroy_compress(&cinfo);
-    std::free(out);
-    return v;
+            for (int i = 0; i < w * 3; ++i)
+                line[i] = uint8_t((seed = seed * 1103515245u + 12345u) >> 24);
+    });
+    return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }
 
 std::unique_ptr<TMemoryStream> StreamOf(const std::vector<uint8_t>& bytes)
