@@ -22,11 +22,6 @@ protected:
         s.visualFeedback = true;
         s.pointerInput = 1;
     }
-    void EndWithEscape(std::deque<Step>& script)
-    {
-        script.push_back(Key(vk::Escape));
-        script.push_back(TickUntil([] { return false; }, 10));
-    }
 };
 
 class NextButton : public Independent, public ::testing::WithParamInterface<int> {};

@@ -27,11 +27,6 @@ protected:
     {
         return AnsiToUtf8(RecordingAlternative(form->scenario.currentTask.RecordingAt(0)));
     }
-    void EndWithEscape(std::deque<Step>& script)
-    {
-        script.push_back(Key(vk::Escape));
-        script.push_back(TickUntil([] { return false; }, 10));
-    }
 };
 
 TEST_F(Keys, PauseLeavesThePausedSecondsOutOfTheAnswerTime)

@@ -21,7 +21,7 @@ protected:
         s.auditoryFeedback = false;
         s.level = level;
     }
-    void EndWithEscape(std::deque<Step>& script)
+    void PressEscapeTwice(std::deque<Step>& script)
     {
         script.push_back(Key(vk::Escape));
         script.push_back(Key(vk::Escape));
@@ -51,7 +51,7 @@ TEST_F(Presentation, HintWhileAnsweringAndTheWholeNameAfterJudging)
         TickUntil([this] { return State() == 6; }),
         Check([this] { EXPECT_EQ(Caption(), "kot"); }),
     };
-    EndWithEscape(script);
+    PressEscapeTwice(script);
     Run(script);
 }
 
@@ -62,7 +62,7 @@ TEST_F(Presentation, WithoutAHintTheCaptionIsDots)
         TickUntil([this] { return State() == 0; }),
         Check([this] { EXPECT_EQ(Caption(), "..."); }),
     };
-    EndWithEscape(script);
+    PressEscapeTwice(script);
     Run(script);
 }
 
@@ -88,7 +88,7 @@ TEST_F(Presentation, AssociationKindSwitchesTheAssociationOnAndRevealsNameAndTex
             EXPECT_FALSE(form->rightLabels[0]->Visible);
         }),
     };
-    EndWithEscape(script);
+    PressEscapeTwice(script);
     Run(script);
 }
 
@@ -113,7 +113,7 @@ TEST_F(Presentation, LongAssociationRowShrinksUntilItFits)
             EXPECT_GE(form->captionLabel->Left, last->Left + last->Width) << "the caption follows the row";
         }),
     };
-    EndWithEscape(script);
+    PressEscapeTwice(script);
     Run(script);
 }
 
@@ -135,7 +135,7 @@ TEST_F(Presentation, AuditoryAssociationPlaysThePhraseFromTheWaveFolder)
         Key(vk::Space),
         Check([this] { EXPECT_EQ(Heard("wav\\kot mruczy.wav"), 1) << "one presentation allowed"; }),
     };
-    EndWithEscape(script);
+    PressEscapeTwice(script);
     Run(script);
 }
 
@@ -153,7 +153,7 @@ TEST_F(Presentation, DeclensionWithFivePartsPlaysTheRecordingAtPositionThree)
             EXPECT_EQ(Heard("wav\\_odmiana_rzeczownikow\\c.wav"), 1);
         }),
     };
-    EndWithEscape(script);
+    PressEscapeTwice(script);
     Run(script);
 }
 
@@ -176,7 +176,7 @@ TEST_F(Presentation, ResizeDuringATaskRescalesAndForgetsTheLastItem)
             EXPECT_EQ(form->scenario.lastItemIndex, -1);
         }),
     };
-    EndWithEscape(script);
+    PressEscapeTwice(script);
     Run(script);
 }
 

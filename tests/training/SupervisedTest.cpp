@@ -21,12 +21,6 @@ protected:
         s.visualFeedback = true;
         s.pointerInput = 1;
     }
-    // Ends the training with Escape and lets it close.
-    void EndWithEscape(std::deque<Step>& script)
-    {
-        script.push_back(Key(vk::Escape));
-        script.push_back(TickUntil([] { return false; }, 10));
-    }
 };
 
 // One judging input: a key or a click on a bar button.

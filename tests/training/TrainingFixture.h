@@ -248,6 +248,12 @@ protected:
             backend.PushTicks(1);
         };
     }
+    // Ends the training with Escape and lets it close.
+    void EndWithEscape(std::deque<Step>& script)
+    {
+        script.push_back(Key(vk::Escape));
+        script.push_back(TickUntil([] { return false; }, 10));
+    }
     // A click at the middle of a control of the control bar.
     Step ClickBar(const char* name)
     {
