@@ -4,9 +4,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
-#include <regex>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/backend/ControlDump.h"
 #include "platform/render/Looks.h"
@@ -28,15 +29,7 @@ public:
         std::string kind;
         int left, top, width, height;
     };
-    explicit PageDump(const TControl& page) : text_(DumpControl(page, 0))
-    {
-        static const std::regex control(
-            R"re("class":"(\w+)","name":"([^"]*)","left":(-?\d+),"top":(-?\d+),"width":(\d+),"height":(\d+))re");
-        for (auto it = std::sregex_iterator(text_.begin(), text_.end(), control); it != std::sregex_iterator(); ++it) {
-            const std::smatch& m = *it;
-            entries_[m[2]] = {m[1], std::stoi(m[3]), std::stoi(m[4]), std::stoi(m[5]), std::stoi(m[6])};
-        }
-    }
+    explicit PageDump(const TControl& page) : text_(DumpControl(page, 0)) { collect(nlohmann::json::parse(text_)); }
     const Entry* Find(const AnsiString& name) const
     {
         auto it = entries_.find(name.str());
@@ -46,6 +39,17 @@ public:
     const std::string& Text() const { return text_; }
 
 private:
+    // A control, then the controls inside it, in the dump's order.
+    void collect(const nlohmann::json& c)
+    {
+        auto number = [&c](const char* key) { return c.at(key).get<int>(); };
+        entries_[c.at("name").get<std::string>()] = {c.at("class").get<std::string>(), number("left"), number("top"),
+                                                      number("width"), number("height")};
+        if (auto inside = c.find("controls"); inside != c.end())
+            for (const nlohmann::json& child : *inside)
+                collect(child);
+    }
+
     std::string text_;
     std::map<std::string, Entry> entries_;
 };
