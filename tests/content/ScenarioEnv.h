@@ -15,6 +15,7 @@
 #include "platform/sys/AppFolder.h"
 #include "platform/sys/Clock.h"
 #include "platform/text/Cp1250.h"
+#include "tests/support/SavedEnv.h"
 #include "tests/support/TempFolder.h"
 #include "tools/resdat/ArchiveWriter.h"
 
@@ -22,8 +23,6 @@ class ScenarioEnv : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (const char* v = std::getenv("APPDATA"))
-            savedAppData_ = v;
         std::filesystem::create_directories(App());
         std::filesystem::create_directories(tmp_.Path() / "appdata" / "Vostrel" / "Orvanta");
         setenv("APPDATA", (tmp_.Path() / "appdata").c_str(), 1);
@@ -34,10 +33,7 @@ protected:
     {
         UseClock(nullptr);
         SetApplicationFolder(AnsiString());
-        if (savedAppData_)
-            setenv("APPDATA", savedAppData_->c_str(), 1);
-        else
-            unsetenv("APPDATA");
+        savedAppData_.Restore();
     }
 
     std::filesystem::path App() const { return tmp_.Path() / "app"; }
@@ -59,7 +55,7 @@ protected:
 
     TempFolder tmp_;
     VirtualClock clock_;
-    std::optional<std::string> savedAppData_;
+    SavedEnv savedAppData_{"APPDATA"};
 };
 
 // One log line as the log writes it at 09:00:00 (the text in UTF-8).

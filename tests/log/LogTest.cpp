@@ -11,6 +11,7 @@
 #include "platform/text/Cp1250.h"
 #include "platform/text/DateTime.h"
 #include "platform/text/FormatSettings.h"
+#include "tests/support/SavedEnv.h"
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -20,8 +21,6 @@ class LogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (const char* v = std::getenv("APPDATA"))
-            savedAppData_ = v;
         setenv("APPDATA", tmp_.Path().c_str(), 1);
         fs::create_directories(Root());
         UseClock(&clock_);
@@ -31,10 +30,7 @@ protected:
         UseClock(nullptr);
         ResetFormatSettings();
         SetApplicationFolder(AnsiString());
-        if (savedAppData_)
-            setenv("APPDATA", savedAppData_->c_str(), 1);
-        else
-            unsetenv("APPDATA");
+        savedAppData_.Restore();
     }
     fs::path Root() const { return tmp_.Path() / "Vostrel" / "Orvanta"; }
     fs::path Folder() const { return Root() / "Log" / "kwz_Nomiga"; }
@@ -46,7 +42,7 @@ protected:
 
     TempFolder tmp_;
     VirtualClock clock_;
-    std::optional<std::string> savedAppData_;
+    SavedEnv savedAppData_{"APPDATA"};
 };
 
 TEST_F(LogTest, LinesInWindows1250WithTimeAndCrLf)

@@ -18,6 +18,7 @@
 #include "platform/sys/AppFolder.h"
 #include "platform/sys/Clock.h"
 #include "platform/text/Cp1250.h"
+#include "tests/support/SavedEnv.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -27,8 +28,6 @@ class SampleScenarioTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (const char* v = std::getenv("APPDATA"))
-            savedAppData_ = v;
         auto app = tmp_.Path() / "app";
         std::filesystem::create_directories(app);
         std::filesystem::create_symlink(KWZ_SAMPLE_DAT, app / "kwz_Nomiga.dat");
@@ -41,15 +40,12 @@ protected:
     {
         UseClock(nullptr);
         SetApplicationFolder(AnsiString());
-        if (savedAppData_)
-            setenv("APPDATA", savedAppData_->c_str(), 1);
-        else
-            unsetenv("APPDATA");
+        savedAppData_.Restore();
     }
 
     TempFolder tmp_;
     VirtualClock clock_;
-    std::optional<std::string> savedAppData_;
+    SavedEnv savedAppData_{"APPDATA"};
 };
 
 std::vector<std::string> Utf8(const std::vector<AnsiString>& list)

@@ -32,6 +32,7 @@
 #include "platform/ui/Screen.h"
 #include "tests/platform/sound/WaveBytes.h"
 #include "tests/resdat/MediaBytes.h"
+#include "tests/support/SavedEnv.h"
 #include "tests/support/TempFolder.h"
 #include "tools/resdat/ArchiveWriter.h"
 #include "training/NomigaFormMain.h"
@@ -113,8 +114,6 @@ protected:
 
     void SetUp() override
     {
-        if (const char* v = std::getenv("APPDATA"))
-            savedAppData_ = v;
         std::filesystem::create_directories(App());
         std::filesystem::create_directories(tmp_.Path() / "appdata" / "Vostrel" / "Orvanta");
         setenv("APPDATA", (tmp_.Path() / "appdata").c_str(), 1);
@@ -137,10 +136,7 @@ protected:
         Application = nullptr;
         UseClock(nullptr);
         SetApplicationFolder(AnsiString());
-        if (savedAppData_)
-            setenv("APPDATA", savedAppData_->c_str(), 1);
-        else
-            unsetenv("APPDATA");
+        savedAppData_.Restore();
     }
 
     std::filesystem::path App() const { return tmp_.Path() / "app"; }
@@ -367,7 +363,7 @@ private:
     bool ranOut_ = false;
     std::vector<ArchiveMember> members_;
     std::map<std::size_t, std::string> waveSizes_;
-    std::optional<std::string> savedAppData_;
+    SavedEnv savedAppData_{"APPDATA"};
 };
 
 } // namespace trainingtest
