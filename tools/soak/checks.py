@@ -165,6 +165,17 @@ def _find(dump, name):
     return None
 
 
+END_MESSAGES = ("KONIEC TRENINGU", "MINĄŁ CZAS TRENINGU")
+
+
+def _end_message(dump):
+    """The end-of-training message a dump shows on the training form, if any."""
+    c = _find(dump, "messageLine1")
+    if c is not None and c.get("showing") and c.get("caption") in END_MESSAGES:
+        return c["caption"]
+    return None
+
+
 def _judge_refusal(script, folder, refusal, planned_until, out):
     """A line the host refused. A click on a training's button or in the pace dialog comes
     after a dump of that moment: when the dump shows the control usable, the refusal is the
@@ -187,6 +198,8 @@ def _judge_refusal(script, folder, refusal, planned_until, out):
             out.fault(f"{where} refused although the dump shows it usable on {active}: {message}")
         elif active == SETTINGS_WINDOW:
             out.notes.append(("ended before the click", f"{where}: the training had ended"))
+        elif _end_message(dump):
+            out.notes.append(("ended before the click", f"{where}: {_end_message(dump)} on the screen"))
         elif role == "pace-dialog":
             out.notes.append(("pace key without dialog", f"{where}: {active} took the input: {message}"))
         else:
@@ -261,20 +274,22 @@ def check_run(script, folder, status, stdout, stderr, timed_out, timeout):
     if not timed_out and status >= 0:
         _check_log(folder, records, out)
 
-    # How far the run went as planned: a training that ended before the script closed it, or
-    # a pace dialog left open, makes the following lines meet other forms than planned.
+    # How far the run went as planned. A training that ended before the script closed it lets
+    # the following keys reach the settings window (where Tab and Space may even start another
+    # training); a pace dialog left open takes them too. Each planned training is found in the
+    # trace as the first start after its page dump.
     planned_until = len(script.trainings)
+    at = {e["file"]: i for i, e in enumerate(trace) if e["event"] in ("dump", "shot")}
+
+    def first_after(kind, i):
+        return next((j for j in range(i + 1, len(trace)) if trace[j]["event"] == kind), None)
+
     for k, t in enumerate(script.trainings):
         pre = _dump(folder, t.pre_dump)
-        if pre is None:
+        if pre is None or t.pre_dump not in at:
             planned_until = k
             break
         if pre["activeForm"] != SETTINGS_WINDOW:
-            if k > 0 and script.trainings[k - 1].closed_by_script:
-                end = _dump(folder, script.trainings[k - 1].end_dump)
-                if end is not None and end["activeForm"] == TRAINING_FORM:
-                    out.fault(f"training {k} did not close within 12 ticks of Escape (the page shows "
-                              f"{pre['activeForm']})")
             planned_until = k
             break
         # Every training before this one went as planned, so the page is as the model says.
@@ -282,20 +297,29 @@ def check_run(script, folder, status, stdout, stderr, timed_out, timeout):
         for m in model.mismatches(_page_controls(pre)):
             out.fault(f"settings page before training {k + 1}: {m}")
         out.page_compared += 1
-        if k < len(records):
-            r = records[k]
-            end = _dump(folder, t.end_dump) if t.closed_by_script else None
-            if end is not None and end["activeForm"] == TRAINING_FORM and r["UsrBreak"] != 1:
-                out.fault(f"training {k + 1} was ended with Escape but reports UsrBreak {r['UsrBreak']}")
-            ended_early = end is not None and end["activeForm"] == SETTINGS_WINDOW
-            if ended_early and not t.escape_sent and r["UsrBreak"] != 0:
-                out.fault(f"training {k + 1} ended by itself but reports UsrBreak {r['UsrBreak']}")
-        if not t.closed_by_script:
-            planned_until = k + 1
+        s_k = first_after("start", at[t.pre_dump])
+        e_k = first_after("end", s_k) if s_k is not None else None
+        r_k = first_after("results", s_k) if s_k is not None else None
+        if s_k is None:
+            planned_until = k
             break
-        end = _dump(folder, t.end_dump)
-        if end is None or end["activeForm"] != TRAINING_FORM:
+        record = trace[r_k] if r_k is not None and (e_k is None or r_k < e_k) else None
+        running_at_end = t.closed_by_script and t.end_dump in at and (e_k is None or at[t.end_dump] < e_k)
+        if running_at_end and _dump(folder, t.end_dump)["activeForm"] != TRAINING_FORM:
+            running_at_end = False  # a pace dialog was open: the Escape closed that instead
             planned_until = k + 1
+        if record is not None:
+            if running_at_end and record["UsrBreak"] != 1:
+                out.fault(f"training {k + 1} was ended with Escape but reports UsrBreak {record['UsrBreak']}")
+            ended_early = not t.closed_by_script or not running_at_end
+            if ended_early and t.closed_by_script and not t.escape_sent and record["UsrBreak"] != 0:
+                out.fault(f"training {k + 1} ended by itself but reports UsrBreak {record['UsrBreak']}")
+        if running_at_end and k + 1 < len(script.trainings):
+            nxt = script.trainings[k + 1].pre_dump
+            if nxt in at and (e_k is None or e_k > at[nxt]):
+                out.fault(f"training {k + 1} did not close within 12 ticks of Escape")
+        if not running_at_end:
+            planned_until = min(planned_until, k + 1)
             break
 
     refusal = None
@@ -313,8 +337,8 @@ def check_run(script, folder, status, stdout, stderr, timed_out, timeout):
         if records and records[-1]["UsrBreak"] != 1:
             out.fault("the script ended during a training, which the host broke off with Escape, "
                       f"but the record reports UsrBreak {records[-1]['UsrBreak']}")
-    if status == 0 and planned_until == len(script.trainings) and script.trainings[-1].closed_by_script:
-        pass  # every training was closed by the script: nothing ran when the script ended
     if status == 3 and planned_until == len(script.trainings) and script.trainings[-1].closed_by_script:
-        out.fault("exit status 3 although the script closed its last training")
+        last_end = script.trainings[-1].end_dump
+        if last_end in at and not any(e["event"] == "start" for e in trace[at[last_end]:]):
+            out.fault("exit status 3 although the script closed its last training")
     return out

@@ -41,6 +41,23 @@ class Archive:
         self.entries, self.directory_end = read_directory(self.data)
         self.scenario = next(e for e in self.entries if e.name.lower() == "kwz_nomiga.txt")
         self.media = [e for e in self.entries if e.name.lower().endswith((".jpg", ".jpeg", ".wav", ".bmp"))]
+        # What a training is likely to meet: the bar's and the clock's bitmaps, the feedback
+        # sounds, and the pictures and recordings of the first blocks (where most trainings
+        # start).
+        self.likely = [e for e in self.media if e.name.lower().endswith(".bmp") or e.name.startswith("_")
+                       or "\\" not in e.name]
+        words = set()
+        text = self.data[self.scenario.offset:self.scenario.offset + self.scenario.size].decode("cp1250", "replace")
+        blocks = 0
+        for line in text.splitlines():
+            if line.startswith(("POZIOM", "ZESTAWY")):
+                blocks += 1
+            elif blocks <= 3:
+                words.update(w.lower() for w in line.replace("|", " ").replace("_", " ").split())
+        for e in self.media:
+            base = e.name.rsplit("\\", 1)[-1].rsplit(".", 1)[0].lower()
+            if base in words or base.replace("_", " ") in words:
+                self.likely.append(e)
 
 
 def _spoil(rng, buf, start, length, what):
@@ -129,8 +146,9 @@ def damage(rng, archive):
         elif kind == "scenario":
             done.append(_spoil_scenario(rng, buf, archive.scenario))
         elif kind == "media":
-            for _ in range(rng.choice([1, 1, 3, 10, 50])):
-                done.append(_spoil_media(rng, buf, rng.choice(archive.media)))
+            for _ in range(rng.choice([1, 1, 3, 10, 50, 300])):
+                pool = archive.likely if rng.random() < 0.7 else archive.media
+                done.append(_spoil_media(rng, buf, rng.choice(pool)))
         elif kind == "count":
             value = rng.choice([0, -1, 1, 2**31 - 1, -2**31, len(archive.entries) + 1, len(archive.entries) - 1,
                                 100000])

@@ -235,7 +235,7 @@ class PageModel:
         for s in self.states:
             s = dict(s)
             action(s)
-            key = tuple(sorted(s.items()))
+            key = tuple(s.values())
             if key not in seen:
                 seen.add(key)
                 out.append(s)
@@ -299,16 +299,16 @@ class PageModel:
     def after_training(self):
         """The training wrote the level (and in category-set mode the category) into the page:
         every value is possible now."""
-        out, seen = [], set()
+        rest = {}
         for s in self.states:
+            free = ("pos", "cat") if s["ck_zestawy"] else ("pos",)
+            rest.setdefault(tuple((k, v) for k, v in s.items() if k not in free), s)
+        out = []
+        for s in rest.values():
             cats = range(CATEGORIES) if s["ck_zestawy"] else [s["cat"]]
             for pos in range(LEVEL_MIN, LEVEL_MAX + 1):
                 for cat in cats:
-                    t = dict(s, pos=pos, cat=cat)
-                    key = tuple(sorted(t.items()))
-                    if key not in seen:
-                        seen.add(key)
-                        out.append(t)
+                    out.append(dict(s, pos=pos, cat=cat))
         self.states = out
 
     # --- comparison with the real page ---------------------------------------------------
