@@ -13,10 +13,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "content/AktualneCw.h"
 #include "content/Scenario.h"
+#include "content/ScenarioText.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/sys/AppFolder.h"
 
@@ -86,6 +88,34 @@ void showFirst(const CThisScenario& scenario)
     }
 }
 
+// What every loaded item is, whatever line it came from: one name at most, never empty and
+// never holding a separator, a picture path, a gap phrase beside every phrase, and the
+// recordings the loader builds from its names, phrases (or texts) and all phrases together.
+void checkItems(const CThisScenario& scenario, std::size_t size)
+{
+    std::size_t items = 0;
+    for (const auto& level : scenario.levels) {
+        for (const CCwNomiga& item : level.items) {
+            ++items;
+            std::string_view picture = item.picture.view();
+            fuzz::Check(picture.starts_with("v:\\") && picture.ends_with(".jpg"), "picture path");
+            fuzz::Check(item.names.size() <= 1, "more than one name");
+            for (const AnsiString& name : item.names) {
+                fuzz::Check(!name.IsEmpty() && name.Length() <= kScenarioTokenLimit, "name length");
+                fuzz::Check(name.view().find_first_of(std::string_view(" \t\r\n\v\f\0", 7)) == std::string_view::npos,
+                            "a separator inside a name");
+            }
+            fuzz::Check(item.gapPhrases.size() == item.phrases.size(), "gap phrases beside phrases");
+            fuzz::Check(item.phrases.empty() || item.texts.empty(), "phrases and texts in one item");
+            std::size_t spoken = item.phrases.empty() ? item.texts.size() : item.phrases.size();
+            fuzz::Check(item.recordings.size() == item.names.size() + spoken + 1, "recordings");
+            fuzz::Check(item.PartsCount() <= kScenarioTokensPerLine, "more parts than tokens");
+        }
+    }
+    // An item per line at most, and a line takes at least two bytes.
+    fuzz::Check(items <= size / 2 + 1, "more items than lines");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -99,6 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Check(scenario.archive.status == 0, "the archive did not open");
     bool loaded = scenario.LoadScenario();
     fuzz::Check(loaded, "the scenario text did not load");
+    checkItems(scenario, size);
     scenario.CheckResources();
     showFirst(scenario);
     setting.ClearLog();
