@@ -38,18 +38,26 @@ public:
     // Looks up `name` alone and reports it when missing.
     void Single(const AnsiString& name)
     {
-        if (archive_.FindEntry(name) < 0)
-            text_ += "\nPoziom: " + IntToStr(block_ + 1) + "\t" + IntToStr(item_ + 1) + ":\t" + name;
+        if (archive_.FindEntry(name) >= 0)
+            return;
+        text_ += "\nPoziom: ";
+        text_ += IntToStr(block_ + 1).view();
+        text_ += '\t';
+        text_ += IntToStr(item_ + 1).view();
+        text_ += ":\t";
+        text_ += name.view();
     }
     // A recording with its alternative, looked up without its numbering suffix.
     void Recording(const AnsiString& name) { WithAlternative(RecordingLookupName(name), RecordingAlternative); }
 
-    const AnsiString& Text() const { return text_; }
+    AnsiString Text() const { return AnsiString(std::string_view(text_)); }
 
 private:
     const RESDATFILE& archive_;
     int block_ = 0, item_ = 0;
-    AnsiString text_;
+    // Grown in place: a damaged archive can make the report of a long scenario thousands of
+    // lines long, and copying the whole text for every line took minutes.
+    std::string text_;
 };
 
 // Phrases 0 to n - 1 joined with blanks, trimmed.

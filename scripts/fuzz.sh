@@ -50,8 +50,9 @@ run_one() {
   execs=$(awk '/^stat::number_of_executed_units:/ {n = $2} END {print n}' "$log")
   secs=$(awk '/^Done [0-9]+ runs in [0-9]+ second/ {s = $5} END {print s}' "$log")
   if [ "$rc" -ne 0 ]; then
+    # The newest finding (slow inputs are kept there too, but are no failure).
     printf '%-9s FINDING (exit %d): %s; see %s\n' "$t" "$rc" \
-      "$(ls -t "$findings" | head -1)" "$log" >"$build/logs/$t.summary"
+      "$(ls -t "$findings" | grep -v '^slow-unit-' | head -1)" "$log" >"$build/logs/$t.summary"
   else
     printf '%-9s ok: %s executions in %s s, corpus of %s new inputs\n' "$t" "${execs:-?}" \
       "${secs:-?}" "$(ls "$work" | wc -l)" >"$build/logs/$t.summary"
