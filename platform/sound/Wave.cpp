@@ -15,6 +15,10 @@ std::uint16_t Le16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[
 constexpr std::uint16_t kFormatPcm = 1;
 constexpr std::uint16_t kFormatExtensible = 0xFFFE;
 constexpr std::uint32_t kHighestRate = 768000;
+// Below any rate a recording is made at. A damaged rate field could otherwise make a recording
+// of one second play (and a synchronous one block) for hours, and the sound card's resampling
+// of it take gigabytes.
+constexpr std::uint32_t kLowestRate = 1000;
 
 // Reads a "fmt " chunk; false when it does not describe PCM the devices can play.
 bool ReadFormat(const std::uint8_t* p, std::size_t length, Wave& wave)
@@ -33,7 +37,7 @@ bool ReadFormat(const std::uint8_t* p, std::size_t length, Wave& wave)
     std::uint16_t channels = Le16(p + 2);
     std::uint32_t rate = Le32(p + 4);
     std::uint16_t bits = Le16(p + 14);
-    if ((channels != 1 && channels != 2) || (bits != 8 && bits != 16) || rate == 0 || rate > kHighestRate)
+    if ((channels != 1 && channels != 2) || (bits != 8 && bits != 16) || rate < kLowestRate || rate > kHighestRate)
         return false;
     // The block alignment and byte rate fields are redundant; they are recomputed, not trusted.
     wave.channels = channels;

@@ -93,9 +93,17 @@ TEST(Wave, RejectsWhatIsNotPlayablePcm)
         {"three channels", with([](WaveBytes& w) { w.channels = 3; })},
         {"no channels", with([](WaveBytes& w) { w.channels = 0; })},
         {"rate zero", with([](WaveBytes& w) { w.rate = 0; })},
+        // A damaged rate: the second of 8,000 samples would last over two hours.
+        {"rate 1 Hz", with([](WaveBytes& w) { w.rate = 1; })},
+        {"rate below 1000 Hz", with([](WaveBytes& w) { w.rate = 999; })},
+        {"rate above 768 kHz", with([](WaveBytes& w) { w.rate = 768001; })},
     };
     for (const Case& c : cases)
         EXPECT_FALSE(Parse(c.bytes)) << c.what;
+    for (std::uint32_t rate : {1000u, 768000u}) {
+        std::vector<std::uint8_t> edge = with([rate](WaveBytes& w) { w.rate = rate; });
+        EXPECT_TRUE(Parse(edge)) << rate;
+    }
 }
 
 TEST(Wave, SkipsOtherChunksAndTakesDataBeforeFormat)
