@@ -258,6 +258,13 @@ int HostSession::runWithModule(const std::vector<ScriptCommand>& commands)
 
         window_ = new THostSettingsWindow(app.get(), Utf8ToAnsi(title_));
         window_->OnStartTraining = [this] { startTraining(); };
+        // A screen smaller than the settings window would hide its buttons: no training could
+        // be started or the program ended from it.
+        if (status == 0 && (window_->GetWidth() > options_.width || window_->GetHeight() > options_.height)) {
+            std::fprintf(stderr, "orvanta: the screen %dx%d is smaller than the settings window (%dx%d)\n",
+                         options_.width, options_.height, window_->GetWidth(), window_->GetHeight());
+            status = 2;
+        }
         std::set<TComponent*> ours;
         for (int i = 0; i < app->GetComponentCount(); ++i)
             ours.insert(app->GetComponent(i));

@@ -138,6 +138,18 @@ class HostBehaviourTest(HostTest):
         with open(run.file("s.png"), "rb") as f:
             self.assertEqual(struct.unpack(">II", f.read(24)[16:24]), (800, 600))
 
+    def test_screen_smaller_than_the_settings_window(self):
+        # The start button would be off the screen: refused before anything starts.
+        for size in ("800x480", "600x800"):
+            run = self.run_host("start\ntick 3\n", home=self.sample_home(), args=["--screen", size])
+            self.assertEqual(run.status, 2, size)
+            self.assertIn("smaller than the settings window", run.stderr)
+            self.assertEqual(run.records, [])
+        run = self.run_host("start\ntick 3\nkey Escape\ntick 9\n", home=self.sample_home(),
+                            args=["--screen", "640x580"])
+        self.assertEqual(run.status, 0, run.stderr)
+        self.assertEqual(len(run.records), 1)
+
 
 def find(controls, name):
     for c in controls:

@@ -30,6 +30,28 @@ class Outcome:
         self.faults.append(text)
 
 
+def props_of(record):
+    """The settings page as the record's Props lists it: name -> value."""
+    out = {}
+    for pair in record["Props"].split(";"):
+        name, eq, value = pair.strip().partition("=")
+        if eq:
+            out[name] = value
+    return out
+
+
+def _presentation_problems(r):
+    """A task presents its recordings at most as often as the page's count allows (the count of
+    the association in naming, of the name in repetition). Whether it presents them at all also
+    depends on the blocks the training went through, which the record does not tell."""
+    props = props_of(r)
+    repetition = props.get("NomigaRBPowtarzanie") == "1"
+    limit = props.get("NomigaCBLiczbaPowt" if repetition else "NomigaCBLiczbaPowtorzen", "")
+    if limit.isdigit() and r["Presentations"] > r["Total"] * int(limit):
+        return [f"{r['Presentations']} presentations in {r['Total']} tasks, at most {limit} a task"]
+    return []
+
+
 def record_problems(r, minimum=MIN_TASKS):
     """What is inconsistent in one results record."""
     p = []
@@ -46,7 +68,8 @@ def record_problems(r, minimum=MIN_TASKS):
         p.append("negative Pauses or Presentations")
     lo, hi, mean, score = r["MinTime"], r["MaxTime"], r["MeanTime"], r["Score"]
     if total == 0:
-        empty = dict(LevelStart=100, LevelStop=0, MinTime=60, MaxTime=0, MeanTime=0, Score=0)
+        empty = dict(LevelStart=100, LevelStop=0, MinTime=60, MaxTime=0, MeanTime=0, Score=0, Pauses=0,
+                     Presentations=0)
         for k, v in empty.items():
             if r[k] != v:
                 p.append(f"training without tasks has {k} {r[k]} (expected {v})")
@@ -75,6 +98,8 @@ def record_problems(r, minimum=MIN_TASKS):
         p.append(f"Script {r['Script']!r} (always empty)")
     if "NomigaCkPoziom=" not in r["Props"]:
         p.append("Props does not list the settings page")
+    else:
+        p += _presentation_problems(r)
     if r["CzasPracy"] < 0 or r["PauseTime"] < 0 or r["PauseTime"] > r["CzasPracy"] + 1.5 / 86400:
         p.append(f"PauseTime {r['PauseTime']} against CzasPracy {r['CzasPracy']}")
     return p
@@ -273,6 +298,13 @@ def check_run(script, folder, status, stdout, stderr, timed_out, timeout):
             out.fault(f"record of training {n + 1}: {problem}")
     if not timed_out and status >= 0:
         _check_log(folder, records, out)
+        # The host keeps every record in its history as well.
+        history = _read_jsonl(os.path.join(folder, "xdg", "orvanta", "history.jsonl"))
+        if len(history) != len(records):
+            out.fault(f"history: {len(history)} lines for {len(records)} trainings")
+        for n, (h, r) in enumerate(zip(history, records)):
+            if any(h.get(k) != v for k, v in r.items()):
+                out.fault(f"history: training {n + 1} kept otherwise than printed")
 
     # How far the run went as planned. A training that ended before the script closed it lets
     # the following keys reach the settings window (where Tab and Space may even start another
@@ -311,8 +343,9 @@ def check_run(script, folder, status, stdout, stderr, timed_out, timeout):
         if record is not None:
             if running_at_end and record["UsrBreak"] != 1:
                 out.fault(f"training {k + 1} was ended with Escape but reports UsrBreak {record['UsrBreak']}")
-            ended_early = not t.closed_by_script or not running_at_end
-            if ended_early and t.closed_by_script and not t.escape_sent and record["UsrBreak"] != 0:
+            # Seen to have ended before the script's closing steps began.
+            ended_early = t.end_dump in at and e_k is not None and at[t.end_dump] > e_k
+            if ended_early and not t.escape_sent and record["UsrBreak"] != 0:
                 out.fault(f"training {k + 1} ended by itself but reports UsrBreak {record['UsrBreak']}")
         if running_at_end and k + 1 < len(script.trainings):
             nxt = script.trainings[k + 1].pre_dump

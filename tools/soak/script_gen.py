@@ -38,6 +38,7 @@ class Script:
     trainings: list = field(default_factory=list)
     # The page model's view before each start, for the comparison with the dump.
     page_models: list = field(default_factory=list)
+    screen: str = ""  # --screen WxH, or empty for the host's 1024 x 768
 
     def add(self, text, role, training):
         self.lines.append((text, role, training))
@@ -280,6 +281,11 @@ def generate(rng):
     """A whole run's script."""
     script = Script()
     page = PageModel()
+    # Other screens make the form lay out its bar, photograph, rows and fonts anew. The
+    # host's settings window needs 638 x 564 to show its start button.
+    if rng.random() < 0.4:
+        script.screen = rng.choice(["640x580", "641x583", "720x600", "800x600", "1024x600", "999x777", "1152x864",
+                                    "1280x720", "1280x1024", "1366x768", "1600x900", "1920x1080", "2560x1440"])
     trainings = _weighted(rng, [(1, 45), (2, 35), (3, 20)])
     for k in range(trainings):
         focus_bias = 6 if rng.random() < 0.25 else 0

@@ -65,6 +65,8 @@ def run_one(seed, args, archive, root):
     env["XDG_DATA_HOME"] = os.path.join(folder, "xdg")
     env["APPDATA"] = os.path.join(folder, "appdata")
     cmd = [args.orvanta, "--headless", "--home", home, "--script", "script.txt", "--trace", "trace.jsonl"]
+    if script.screen:
+        cmd += ["--screen", script.screen]
     if args.module:
         cmd += ["--module", args.module]
     started = time.monotonic()
@@ -86,6 +88,7 @@ def run_one(seed, args, archive, root):
                         args.timeout)
     outcome.seed, outcome.seconds, outcome.damage, outcome.folder = seed, seconds, what, folder
     outcome.status = "timeout" if timed_out else status
+    outcome.screen = script.screen
     if not outcome.faults and not args.keep:
         shutil.rmtree(folder, ignore_errors=True)
     return outcome
@@ -116,16 +119,16 @@ def main(argv=None):
     seed = args.seed if args.seed is not None else random.SystemRandom().randrange(1, 2**31)
     archive = Archive(args.archive)
 
-    # The list of runs follows from the seed alone: as many as plan the trainings asked for.
-    seeds = []
-    if args.runs is not None:
-        seeds = [seed + i for i in range(args.runs)]
-    else:
-        planned = 0
-        while planned < args.trainings:
-            s = seed + len(seeds)
-            planned += len(plan_script(s).trainings)
-            seeds.append(s)
+    # The runs follow from the seed alone: as many as plan the trainings asked for, and more
+    # (with the next seeds) while runs cut short leave the count of trainings started below it.
+    def plan(first, trainings):
+        seeds, planned = [], 0
+        while planned < trainings:
+            seeds.append(first + len(seeds))
+            planned += len(plan_script(seeds[-1]).trainings)
+        return seeds
+
+    seeds = [seed + i for i in range(args.runs)] if args.runs is not None else plan(seed, args.trainings)
 
     root = args.work or tempfile.mkdtemp(prefix="kwz-soak-")
     os.makedirs(root, exist_ok=True)
@@ -134,17 +137,21 @@ def main(argv=None):
     began = time.monotonic()
     outcomes = []
     with ThreadPoolExecutor(max_workers=args.jobs) as pool:
-        futures = [pool.submit(run_one, s, args, archive, root) for s in seeds]
-        for f in as_completed(futures):
-            o = f.result()
-            outcomes.append(o)
-            if o.faults:
-                print(f"FAIL seed {o.seed} (exit {o.status}, {o.trainings} trainings, damage: "
-                      f"{'; '.join(o.damage[:4]) or 'none'}{' ...' if len(o.damage) > 4 else ''})", flush=True)
-                for fault in o.faults:
-                    print(f"    {fault}", flush=True)
-                print(f"    folder {o.folder}\n    rerun: {here_rel} --orvanta {args.orvanta} --seed {o.seed} "
-                      "--runs 1 --keep", flush=True)
+        while seeds:
+            futures = [pool.submit(run_one, s, args, archive, root) for s in seeds]
+            for f in as_completed(futures):
+                o = f.result()
+                outcomes.append(o)
+                if o.faults:
+                    print(f"FAIL seed {o.seed} (exit {o.status}, {o.trainings} trainings, "
+                          f"screen {o.screen or '1024x768'}, damage: "
+                          f"{'; '.join(o.damage[:4]) or 'none'}{' ...' if len(o.damage) > 4 else ''})", flush=True)
+                    for fault in o.faults:
+                        print(f"    {fault}", flush=True)
+                    print(f"    folder {o.folder}\n    rerun: {here_rel} --orvanta {args.orvanta} --seed {o.seed} "
+                          "--runs 1 --keep", flush=True)
+            short = args.trainings - sum(o.trainings for o in outcomes)
+            seeds = plan(max(seeds) + 1, short) if args.runs is None and short > 0 else []
     elapsed = time.monotonic() - began
 
     failed = [o for o in outcomes if o.faults]
@@ -164,12 +171,13 @@ def main(argv=None):
           f"{cut_short} runs cut short by a click that found no button; "
           f"{sum(o.page_compared for o in outcomes)} settings pages compared with their rules", flush=True)
     records = [r for o in outcomes for r in o.records]
+    high = sum(1 for r in records if r["Total"] and max(r["LevelStart"], r["LevelStop"]) > 17)
     print(f"soak: what the trainings did: {sum(r['Total'] for r in records)} tasks "
           f"({sum(r['Correct'] for r in records)} correct, {sum(r['TimeExp'] for r in records)} timed out), "
           f"{sum(r['Pauses'] for r in records)} pauses, {sum(r['Presentations'] for r in records)} presentations; "
           f"{sum(1 for r in records if r['Total'] == 0)} trainings without a task, "
           f"{sum(1 for r in records if not r['UsrBreak'])} ended by themselves, "
-          f"{sum(1 for r in records if r['Total'] and max(r['LevelStart'], r['LevelStop']) > 17)} reached level 18 or more; "
+          f"{high} reached level 18 or more; "
           f"{sum(1 for o in outcomes if o.load_failed)} runs where the module could not load its content",
           flush=True)
     for kind, texts in sorted(notes.items()):

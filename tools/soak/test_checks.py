@@ -12,10 +12,12 @@ from page_model import PageModel  # noqa: E402
 
 GOOD = dict(StartTime=46387.375, CzasPracy=0.001, PauseTime=0.0002, HostValue1=1, HostValue2=2, LevelStart=3,
             LevelStop=4, Correct=3, Incorrect=2, Total=5, TimeExp=1, Pauses=1, Presentations=2, Corrections=0,
-            Score=20.0, MinTime=2.0, MaxTime=9.0, MeanTime=4.5, Script="", Props="NomigaCkPoziom=1; ",
+            Score=20.0, MinTime=2.0, MaxTime=9.0, MeanTime=4.5, Script="",
+            Props="NomigaCBLiczbaPowtorzen=2; NomigaCkPoziom=1; NomigaCkPrezentacjaSluchowaSkojarzenia=1; "
+                  "NomigaCkSkojarzenie=1; NomigaRBPowtarzanie=0; ",
             Percent=99.0, UsrBreak=0)
-EMPTY = dict(GOOD, LevelStart=100, LevelStop=0, Correct=0, Incorrect=0, Total=0, TimeExp=0, Score=0, MinTime=60.0,
-             MaxTime=0, MeanTime=0, Percent=0.0)
+EMPTY = dict(GOOD, LevelStart=100, LevelStop=0, Correct=0, Incorrect=0, Total=0, TimeExp=0, Pauses=0,
+             Presentations=0, Score=0, MinTime=60.0, MaxTime=0, MeanTime=0, Percent=0.0)
 
 
 class RecordChecks(unittest.TestCase):
@@ -40,11 +42,14 @@ class RecordChecks(unittest.TestCase):
             dict(Props=""),
             dict(PauseTime=0.01),                 # longer than the training
             dict(UsrBreak=2),
+            dict(Presentations=11),               # more than 2 a task
+            dict(Props=GOOD["Props"].replace("RBPowtarzanie=0", "RBPowtarzanie=1; NomigaCBLiczbaPowt=1"),
+                 Presentations=6),                # repetition: at most 1 a task
         ]
         for change in cases:
             with self.subTest(change=change):
                 self.assertNotEqual(record_problems(dict(GOOD, **change)), [])
-        for change in (dict(LevelStart=1), dict(MinTime=1.0), dict(Score=-0.5)):
+        for change in (dict(LevelStart=1), dict(MinTime=1.0), dict(Score=-0.5), dict(Pauses=1)):
             with self.subTest(empty=change):
                 self.assertNotEqual(record_problems(dict(EMPTY, **change)), [])
 
