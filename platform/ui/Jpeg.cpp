@@ -38,8 +38,7 @@ struct Decoder {
 };
 
 // Returns false (with the message in err) when libjpeg reported an error.
-bool decode(Decoder& d, const unsigned char* bytes, std::size_t size, std::vector<unsigned char>& rgb,
-            int& width, int& height)
+bool decode(Decoder& d, const unsigned char* bytes, std::size_t size, raster::Surface& pixels)
 {
     d.cinfo.err = jpeg_std_error(&d.err.mgr);
     d.err.mgr.error_exit = onError;
@@ -55,8 +54,8 @@ bool decode(Decoder& d, const unsigned char* bytes, std::size_t size, std::vecto
     bool cmyk = d.cinfo.jpeg_color_space == JCS_CMYK || d.cinfo.jpeg_color_space == JCS_YCCK;
     d.cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
     jpeg_calc_output_dimensions(&d.cinfo);
-    width = static_cast<int>(d.cinfo.output_width);
-    height = static_cast<int>(d.cinfo.output_height);
+    int width = static_cast<int>(d.cinfo.output_width);
+    int height = static_cast<int>(d.cinfo.output_height);
     constexpr long long kMaxPixels = 64LL * 1024 * 1024;
     if (width <= 0 || height <= 0 || width > 65535 || height > 65535 || (long long)width * height > kMaxPixels) {
         std::snprintf(d.err.message, sizeof d.err.message, "Image size is out of range");
@@ -68,26 +67,19 @@ bool decode(Decoder& d, const unsigned char* bytes, std::size_t size, std::vecto
         std::snprintf(d.err.message, sizeof d.err.message, "Unsupported JPEG colour format");
         return false;
     }
-    rgb.assign(static_cast<std::size_t>(width) * height * 3, 0x80);
+    // Lines the decoder cannot deliver (data cut short) stay mid-grey.
+    pixels.resize(width, height, RGB(0x80, 0x80, 0x80));
     std::vector<unsigned char>& line = d.line;
     line.assign(static_cast<std::size_t>(width) * comps, 0);
     while (d.cinfo.output_scanline < d.cinfo.output_height) {
-        unsigned y = d.cinfo.output_scanline;
+        int y = static_cast<int>(d.cinfo.output_scanline);
         JSAMPROW row = line.data();
         if (jpeg_read_scanlines(&d.cinfo, &row, 1) != 1)
             break;
-        unsigned char* out = rgb.data() + static_cast<std::size_t>(y) * width * 3;
-        if (comps == 3) {
-            std::copy(line.begin(), line.end(), out);
-        } else {
-            // Adobe CMYK is stored inverted: each channel times K gives the RGB value.
-            for (int x = 0; x < width; ++x) {
-                const unsigned char* p = &line[static_cast<std::size_t>(x) * 4];
-                out[x * 3 + 0] = static_cast<unsigned char>(p[0] * p[3] / 255);
-                out[x * 3 + 1] = static_cast<unsigned char>(p[1] * p[3] / 255);
-                out[x * 3 + 2] = static_cast<unsigned char>(p[2] * p[3] / 255);
-            }
-        }
+        if (comps == 3)
+            raster::RowFromRgb(line.data(), width, pixels.row(y));
+        else
+            raster::RowFromInvertedCmyk(line.data(), width, pixels.row(y));
     }
     jpeg_finish_decompress(&d.cinfo);
     return true;
@@ -100,21 +92,13 @@ void DecodeJpeg(const unsigned char* bytes, std::size_t size, raster::Surface& o
     if (!bytes || size == 0)
         throw Exception("JPEG error: empty input");
     Decoder d;
-    std::vector<unsigned char> rgb;
-    int width = 0, height = 0;
-    bool ok = decode(d, bytes, size, rgb, width, height);
+    raster::Surface pixels;
+    bool ok = decode(d, bytes, size, pixels);
     if (d.created)
         jpeg_destroy_decompress(&d.cinfo);
     if (!ok)
         throw Exception(AnsiString("JPEG error: ") + AnsiString(d.err.message));
-    raster::Surface s(width, height);
-    for (int y = 0; y < height; ++y) {
-        raster::Pixel* row = s.row(y);
-        const unsigned char* in = rgb.data() + static_cast<std::size_t>(y) * width * 3;
-        for (int x = 0; x < width; ++x)
-            row[x] = raster::ToPixel(RGB(in[x * 3], in[x * 3 + 1], in[x * 3 + 2]));
-    }
-    out = std::move(s);
+    out = std::move(pixels);
 }
 
 void TJPEGImage::LoadFromStream(TStream& stream)

@@ -211,6 +211,27 @@ TEST(JpegTest, DecodesAPhotograph)
     EXPECT_TRUE(Near(jpg.Pixels().colorAt(20, 15), RGB(200, 40, 60)));
 }
 
+TEST(JpegTest, CmykIsReadAsAdobeStoresIt)
+{
+    // Adobe's CMYK is stored inverted: each of C, M, Y times K gives R, G, B. Four columns:
+    // red, white, a mid grey from K alone, black.
+    const unsigned char columns[4][4] = {{255, 0, 0, 255}, {255, 255, 255, 255}, {255, 255, 255, 128}, {0, 0, 0, 0}};
+    std::string bytes = EncodeJpeg(
+        32, 8, 100,
+        [&](int, unsigned char* row) {
+            for (int x = 0; x < 32; ++x)
+                std::copy(columns[x / 8], columns[x / 8] + 4, row + x * 4);
+        },
+        JCS_CMYK);
+    auto ms = StreamOf(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    TJPEGImage jpg;
+    jpg.LoadFromStream(*ms);
+    ASSERT_EQ(jpg.Width, 32);
+    const TColor expected[4] = {RGB(255, 0, 0), RGB(255, 255, 255), RGB(128, 128, 128), RGB(0, 0, 0)};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(Near(jpg.Pixels().colorAt(i * 8 + 4, 4), expected[i])) << "column " << i;
+}
+
 TEST(JpegTest, DecodingErrorsRaiseAndWarningsStaySilent)
 {
     std::vector<uint8_t> good = MakeJpeg(64, 64, RGB(10, 120, 200), true);
