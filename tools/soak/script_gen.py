@@ -9,7 +9,7 @@ training's state at that moment, and only ends the run early.
 
 from dataclasses import dataclass, field
 
-from page_model import COMBOS, EDITS, UPDOWNS, PageModel, valid_number
+from page_model import COMBOS, EDITS, UPDOWNS, PageModel
 
 # Who the training form and the host's settings window are in the control-tree dump.
 TRAINING_FORM = "NomigaFormMain"
@@ -28,8 +28,6 @@ class Training:
     closed_by_script: bool = False  # the script ends it with Escape after the end dump
     pre_dump: str = ""              # dump of the page just before the start
     end_dump: str = ""              # dump just before the closing Escape
-    planned_ticks: int = 0
-    page_checked: bool = False      # the pre dump is compared with the page model
 
 
 @dataclass
@@ -167,7 +165,6 @@ def _training_phase(rng, page, script, k, training):
     keys_on = page.known("ck_klaw") is True or page.known("ck_panel") is True
     timed = page.known("ck_reakcja") is True and page.known("rt") is not None
     budget = _tick_budget(rng, page)
-    training.planned_ticks = budget
     ticks = 0
     # While the training's state is known, a quiet stretch means a task waits for its answer,
     # with its judging buttons on the bar: a click then is sure to find them. An Escape or a
@@ -274,7 +271,6 @@ def _training_phase(rng, page, script, k, training):
     # An Escape after the pace key reaches the training when the dialog did not open.
     training.escape_sent = any(text == "key Escape" and role == "training"
                                for text, role, j in script.lines if j == k)
-    return ticks
 
 
 def generate(rng):
@@ -322,5 +318,4 @@ def page_model_for(states):
     return m
 
 
-__all__ = ["generate", "page_model_for", "Script", "Training", "TRAINING_FORM", "SETTINGS_WINDOW",
-           "valid_number"]
+__all__ = ["generate", "page_model_for", "Script", "Training", "TRAINING_FORM", "SETTINGS_WINDOW"]
