@@ -19,6 +19,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Screen.h"
 #include "tests/support/JpegBytes.h"
+#include "tests/support/TempFolder.h"
 #include "tools/resdat/ArchiveWriter.h"
 #include "training/NomigaFormMain.h"
 #include "training/Widgets.h"
@@ -37,14 +38,14 @@ std::string Photo(int width, int height)
     });
 }
 
-// An application folder and an APPDATA of their own, under the temporary folder.
+// An application folder and an APPDATA of their own, in a temporary folder removed afterwards.
 struct Surroundings {
-    std::filesystem::path root;
+    TempFolder tmp;
+    const std::filesystem::path& root = tmp.Path();
     VirtualClock clock;
 
     Surroundings()
     {
-        root = std::filesystem::temp_directory_path() / ("kwz-bench-training-" + std::to_string(::getpid()));
         std::filesystem::create_directories(root / "app");
         std::filesystem::create_directories(root / "appdata" / "Vostrel" / "Orvanta");
         setenv("APPDATA", (root / "appdata").c_str(), 1);
@@ -55,8 +56,6 @@ struct Surroundings {
     {
         UseClock(nullptr);
         SetApplicationFolder(AnsiString());
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
     }
 };
 
