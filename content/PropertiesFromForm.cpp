@@ -37,10 +37,11 @@ public:
     }
     std::optional<bool> Checked(const char* name) const
     {
-        if (auto* c = dynamic_cast<TCheckBox*>(Find(name)))
-            return c->GetChecked();
-        if (auto* r = dynamic_cast<TRadioButton*>(Find(name)))
-            return r->GetChecked();
+        TControl* c = Find(name);
+        if (auto* box = dynamic_cast<TCheckBox*>(c))
+            return box->GetChecked();
+        if (auto* radio = dynamic_cast<TRadioButton*>(c))
+            return radio->GetChecked();
         return std::nullopt;
     }
     void Flag(const char* name, bool& field) const
