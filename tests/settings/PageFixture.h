@@ -61,6 +61,15 @@ protected:
         form->Show();
         Application->ProcessMessages();
     }
+    // The same, with the form at the top left corner of the screen instead of where its
+    // position rule would put it.
+    void ShowFormAtOrigin()
+    {
+        form->Left = 0;
+        form->Top = 0;
+        form->Position = poDesigned;
+        ShowForm();
+    }
     // A user's click in the middle of a control (or at a point of it), handled at once.
     void ClickOn(const TControl* c, int dx = -1, int dy = -1)
     {

@@ -502,10 +502,7 @@ TEST_F(PageLayoutTest, PageTakenAloneShowsNoButtons)
 TEST_F(PageLayoutTest, ScreenshotOfThePage)
 {
     InstallPainter(*Application, *Screen);
-    form->Left = 0;
-    form->Top = 0;
-    form->Position = poDesigned;
-    ShowForm();
+    ShowFormAtOrigin();
     Application->PaintNow();
     std::filesystem::create_directories("settings_screens");
     std::string error;

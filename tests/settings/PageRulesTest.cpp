@@ -20,10 +20,7 @@ protected:
     void SetUp() override
     {
         PageTest::SetUp();
-        form->Left = 0;
-        form->Top = 0;
-        form->Position = poDesigned;
-        ShowForm();
+        ShowFormAtOrigin();
     }
     Association State() const
     {

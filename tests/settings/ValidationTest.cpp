@@ -13,10 +13,7 @@ protected:
     void SetUp() override
     {
         PageTest::SetUp();
-        form->Left = 0;
-        form->Top = 0;
-        form->Position = poDesigned;
-        ShowForm();
+        ShowFormAtOrigin();
     }
     // The text of the last dialog, and how many there were.
     std::string LastDialog() const { return Application->Dialogs.empty() ? "" : Application->Dialogs.back().Text.str(); }
