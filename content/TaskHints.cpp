@@ -28,6 +28,14 @@ int gapPosition(const AnsiString& g)
     return f >= 1 && f <= c - 4 ? f : 0;
 }
 
+// The parts of a hint that opens a phrase: its first letter (kind 1) or all of it (kind 2), then
+// "..." when it shows anything.
+std::vector<AnsiString> openingParts(int kind, const AnsiString& g)
+{
+    AnsiString shown = kind == 1 ? FirstLetterOf(g) : g;
+    return {shown, shown.IsEmpty() ? AnsiString() : AnsiString("...")};
+}
+
 } // namespace
 
 AnsiString CThisCwiczenie::CaptionHint(int kind) const
@@ -76,16 +84,9 @@ std::vector<AnsiString> CThisCwiczenie::GapPhraseParts(int kind, int i) const
         }
     }
 
-    switch (kind) {
-    case 1: {
-        AnsiString letter = FirstLetterOf(g);
-        return {letter, letter.IsEmpty() ? AnsiString() : AnsiString("...")};
-    }
-    case 2:
-        return {g, g.IsEmpty() ? AnsiString() : AnsiString("...")};
-    default:
-        return {g, from(p, c + 1)};
-    }
+    if (kind == 1 || kind == 2)
+        return openingParts(kind, g);
+    return {g, from(p, c + 1)};
 }
 
 std::vector<AnsiString> CThisCwiczenie::TextParts(int kind, int i) const
@@ -94,14 +95,7 @@ std::vector<AnsiString> CThisCwiczenie::TextParts(int kind, int i) const
         return {};
     AnsiString g = item.GapPhraseAt(i);
     AnsiString t = item.TextAt(i);
-    switch (kind) {
-    case 1: {
-        AnsiString letter = FirstLetterOf(g);
-        return {letter, letter.IsEmpty() ? AnsiString() : AnsiString("...")};
-    }
-    case 2:
-        return {g, g.IsEmpty() ? AnsiString() : AnsiString("...")};
-    default:
-        return {g, from(t, g.Length() + 1)};
-    }
+    if (kind == 1 || kind == 2)
+        return openingParts(kind, g);
+    return {g, from(t, g.Length() + 1)};
 }
