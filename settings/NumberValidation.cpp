@@ -31,6 +31,15 @@ bool AllDigits(const AnsiString& t)
     return true;
 }
 
+// Both thresholds into their edits, and the band between them when the page shows it.
+void ShowThresholds(TEdit* upperEdit, TEdit* lowerEdit, TEdit* bandEdit, int upper, int lower)
+{
+    upperEdit->Text = IntToStr(upper);
+    lowerEdit->Text = IntToStr(lower);
+    if (bandEdit)
+        bandEdit->Text = IntToStr(lower + 1) + "-" + IntToStr(upper - 1);
+}
+
 } // namespace
 
 void CBasePanelCont::ValidateNumber(TEdit* edit, TUpDown* upDown)
@@ -98,10 +107,7 @@ void CBasePanelCont::SyncAfterUpperChange()
         return;
     int upper = EditNumber(EPoziomWyzszy, UDPoziomWyzszy);
     int lower = std::min(EditNumber(EPoziomNizszy, UDPoziomNizszy), upper - 15);
-    EPoziomWyzszy->Text = IntToStr(upper);
-    EPoziomNizszy->Text = IntToStr(lower);
-    if (EPoziomAktualny)
-        EPoziomAktualny->Text = IntToStr(lower + 1) + "-" + IntToStr(upper - 1);
+    ShowThresholds(EPoziomWyzszy, EPoziomNizszy, EPoziomAktualny, upper, lower);
 }
 
 void CBasePanelCont::SyncAfterLowerChange()
@@ -110,10 +116,7 @@ void CBasePanelCont::SyncAfterLowerChange()
         return;
     int lower = EditNumber(EPoziomNizszy, UDPoziomNizszy);
     int upper = std::max(EditNumber(EPoziomWyzszy, UDPoziomWyzszy), lower + 15);
-    EPoziomWyzszy->Text = IntToStr(upper);
-    EPoziomNizszy->Text = IntToStr(lower);
-    if (EPoziomAktualny)
-        EPoziomAktualny->Text = IntToStr(lower + 1) + "-" + IntToStr(upper - 1);
+    ShowThresholds(EPoziomWyzszy, EPoziomNizszy, EPoziomAktualny, upper, lower);
 }
 
 void CBasePanelCont::ShowInvalidValue(const AnsiString& text)
