@@ -13,6 +13,7 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Screen.h"
+#include "tests/support/SavedEnv.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -47,6 +48,7 @@ protected:
         }
         lib.Close();
         SetApplicationFolder(AnsiString());
+        savedAppData.Restore();
     }
     void MakeApplication()
     {
@@ -57,6 +59,7 @@ protected:
         app->SetBackend(&backend);
     }
 
+    SavedEnv savedAppData{"APPDATA"};
     TempFolder appdata;
     TempFolder home;
     ModuleLibrary lib;
