@@ -12,12 +12,8 @@ protected:
     {
         WriteArchive(DefaultBlocks());
         MakeForm();
-        CThisProperties& s = Settings();
-        s.supervised = false;
         form->scenario.independentMode = true;
-        s.naming = true;
-        s.reactionTime = reactionSeconds;
-        s.reactionTimeOn = true;
+        CThisProperties& s = TimedNaming(false, reactionSeconds);
         s.pace = pace;
         s.visualFeedback = true;
         s.pointerInput = 1;

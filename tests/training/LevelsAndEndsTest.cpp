@@ -7,20 +7,8 @@ using namespace trainingtest;
 
 namespace {
 
-class Ends : public TrainingTest {
+class Ends : public QuietTrainingTest {
 protected:
-    void Prepare(const Blocks& blocks, int level = 0)
-    {
-        WriteArchive(blocks);
-        MakeForm();
-        CThisProperties& s = Settings();
-        s.supervised = true;
-        s.naming = true;
-        s.reactionTime = 120;
-        s.reactionTimeOn = true;
-        s.auditoryFeedback = false;
-        s.level = level;
-    }
     // Answers the task that opens next with `key`, and waits for the following one to open.
     void Answer(std::deque<Step>& script, int key)
     {

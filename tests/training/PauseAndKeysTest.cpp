@@ -14,11 +14,7 @@ protected:
     {
         WriteArchive(DefaultBlocks());
         MakeForm();
-        CThisProperties& s = Settings();
-        s.supervised = true;
-        s.naming = true;
-        s.reactionTime = 60;
-        s.reactionTimeOn = true;
+        CThisProperties& s = TimedNaming(true, 60);
         s.auditoryFeedback = false;
         s.pointerInput = 1;
     }

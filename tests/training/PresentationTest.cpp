@@ -7,20 +7,8 @@ using namespace trainingtest;
 
 namespace {
 
-class Presentation : public TrainingTest {
+class Presentation : public QuietTrainingTest {
 protected:
-    void Prepare(const Blocks& blocks, int level = 0)
-    {
-        WriteArchive(blocks);
-        MakeForm();
-        CThisProperties& s = Settings();
-        s.supervised = true;
-        s.naming = true;
-        s.reactionTime = 120;
-        s.reactionTimeOn = true;
-        s.auditoryFeedback = false;
-        s.level = level;
-    }
     void PressEscapeTwice(std::deque<Step>& script)
     {
         script.push_back(Key(vk::Escape));

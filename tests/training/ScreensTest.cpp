@@ -61,17 +61,12 @@ TEST_P(Screens, OfATaskBeforeAndAfterJudging)
     UseSampleArchive();
     InstallPainter(app, screen);
     MakeForm();
-    CThisProperties& s = Settings();
-    s.supervised = true;
-    s.naming = true;
+    CThisProperties& s = QuietSupervisedNaming();
     s.association = c.association;
     s.firstLetter = c.firstLetter;
     s.firstSyllable = c.firstSyllable;
     s.caption = true;
-    s.reactionTime = 120;
-    s.reactionTimeOn = true;
     s.visualFeedback = true;
-    s.auditoryFeedback = false;
     s.infoPanel = 2;
     s.level = c.level;
     std::string name = c.name;
@@ -106,12 +101,7 @@ TEST_F(Screens, OfTheMessages)
     UseSampleArchive();
     InstallPainter(app, screen);
     MakeForm();
-    CThisProperties& s = Settings();
-    s.supervised = true;
-    s.naming = true;
-    s.reactionTime = 120;
-    s.reactionTimeOn = true;
-    s.auditoryFeedback = false;
+    CThisProperties& s = QuietSupervisedNaming();
     s.levelChangeFeedback = true;
     s.infoPanel = 1;
     auto readable = [this](TLInfo* line) {

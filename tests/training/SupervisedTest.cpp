@@ -12,11 +12,7 @@ protected:
     {
         WriteArchive(DefaultBlocks());
         MakeForm();
-        CThisProperties& s = Settings();
-        s.supervised = true;
-        s.naming = true;
-        s.reactionTime = reactionSeconds;
-        s.reactionTimeOn = true;
+        CThisProperties& s = TimedNaming(true, reactionSeconds);
         s.pace = pace;
         s.visualFeedback = true;
         s.pointerInput = 1;

@@ -208,6 +208,24 @@ protected:
     }
     // The settings a training starts with (there is no settings page in these runs).
     CThisProperties& Settings() { return form->scenario.settings; }
+    // Naming with the answer time limited to `reactionSeconds`, supervised or not; a test sets
+    // the rest on what this returns.
+    CThisProperties& TimedNaming(bool supervised, int reactionSeconds)
+    {
+        CThisProperties& s = Settings();
+        s.supervised = supervised;
+        s.naming = true;
+        s.reactionTime = reactionSeconds;
+        s.reactionTimeOn = true;
+        return s;
+    }
+    // Supervised naming with two minutes to answer and no feedback sounds.
+    CThisProperties& QuietSupervisedNaming()
+    {
+        CThisProperties& s = TimedNaming(true, 120);
+        s.auditoryFeedback = false;
+        return s;
+    }
 
     // Shows the form modally and feeds it the script; true when the form closed by itself
     // before the script ran out.
@@ -364,6 +382,17 @@ private:
     std::vector<ArchiveMember> members_;
     std::map<std::size_t, std::string> waveSizes_;
     SavedEnv savedAppData_{"APPDATA"};
+};
+
+// Runs on the given blocks in quiet supervised naming, from a 0-based level.
+class QuietTrainingTest : public TrainingTest {
+protected:
+    void Prepare(const Blocks& blocks, int level = 0)
+    {
+        WriteArchive(blocks);
+        MakeForm();
+        QuietSupervisedNaming().level = level;
+    }
 };
 
 } // namespace trainingtest
