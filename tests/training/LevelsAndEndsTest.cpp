@@ -61,8 +61,7 @@ TEST_P(LevelMessages, AreShownAfterTheFirstTaskOfTheNewBlock)
     }));
     script.push_back(TickUntil([this] { return State() == 0; }));
     script.push_back(Check([this] { EXPECT_EQ(Line1(), ""); }));
-    script.push_back(Key(vk::Escape));
-    script.push_back(TickUntil([] { return false; }, 10));
+    EndWithEscape(script);
     Run(script);
     EXPECT_EQ(gCaptured.record.Total, 4);
     EXPECT_EQ(gCaptured.record.LevelStart, std::min(c.level, c.levelAfter) + 1);
@@ -89,8 +88,7 @@ TEST_F(Ends, LevelChangesAreNotAnnouncedWithTheFeedbackOff)
         EXPECT_EQ(form->scenario.taskResults.size(), 1u) << "recorded without a message";
         EXPECT_EQ(Line1(), "");
     }));
-    script.push_back(Key(vk::Escape));
-    script.push_back(TickUntil([] { return false; }, 10));
+    EndWithEscape(script);
     Run(script);
 }
 
