@@ -305,7 +305,7 @@ void TNomigaFormMain::pausePressed()
     if (t.state == 0) {
         TRN_RESULTS summary = scenario.SummarizeBlock();
         summary.LevelStart = levelAtStart;
-        pauseSummary->ShowSummary(summary, SecondsToTime(std::min(scenario.settings.trainingTime, 60) * 60));
+        pauseSummary->ShowSummary(summary, std::min(trainingLimit(), kOneHour));
         pauseSummary->BringToFront();
         t.pauses += 1;
         t.savedState = 0;
