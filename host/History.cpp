@@ -44,16 +44,15 @@ bool AppendHistory(const std::string& path, const std::string& line, std::string
     return true;
 }
 
-namespace {
-
-// A duration in days as h:mm:ss.
-std::string Duration(double days)
+std::string FormatDuration(double days)
 {
     long long s = std::llround(std::max(0.0, days) * 86400.0);
     char buf[32];
     std::snprintf(buf, sizeof buf, "%lld:%02lld:%02lld", s / 3600, s / 60 % 60, s % 60);
     return buf;
 }
+
+namespace {
 
 template <class T>
 T Get(const nlohmann::json& j, const char* key, T fallback)
@@ -102,7 +101,7 @@ bool PrintHistory(const std::string& path, std::ostream& out, std::ostream& err)
         std::snprintf(row, sizeof row, "%-19s  %-8s  %-7s  %7d  %5d  %9d  %6d  %8s  %6.1f  %7.0f  %s\n",
                       Get<std::string>(j, "date", "?").c_str(), Get<std::string>(j, "module", "?").c_str(),
                       levels.c_str(), Get<int>(j, "Correct", 0), Get<int>(j, "Total", 0), Get<int>(j, "TimeExp", 0),
-                      Get<int>(j, "Pauses", 0), Duration(Get<double>(j, "CzasPracy", 0)).c_str(),
+                      Get<int>(j, "Pauses", 0), FormatDuration(Get<double>(j, "CzasPracy", 0)).c_str(),
                       Get<double>(j, "Score", 0), Get<double>(j, "Percent", 0),
                       Get<int>(j, "UsrBreak", 0) ? "yes" : "no");
         out << row;

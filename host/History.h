@@ -12,6 +12,8 @@
 std::string HistoryLine(const TRN_RESULTS& results, const std::string& moduleId, const std::string& title);
 // Appends the line to the file, creating it and its folder. False with the reason when it fails.
 bool AppendHistory(const std::string& path, const std::string& line, std::string& error);
+// A training time (in days, as the results record keeps it) as h:mm:ss.
+std::string FormatDuration(double days);
 // Prints the history as a table, oldest first; lines that cannot be read are counted and
 // reported at the end. Returns false when the file cannot be read at all (none yet is fine).
 bool PrintHistory(const std::string& path, std::ostream& out, std::ostream& err);

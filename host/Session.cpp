@@ -50,14 +50,6 @@ std::string Field(const char* chars, std::size_t width)
     return AnsiToUtf8(std::string_view(chars, n));
 }
 
-std::string Duration(double days)
-{
-    long long s = std::llround(std::max(0.0, days) * 86400.0);
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%lld:%02lld:%02lld", s / 3600, s / 60 % 60, s % 60);
-    return buf;
-}
-
 bool ReadFile(const std::string& path, std::string& text)
 {
     std::ifstream in(path, std::ios::binary);
@@ -130,12 +122,12 @@ void HostSession::showSummary()
         const TRN_RESULTS& r = *last_;
         char buf[512];
         if (r.Total == 0)
-            std::snprintf(buf, sizeof buf, "Ostatni trening: bez zadań, czas pracy %s.", Duration(r.CzasPracy).c_str());
+            std::snprintf(buf, sizeof buf, "Ostatni trening: bez zadań, czas pracy %s.", FormatDuration(r.CzasPracy).c_str());
         else
             std::snprintf(buf, sizeof buf,
                           "Ostatni trening: dobrze %d z %d (po czasie %d), poziom od %d do %d, czas pracy %s, "
                           "wynik %.0f.",
-                          r.Correct, r.Total, r.TimeExp, r.LevelStart, r.LevelStop, Duration(r.CzasPracy).c_str(),
+                          r.Correct, r.Total, r.TimeExp, r.LevelStart, r.LevelStop, FormatDuration(r.CzasPracy).c_str(),
                           static_cast<double>(r.Score));
         text = buf;
         if (r.UsrBreak)
