@@ -108,7 +108,6 @@ void HostSession::Results(const TRN_RESULTS& results)
     copy.Script = nullptr;  // the module's texts live only as long as the callback
     copy.Props = nullptr;
     last_ = copy;
-    lastReported_ = true;
 }
 
 void HostSession::showSummary()
@@ -116,7 +115,7 @@ void HostSession::showSummary()
     if (!window_)
         return;
     std::string text;
-    if (!lastReported_ || !last_) {
+    if (!last_) {
         text = "Trening zakończony; moduł nie przekazał wyników.";
     } else {
         const TRN_RESULTS& r = *last_;
@@ -143,7 +142,7 @@ void HostSession::startTraining()
     if (trainingRunning_)
         return;
     trainingRunning_ = true;
-    lastReported_ = false;
+    last_.reset();
     long first = nextFirst_, second = nextSecond_;
     nextFirst_ = nextSecond_ = 0;
     trace_.Write("start", [&](JsonWriter& json) {
@@ -151,7 +150,6 @@ void HostSession::startTraining()
     });
     int result = module_.ShowExerForm(first, second);
     trainingRunning_ = false;
-    ++trainings_;
     NoteDialogs();
     trace_.Write("end", [&](JsonWriter& json) { json.Member("result", result); });
     if (result != 0)
@@ -230,7 +228,6 @@ int HostSession::runWithModule(const std::vector<ScriptCommand>& commands)
         Application = app.get();
         Screen = screen.get();
         app_ = app.get();
-        screen_ = screen.get();
         app->SetBackend(backend.get());
         if (!options_.trace.empty() && !trace_.Open(options_.trace, app->GetClock())) {
             std::fprintf(stderr, "orvanta: cannot write the trace %s\n", options_.trace.c_str());
@@ -300,7 +297,6 @@ int HostSession::runWithModule(const std::vector<ScriptCommand>& commands)
         app.reset();
         screen.reset();
         app_ = nullptr;
-        screen_ = nullptr;
         Application = nullptr;
         Screen = nullptr;
         UseClock(nullptr);

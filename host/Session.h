@@ -14,7 +14,6 @@
 #include "host/Trace.h"
 
 class TApplication;
-class TScreen;
 class THostSettingsWindow;
 
 class HostSession {
@@ -48,7 +47,6 @@ private:
     HostOptions options_;
     ModuleLibrary module_;
     TApplication* app_ = nullptr;
-    TScreen* screen_ = nullptr;
     THostSettingsWindow* window_ = nullptr;
     Trace trace_;
     std::string moduleId_;         // UTF-8
@@ -58,8 +56,6 @@ private:
     bool trainingRunning_ = false;
     long nextFirst_ = 0, nextSecond_ = 0;
     std::size_t dialogsTraced_ = 0;
-    // What the summary shows of the last training.
+    // What the summary shows of the last training: empty until the module reports it.
     std::optional<TRN_RESULTS> last_;
-    bool lastReported_ = false;
-    int trainings_ = 0;
 };
