@@ -85,9 +85,8 @@ bool PrintHistory(const std::string& path, std::ostream& out, std::ostream& err)
                   "levels", "correct", "total", "time-outs", "pauses", "duration", "score", "percent", "broken off");
     out << row;
     std::string line;
-    int rows = 0, bad = 0, lineNo = 0;
+    int rows = 0, bad = 0;
     while (std::getline(in, line)) {
-        ++lineNo;
         if (line.empty())
             continue;
         nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
