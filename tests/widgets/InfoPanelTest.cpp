@@ -35,16 +35,7 @@ TEST_F(InfoPanelTest, HiddenFixedPanelPlacedOnTheScreen)
 TEST_F(InfoPanelTest, SummaryValuesAndPercentages)
 {
     auto* p = new InfoPanel(form);
-    TRN_RESULTS r{};
-    r.StartTime = EncodeDate(2026, 12, 31) + EncodeTime(9, 15, 30, 0);
-    r.CzasPracy = EncodeTime(0, 12, 5, 0);
-    r.LevelStart = 3;
-    r.LevelStop = 5;
-    r.Correct = 1;
-    r.Incorrect = 1;
-    r.TimeExp = 1;
-    r.Presentations = 4;
-    r.Corrections = 2;
+    TRN_RESULTS r = PausedTraining(1, 1, 1);
     p->ShowSummary(r, EncodeTime(0, 15, 0, 0));
     EXPECT_TRUE(p->GetVisible());
     EXPECT_EQ(p->pauseMoment->GetText(), "2026-12-31 09:15:30");

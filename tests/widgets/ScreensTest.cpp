@@ -139,16 +139,7 @@ TEST_F(ScreensTest, SummaryPanel)
 {
     auto* p = new InfoPanel(form);
     p->SetParent(form);
-    TRN_RESULTS r{};
-    r.StartTime = EncodeDate(2026, 12, 31) + EncodeTime(9, 15, 30, 0);
-    r.CzasPracy = EncodeTime(0, 12, 5, 0);
-    r.LevelStart = 3;
-    r.LevelStop = 5;
-    r.Correct = 12;
-    r.Incorrect = 5;
-    r.TimeExp = 3;
-    r.Presentations = 4;
-    r.Corrections = 2;
+    TRN_RESULTS r = PausedTraining(12, 5, 3);
     p->ShowSummary(r, EncodeTime(0, 15, 0, 0));
     form->Show();
     TRect b = p->ScreenBounds();

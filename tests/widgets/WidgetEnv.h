@@ -8,9 +8,11 @@
 #include <fstream>
 #include <string>
 
+#include "module/abi.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/render/Painter.h"
 #include "platform/text/Cp1250.h"
+#include "platform/text/DateTime.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Screen.h"
@@ -51,6 +53,22 @@ protected:
             return {};
         std::vector<char> b = r.ReadEntry(i);
         return std::string(b.begin(), b.end());
+    }
+    // A training paused after 12 min 5 s of work, started 2026-12-31 09:15:30, gone from level
+    // 3 to 5 with 4 auditory presentations and 2 corrections, and those answer counts.
+    static TRN_RESULTS PausedTraining(int correct, int incorrect, int late)
+    {
+        TRN_RESULTS r{};
+        r.StartTime = EncodeDate(2026, 12, 31) + EncodeTime(9, 15, 30, 0);
+        r.CzasPracy = EncodeTime(0, 12, 5, 0);
+        r.LevelStart = 3;
+        r.LevelStop = 5;
+        r.Correct = correct;
+        r.Incorrect = incorrect;
+        r.TimeExp = late;
+        r.Presentations = 4;
+        r.Corrections = 2;
+        return r;
     }
 
     HeadlessBackend backend;
