@@ -32,10 +32,7 @@ void CGlosnik::Setup()
         image->SetProportional(true);
         image->OnClick = OnClick;
         // A missing archive or bitmap leaves the picture empty.
-        try {
-            archive.LoadBmp(kSpeakerBitmapName, image, false);
-        } catch (...) {
-        }
+        archive.LoadBmp(kSpeakerBitmapName, image, false);
     }
     sizeFactor = widgets::kSpeakerSizeFactor;
     topFactor = widgets::kSpeakerTopFactor;

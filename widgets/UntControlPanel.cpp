@@ -171,10 +171,7 @@ void ControlPanel::buildIconRow(int layout, bool showSpeaker, bool showClock)
         p->SetParent(this);
         p->SetBounds(row.speakerLeft, row.top, s, s);
         // A missing archive or bitmap leaves the icon empty.
-        try {
-            archive.LoadBmp(kSpeakerBitmapName, p, false);
-        } catch (...) {
-        }
+        archive.LoadBmp(kSpeakerBitmapName, p, false);
         speakerPicture = p;
     }
 }
