@@ -96,10 +96,6 @@ ControlPanel::ControlPanel(TComponent* AOwner, const AnsiString& archivePath) : 
     SetBevelWidth(1);
     SetText(AnsiString());
     GetFont()->SetName("Arial");
-    verdictBold = false;
-    buttonsBold = false;
-    infoEnabled = true;
-    infoMode = 1;
     ClearLayout();
 }
 
