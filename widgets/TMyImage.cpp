@@ -53,8 +53,7 @@ void TMyImage::resize()
         widgets::ImageViewFor(parent->GetWidth(), parent->GetHeight(), widthProportion, topProportion);
     if (frame)
         frame->GetPen()->SetWidth(g.frame);
-    setWidth(g.view.width);
-    setHeight(g.view.width);
+    setWidth(g.view.width);  // the height with it
     setPosition();
 }
 
