@@ -5,11 +5,13 @@
 #include <algorithm>
 
 #include "content/ResourceNames.h"
+#include "log/Log.h"
 #include "platform/sound/PlaySound.h"
 #include "training/NomigaFormMain.h"
 #include "training/TaskRules.h"
 #include "training/Texts.h"
 #include "training/Widgets.h"
+#include "widgets/ColorNames.h"
 
 using namespace training;
 
@@ -213,14 +215,12 @@ void TNomigaFormMain::layoutRows(int kind)
 void TNomigaFormMain::LoadPhoto()
 {
     const AnsiString& p = scenario.currentTask.item.picture;
-    try {
-        if (scenario.archive.FindEntry(p) >= 0)
-            photo->LoadJpgFromResDat(p, scenario.archive);
-        else
-            photo->LoadJpgFromResDat(PhotoAlternative(p), scenario.archive);
-    } catch (...) {
-        // The task goes on without a new photograph.
-    }
+    AnsiString name = scenario.archive.FindEntry(p) >= 0 ? p : PhotoAlternative(p);
+    // The view starts from the empty frame, so that a picture that cannot be shown never
+    // leaves the previous task's photograph or colour field in its place.
+    if (photo->LoadJpgFromResDat(name, scenario.archive) == 0 && !widgets::ColorForPictureName(name) &&
+        photosLogged.insert(name.str()).second)
+        WriteLog(kLogTag, AnsiString(kPhotoNotShown) + name);
 }
 
 void TNomigaFormMain::showStatusPanel()

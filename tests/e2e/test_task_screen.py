@@ -1,9 +1,13 @@
-"""What a task shows, read from the host's control dump: the pause summary's figures."""
+"""What a task shows, read from the host's control dumps and screenshots: the picture of a
+task whose photograph cannot be shown, and the pause summary's figures."""
 
 import json
+import os
+import subprocess
 import unittest
 
-from orvanta import HostTest
+from orvanta import HostTest, RESDAT
+from screenshot import colour_value, pixel
 
 
 def controls(dump_path, cls):
@@ -25,6 +29,72 @@ def controls(dump_path, cls):
 
 def clock(seconds):
     return "%02d:%02d:%02d" % (seconds // 3600, seconds // 60 % 60, seconds % 60)
+
+
+def find_class(dump_path, cls):
+    with open(dump_path, encoding="utf-8") as f:
+        todo = list(json.load(f)["forms"])
+    while todo:
+        c = todo.pop(0)
+        if c["class"] == cls:
+            return c
+        todo += c.get("controls", [])
+    raise AssertionError("no %s in %s" % (cls, dump_path))
+
+
+class MissingPhotoTest(HostTest):
+
+    # The first three items of the set after the colour fields, whose photographs are spoilt.
+    SPOILT = ["zupa.jpg", "gruszka.jpg", "ciastko.jpg"]
+
+    def archive(self, spoil):
+        home = self.small_archive(3)
+        content = os.path.join(self.folder, "content")
+        for name in self.SPOILT:
+            path = os.path.join(content, "fot", name)
+            os.unlink(path)  # a link to the sample's: replaced, not written through
+            if spoil == "damaged":
+                with open(path, "wb") as f:
+                    f.write(b"\xFF\xD8\xFF\xE0 no picture follows")
+        os.unlink(os.path.join(home, "kwz_Nomiga.dat"))
+        subprocess.run([RESDAT, "pack", os.path.join(home, "kwz_Nomiga.dat"), content], check=True,
+                       capture_output=True)
+        return home
+
+    def test_a_task_whose_photograph_cannot_be_shown_shows_the_empty_frame(self):
+        for spoil in ("missing", "damaged"):
+            with self.subTest(spoil):
+                self.setUp()
+                # The colour fields of set 10, passed; set 11 without its photographs, kept at
+                # two of three, so that its pictures come again.
+                script = "click CkZestawy\nselect CBKategoria 9\nstart\ntick 6\n"
+                script += "key Enter\ntick 15\n" * 2 + "dump colour.json\nshot colour.png\n"
+                script += "key Enter\ntick 15\ndump spoilt.json\nshot spoilt.png\n"
+                script += "key Enter\ntick 15\n" * 2 + "key N\ntick 15\n" + "key Enter\ntick 15\n" * 2
+                script += "key Escape\ntick 10\n"
+                run = self.run_host(script, home=self.archive(spoil))
+                self.assertEqual(run.status, 0, run.stderr)
+                self.assertEqual(run.records[0]["Total"], 8)
+
+                def centre(name):
+                    view = find_class(run.file(name + ".json"), "TMyImage")
+                    picture = [c for c in view["controls"] if c["class"] == "TImage"][0]
+                    rgb = pixel(run.file(name + ".png"), view["left"] + view["width"] // 2,
+                                view["top"] + view["height"] // 2)
+                    return picture["showing"], colour_value(rgb), view["color"]
+
+                showing, seen, empty = centre("colour")
+                self.assertFalse(showing)
+                self.assertNotEqual(seen, empty, "a colour field is shown")
+                showing, seen, empty = centre("spoilt")
+                self.assertFalse(showing)
+                self.assertEqual(seen, empty, "the empty frame, not the colour field before")
+
+                # Every picture that could not be shown is named in the log once, although
+                # each of them came twice or more.
+                logged = [line for line in run.log_lines() if line.startswith("Nie można wyświetlić zdjęcia: ")]
+                self.assertEqual(sorted(logged), sorted("Nie można wyświetlić zdjęcia: fot\\" + name
+                                                        for name in self.SPOILT))
 
 
 class PauseSummaryTest(HostTest):
