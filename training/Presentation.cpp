@@ -134,7 +134,9 @@ void TNomigaFormMain::buildRowLabels(int kind, bool associationRow)
     if (!associationRow)
         return;
     std::size_t count = t.GapPhraseParts(2, part).size();
-    std::vector<AnsiString> shown = t.GapPhraseParts(3, part);
+    // In naming the hidden word is the answer: the row shows the gap in its place. In
+    // repetition the patient repeats the whole phrase, heard and seen.
+    std::vector<AnsiString> shown = scenario.settings.naming ? t.OpenPhraseParts(part) : t.GapPhraseParts(3, part);
     for (std::size_t i = 0; i < count; ++i) {
         AnsiString text = i < shown.size() ? shown[i] : AnsiString();
         if (!text.IsEmpty() && text[1] == ' ')

@@ -1,5 +1,6 @@
-"""What a task shows, read from the host's control dumps and screenshots: the picture of a
-task whose photograph cannot be shown, and the pause summary's figures."""
+"""What a task shows, read from the host's control dumps and screenshots: the association row
+while the answer is open, the picture of a task whose photograph cannot be shown, and the
+pause summary's figures."""
 
 import json
 import os
@@ -40,6 +41,43 @@ def find_class(dump_path, cls):
             return c
         todo += c.get("controls", [])
     raise AssertionError("no %s in %s" % (cls, dump_path))
+
+
+class AssociationRowTest(HostTest):
+
+    def row(self, dump_path):
+        """The caption and the shown row labels of the picture area."""
+        centre = [c for c in controls(dump_path, "TNomigaFormMain") if c["name"] == "PCenter"][0]
+        labels = [c for c in centre["controls"] if c["class"] == "TLabel" and c["showing"]]
+        caption = [c["caption"] for c in labels if c["name"] == "captionLabel"][0]
+        return caption, [c["caption"] for c in labels if c["name"] not in ("captionLabel", "LDobrzeZle")]
+
+    def test_the_row_never_shows_the_name_to_be_said(self):
+        # Level, expression form, where the name stands in the revealed caption (kind 1: all of
+        # it, kind 3: after the association word, kind 2: before the association text), and
+        # whether the row shows it while the answer is open.
+        naming, repetition = "click RBNazywanie", "click RBPowtarzanie\nclick CkSkojarzenie"
+        cases = [(1, naming, lambda c: c, False),
+                 (12, naming, lambda c: c.split()[-1], False),
+                 (15, naming, lambda c: c.split()[0], False),
+                 (1, repetition, lambda c: c, True)]
+        for level, form, name_in, shown in cases:
+            with self.subTest(level=level, form=form):
+                self.setUp()
+                run = self.run_host("type EPoziom %d\n%s\nstart\ntick 8\ndump open.json\nshot open.png\n"
+                                    "key Enter\ntick 5\ndump revealed.json\nkey Escape\ntick 10\n" % (level, form),
+                                    home=self.sample_home())
+                self.assertEqual(run.status, 0, run.stderr)
+                hint, row = self.row(run.file("open.json"))
+                revealed, hidden_row = self.row(run.file("revealed.json"))
+                name = name_in(revealed)
+                self.assertTrue(row, "the association row is shown")
+                self.assertNotEqual(hint, revealed, "the caption shows a hint while the answer is open")
+                self.assertEqual(hidden_row, [], "the row gives way to the answer")
+                words = [w.strip(" ,") for text in row for w in text.split()]
+                self.assertEqual(name in words, shown, (name, row))
+                if not shown and level == 1:
+                    self.assertIn("...", row, "the gap stands in the name's place")
 
 
 class MissingPhotoTest(HostTest):
