@@ -18,8 +18,9 @@ constexpr int kRedrawsTested = 1001;
 
 } // namespace
 
-// The block of the current task. Category sets 1 to 27 are blocks 17 to 43; levels 0 to 16 are blocks 0 to 16 and levels 17 to 32 are
-// blocks 28 to 43, which the last sixteen category sets share.
+// The block of the current task. Category sets 1 to 27 are blocks 17 to 43; levels 0 to 16
+// are blocks 0 to 16 and levels 17 to 32 are blocks 28 to 43, which the last sixteen category
+// sets share.
 static int ServingBlock(const CThisScenario& s)
 {
     if (s.setsMode)
