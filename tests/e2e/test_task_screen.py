@@ -82,13 +82,15 @@ class AssociationRowTest(HostTest):
 
 class MissingPhotoTest(HostTest):
 
-    # The first three items of the set after the colour fields, whose photographs are spoilt.
-    SPOILT = ["zupa.jpg", "gruszka.jpg", "ciastko.jpg"]
+    # The first three items of the set after the colour fields.
+    SET11 = ["zupa.jpg", "gruszka.jpg", "ciastko.jpg"]
 
     def archive(self, spoil):
         home = self.small_archive(3)
+        if spoil == "none":
+            return home
         content = os.path.join(self.folder, "content")
-        for name in self.SPOILT:
+        for name in self.SET11:
             path = os.path.join(content, "fot", name)
             os.unlink(path)  # a link to the sample's: replaced, not written through
             if spoil == "damaged":
@@ -99,40 +101,47 @@ class MissingPhotoTest(HostTest):
                        capture_output=True)
         return home
 
-    def test_a_task_whose_photograph_cannot_be_shown_shows_the_empty_frame(self):
-        for spoil in ("missing", "damaged"):
+    def test_a_picture_never_keeps_what_the_task_before_showed(self):
+        # Set 11's photographs missing, damaged, or there: after a colour field of set 10 the
+        # picture area shows the empty frame, or the photograph in the empty frame's colour.
+        for spoil in ("missing", "damaged", "none"):
             with self.subTest(spoil):
                 self.setUp()
-                # The colour fields of set 10, passed; set 11 without its photographs, kept at
-                # two of three, so that its pictures come again.
+                # The colour fields of set 10, passed; set 11 kept at two of three, so that its
+                # pictures come again.
                 script = "click CkZestawy\nselect CBKategoria 9\nstart\ntick 6\n"
                 script += "key Enter\ntick 15\n" * 2 + "dump colour.json\nshot colour.png\n"
-                script += "key Enter\ntick 15\ndump spoilt.json\nshot spoilt.png\n"
+                script += "key Enter\ntick 15\ndump photo.json\nshot photo.png\n"
                 script += "key Enter\ntick 15\n" * 2 + "key N\ntick 15\n" + "key Enter\ntick 15\n" * 2
                 script += "key Escape\ntick 10\n"
                 run = self.run_host(script, home=self.archive(spoil))
                 self.assertEqual(run.status, 0, run.stderr)
                 self.assertEqual(run.records[0]["Total"], 8)
 
-                def centre(name):
+                def look(name):
+                    """Whether the picture shows; the colours at the view's centre and just
+                    inside its frame at the top (where a photograph of 4:3 leaves a band)."""
                     view = find_class(run.file(name + ".json"), "TMyImage")
                     picture = [c for c in view["controls"] if c["class"] == "TImage"][0]
-                    rgb = pixel(run.file(name + ".png"), view["left"] + view["width"] // 2,
-                                view["top"] + view["height"] // 2)
-                    return picture["showing"], colour_value(rgb), view["color"]
+                    x = view["left"] + view["width"] // 2
+                    at = lambda y: colour_value(pixel(run.file(name + ".png"), x, y))
+                    return (picture["showing"], at(view["top"] + view["height"] // 2),
+                            at(picture["top"] + 4), view["color"])
 
-                showing, seen, empty = centre("colour")
+                showing, centre, band, empty = look("colour")
                 self.assertFalse(showing)
-                self.assertNotEqual(seen, empty, "a colour field is shown")
-                showing, seen, empty = centre("spoilt")
-                self.assertFalse(showing)
-                self.assertEqual(seen, empty, "the empty frame, not the colour field before")
+                self.assertNotEqual(centre, empty, "a colour field is shown")
+                showing, centre, band, empty = look("photo")
+                self.assertEqual(showing, spoil == "none")
+                self.assertEqual(band, empty, "no colour of the field before")
+                if spoil != "none":
+                    self.assertEqual(centre, empty, "the empty frame")
 
                 # Every picture that could not be shown is named in the log once, although
                 # each of them came twice or more.
                 logged = [line for line in run.log_lines() if line.startswith("Nie można wyświetlić zdjęcia: ")]
-                self.assertEqual(sorted(logged), sorted("Nie można wyświetlić zdjęcia: fot\\" + name
-                                                        for name in self.SPOILT))
+                self.assertEqual(sorted(logged), [] if spoil == "none" else
+                                 sorted("Nie można wyświetlić zdjęcia: fot\\" + name for name in self.SET11))
 
 
 class PauseSummaryTest(HostTest):
