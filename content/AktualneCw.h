@@ -61,6 +61,10 @@ public:
     AnsiString CaptionHint(int kind) const;
     // Phrase i with its gap, as two or four pieces (none for kind 0).
     std::vector<AnsiString> GapPhraseParts(int kind, int i) const;
+    // Phrase i as the association row shows it while a naming task is open: the pieces of the
+    // whole phrase (kind 3) in their count and places, each piece of the hidden word shown as
+    // the gap "...", so that the row never gives the answer away.
+    std::vector<AnsiString> OpenPhraseParts(int i) const;
     // Text i of a text item, as two pieces (none for kind 0).
     std::vector<AnsiString> TextParts(int kind, int i) const;
 };

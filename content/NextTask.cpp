@@ -2,6 +2,8 @@
 // not given yet in this pass, the level evaluation when the block is used up, and the ends of
 // the material. The level, the pace and the category are kept in step in the settings page.
 
+#include <algorithm>
+
 #include "content/MaxLevel.h"
 #include "content/Scenario.h"
 #include "content/SettingsPageAccess.h"
@@ -16,9 +18,9 @@ constexpr int kRedrawsTested = 1001;
 
 } // namespace
 
-// The block of the current task. Category sets 1 to 27 are blocks 17 to 43 (category 0, below
-// the first set, is block 16); levels 0 to 16 are blocks 0 to 16 and levels 17 to 32 are
-// blocks 28 to 43, which the last sixteen category sets share.
+// The block of the current task. Category sets 1 to 27 are blocks 17 to 43; levels 0 to 16
+// are blocks 0 to 16 and levels 17 to 32 are blocks 28 to 43, which the last sixteen category
+// sets share.
 static int ServingBlock(const CThisScenario& s)
 {
     if (s.setsMode)
@@ -42,6 +44,21 @@ static bool BlockUsedUp(const CThisScenario& s, int size)
     return i == size;
 }
 
+// A fall at the first set keeps it, as a fall at the lowest level keeps the level. The page's
+// list shows the category trained from now on, so that the next training starts from it.
+bool CThisScenario::MoveCategory(int step)
+{
+    if (step > 0 && settings.level > kMaxLevel - 1)
+        settings.level = kMaxLevel - 1;
+    if (step == 0)
+        return true;
+    category = std::max(category + step, 1);
+    if (category > kCategorySets)
+        return false;
+    SetPageComboIndex(settingsPanel, "CBKategoria", category - 1);
+    return true;
+}
+
 bool CThisScenario::NextTask()
 {
     currentTask.Reset();
@@ -60,21 +77,8 @@ bool CThisScenario::NextTask()
         lastItemIndex = -1;
         int oldLevel = settings.level;
         EvaluateLevel(blocks, settings);  // at a bound the level simply stays
-        if (setsMode) {
-            if (settings.level > oldLevel) {
-                category += 1;
-                std::optional<int> entry = PageComboIndex(settingsPanel, "CBKategoria");
-                if (entry && *entry < kCategorySets - 1)
-                    SetPageComboIndex(settingsPanel, "CBKategoria", *entry + 1);
-            } else if (settings.level < oldLevel) {
-                category -= 1;
-                std::optional<int> entry = PageComboIndex(settingsPanel, "CBKategoria");
-                if (entry && *entry > 0)
-                    SetPageComboIndex(settingsPanel, "CBKategoria", *entry - 1);
-            }
-            if (category > kCategorySets)
-                return false;
-        }
+        if (setsMode && !MoveCategory(settings.level - oldLevel))
+            return false;
         if (settings.level == oldLevel && settings.level == blocks - 1)
             return false;
         if (!setsMode && settings.level >= kMaxLevel)
@@ -101,11 +105,8 @@ bool CThisScenario::NextTask()
             int oldLevel = settings.level;
             if (!EvaluateLevel(blocks, settings))
                 return false;
-            if (setsMode) {
-                category += settings.level - oldLevel;
-                if (category < 0 || category > kCategorySets)
-                    return false;
-            }
+            if (setsMode && !MoveCategory(settings.level - oldLevel))
+                return false;
             b = ServingBlock(*this);
             size = BlockSize(*this, b);
             if (size < 1)

@@ -94,6 +94,21 @@ TRN_RESULTS CScenarioResults::SummarizeBlock() const
     return r;
 }
 
+TRN_RESULTS CScenarioResults::SummarizeTraining() const
+{
+    TRN_RESULTS r{};
+    InitResults(r);
+    for (const TRN_RESULTS& block : blockResults)
+        MergeResults(r, block);
+    if (!taskResults.empty())
+        MergeResults(r, SummarizeBlock());
+    r.PauseTime = pauseTotal;
+    r.CzasPracy = Now() - trainingStart - pauseTotal;
+    if (r.CzasPracy < 0)
+        r.CzasPracy = 0;
+    return r;
+}
+
 void CScenarioResults::CloseBlock()
 {
     if (taskResults.empty())

@@ -48,6 +48,10 @@ public:
     void AddTaskResult(const CWyniki& result);
     // The summary of taskResults, without a score.
     TRN_RESULTS SummarizeBlock() const;
+    // The training so far, as the pause summary shows it: every task recorded (the closed
+    // blocks and the open one), the working time since the start less the pauses, the pause
+    // time, StartTime now. Nothing of the training's records changes.
+    TRN_RESULTS SummarizeTraining() const;
     // Turns taskResults (if any) into a scored block record and empties it.
     void CloseBlock();
     // Adds a block record into the training's record.

@@ -43,6 +43,10 @@ public:
     // not given yet in this pass, evaluating the level when the block is used up. False when
     // the material is exhausted or the level range left.
     bool NextTask() override;
+    // Sets mode, after an evaluation that moved the level by `step`: the category moves with
+    // it within the sets 1 to 27, the level stays within the page's levels, and the page's
+    // category list selects the category's own entry. False when the last set is passed.
+    bool MoveCategory(int step);
     // Loads the text entry `name` of the archive into `levels`; true on success. On failure
     // the error line is logged and what was read so far stays.
     bool ParseScenario(const AnsiString& name);

@@ -89,6 +89,17 @@ std::vector<AnsiString> CThisCwiczenie::GapPhraseParts(int kind, int i) const
     return {g, from(p, c + 1)};
 }
 
+std::vector<AnsiString> CThisCwiczenie::OpenPhraseParts(int i) const
+{
+    std::vector<AnsiString> parts = GapPhraseParts(3, i);
+    // The pieces at odd positions hold what the gap form leaves out: the hidden word where the
+    // gap opens the phrase, or where it closes it, or the letters hidden without a gap.
+    for (std::size_t k = 1; k < parts.size(); k += 2)
+        if (!parts[k].IsEmpty())
+            parts[k] = "...";
+    return parts;
+}
+
 std::vector<AnsiString> CThisCwiczenie::TextParts(int kind, int i) const
 {
     if (kind == 0)

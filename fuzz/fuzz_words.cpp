@@ -45,6 +45,10 @@ void showEvery(const CCwNomiga& item)
             task.TextParts(kind, i);
         }
     }
+    // The association row of an open naming task: the pieces of the whole phrase, in the
+    // count the row lays out.
+    for (int i = -1; i <= task.partsCount + 1; ++i)
+        fuzz::Check(task.OpenPhraseParts(i).size() == task.GapPhraseParts(2, i).size(), "open phrase pieces");
 }
 
 } // namespace

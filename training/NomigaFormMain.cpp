@@ -197,6 +197,7 @@ void TNomigaFormMain::FormShow(TObject*)
 
     currentPace = s.pace;
     levelAtStart = s.level + 1;
+    photosLogged.clear();
     if (TimerSec->Enabled)
         return;
 

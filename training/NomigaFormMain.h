@@ -16,6 +16,8 @@
 // tick first decrements the countdown and acts when it has become negative, so a countdown of c
 // lasts c + 1 ticks.
 
+#include <set>
+#include <string>
 #include <vector>
 
 #include "content/Scenario.h"
@@ -65,7 +67,8 @@ public:
     // --- task presentation ---
     // Draws and presents the next task; false when there is none and the training ends instead.
     bool StartTask();
-    // Shows the item's photograph (its "fot\" name when the archive lacks the first one).
+    // Shows the item's photograph (its "fot\" name when the archive lacks the first one), or
+    // the empty frame when it cannot be shown; that is logged once a training per picture.
     void LoadPhoto();
     // A tick of states 9 and 11: opens the answer time when the countdown has run out.
     void OpenAnswerPhase();
@@ -98,6 +101,7 @@ public:
     TLInfo* messageLine1 = nullptr;    // instruction, "PAUZA", level and end messages
     TLInfo* messageLine2 = nullptr;
     bool scenarioLoadFailed = false;   // the scenario could not be loaded
+    std::set<std::string> photosLogged;  // pictures of this training that could not be shown
 
     // The picture area's own clock, speaker and yes/no labels: kept hidden, as the control
     // bar's serve instead.

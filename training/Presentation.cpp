@@ -5,11 +5,13 @@
 #include <algorithm>
 
 #include "content/ResourceNames.h"
+#include "log/Log.h"
 #include "platform/sound/PlaySound.h"
 #include "training/NomigaFormMain.h"
 #include "training/TaskRules.h"
 #include "training/Texts.h"
 #include "training/Widgets.h"
+#include "widgets/ColorNames.h"
 
 using namespace training;
 
@@ -132,7 +134,9 @@ void TNomigaFormMain::buildRowLabels(int kind, bool associationRow)
     if (!associationRow)
         return;
     std::size_t count = t.GapPhraseParts(2, part).size();
-    std::vector<AnsiString> shown = t.GapPhraseParts(3, part);
+    // In naming the hidden word is the answer: the row shows the gap in its place. In
+    // repetition the patient repeats the whole phrase, heard and seen.
+    std::vector<AnsiString> shown = scenario.settings.naming ? t.OpenPhraseParts(part) : t.GapPhraseParts(3, part);
     for (std::size_t i = 0; i < count; ++i) {
         AnsiString text = i < shown.size() ? shown[i] : AnsiString();
         if (!text.IsEmpty() && text[1] == ' ')
@@ -213,14 +217,12 @@ void TNomigaFormMain::layoutRows(int kind)
 void TNomigaFormMain::LoadPhoto()
 {
     const AnsiString& p = scenario.currentTask.item.picture;
-    try {
-        if (scenario.archive.FindEntry(p) >= 0)
-            photo->LoadJpgFromResDat(p, scenario.archive);
-        else
-            photo->LoadJpgFromResDat(PhotoAlternative(p), scenario.archive);
-    } catch (...) {
-        // The task goes on without a new photograph.
-    }
+    AnsiString name = scenario.archive.FindEntry(p) >= 0 ? p : PhotoAlternative(p);
+    // The view starts from the empty frame, so that a picture that cannot be shown never
+    // leaves the previous task's photograph or colour field in its place.
+    if (photo->LoadJpgFromResDat(name, scenario.archive) == 0 && !widgets::ColorForPictureName(name) &&
+        photosLogged.insert(name.str()).second)
+        WriteLog(kLogTag, AnsiString(kPhotoNotShown) + name);
 }
 
 void TNomigaFormMain::showStatusPanel()

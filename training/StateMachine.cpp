@@ -303,8 +303,9 @@ void TNomigaFormMain::pausePressed()
         return;
     CThisCwiczenie& t = scenario.currentTask;
     if (t.state == 0) {
-        TRN_RESULTS summary = scenario.SummarizeBlock();
+        TRN_RESULTS summary = scenario.SummarizeTraining();
         summary.LevelStart = levelAtStart;
+        summary.LevelStop = scenario.settings.level + 1;
         pauseSummary->ShowSummary(summary, std::min(trainingLimit(), kOneHour));
         pauseSummary->BringToFront();
         t.pauses += 1;

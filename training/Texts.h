@@ -31,6 +31,9 @@ inline constexpr const char* kCorrectSound = "_ping_dobrze.wav";
 inline constexpr const char* kWrongSound = "_ping_zle.wav";
 inline constexpr const char* kTimeOutSound = "minął czas.wav"_a;
 
+// The log line of a task whose photograph is missing or cannot be decoded, before its name.
+inline constexpr const char* kPhotoNotShown = "Nie można wyświetlić zdjęcia: "_a;
+
 // The two lines the form writes to the event log when a training closes.
 inline constexpr const char* kCloseLine = "Zamknięcie: "_a;
 inline constexpr const char* kResultsLine = "Ustawienia: ";

@@ -1,5 +1,7 @@
 #include "widgets/InfoPanel.h"
 
+#include <algorithm>
+
 #include "platform/text/Cp1250.h"
 #include "platform/text/DateTime.h"
 #include "platform/text/Numbers.h"
@@ -101,7 +103,7 @@ TLabel* InfoPanel::percent(int top)
 void InfoPanel::ShowSummary(const TRN_RESULTS& r, double totalTime)
 {
     pauseMoment->SetText(DateToStr(r.StartTime) + " " + TimeToStr(r.StartTime));
-    timeLeft->SetText(TimeToStr(totalTime - r.CzasPracy));
+    timeLeft->SetText(TimeToStr(std::max(totalTime - r.CzasPracy, 0.0)));
     workingTime->SetText(TimeToStr(r.CzasPracy));
     levelStart->SetText(IntToStr(r.LevelStart));
     levelNow->SetText(IntToStr(r.LevelStop));

@@ -17,7 +17,7 @@ public:
     ~InfoPanel() override;
 
     // Writes the values of the record and shows the panel; `totalTime` is the training's time
-    // limit (a time-of-day value), from which the time left is counted.
+    // limit (a time-of-day value), from which the time left is counted (never below zero).
     void ShowSummary(const TRN_RESULTS& results, double totalTime);
 
     TLabel* title = nullptr;

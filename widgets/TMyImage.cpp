@@ -112,7 +112,7 @@ bool TMyImage::LoadFromFile(const AnsiString& fileName)
     TImage* p = picture.get();
     if (!p)
         return false;
-    p->Hide();
+    Free();
     // A colour is recognised by the last component of the path, whatever the system's folder
     // separator is.
     AnsiString colourKey = fileName;
@@ -137,7 +137,7 @@ int TMyImage::LoadJpgFromResDat(const AnsiString& name, RESDATFILE& archive)
     TImage* p = picture.get();
     if (!p)
         return 0;
-    p->Hide();
+    Free();  // nothing of the picture shown before stays, a colour field neither
     if (changeColor(name))
         return 0;
     int index = archive.FindEntry(name);

@@ -35,6 +35,8 @@ public:
     void setTopProportion(float p) { topProportion = p; }
     void setParent(TWinControl* parent) { SetParent(parent); }
 
+    // Both loaders clear the view first: what cannot be shown leaves the empty frame, never
+    // the picture or colour field shown before.
     // Shows a picture file from disk (the kind by its extension): true when shown. A colour
     // name shows the colour and gives false; so does a missing or undecodable file.
     bool LoadFromFile(const AnsiString& fileName);

@@ -147,28 +147,43 @@ TEST_F(NextTaskPageTest, CategoryFollowsTheLevelInSetsMode)
     EXPECT_EQ(s->category, 5);
     EXPECT_EQ(page.category->ItemIndex, 4);
 
-    // The entry never moves before the first one or past the last one.
+    // The list selects the trained category's own entry, wherever it stood before.
     page.category->ItemIndex = 0;
     record(false);
     answer(false, 1);
     ASSERT_TRUE(s->NextTask());
     EXPECT_EQ(s->category, 4);
-    EXPECT_EQ(page.category->ItemIndex, 0);
+    EXPECT_EQ(page.category->ItemIndex, 3);
     page.category->ItemIndex = 26;
     record(true);
     answer(true, 1);
     ASSERT_TRUE(s->NextTask());
     EXPECT_EQ(s->category, 5);
-    EXPECT_EQ(page.category->ItemIndex, 26);
+    EXPECT_EQ(page.category->ItemIndex, 4);
+
+    // A fall at the first set keeps it and its entry; a rise takes both to the second.
+    s->category = 1;
+    page.category->ItemIndex = 0;
+    record(false);
+    answer(false, 1);
+    ASSERT_TRUE(s->NextTask());
+    EXPECT_EQ(s->category, 1);
+    EXPECT_EQ(page.category->ItemIndex, 0);
+    record(true);
+    answer(true, 1);
+    ASSERT_TRUE(s->NextTask());
+    EXPECT_EQ(s->category, 2);
+    EXPECT_EQ(page.category->ItemIndex, 1);
 
     // Not in sets mode the category and its entry stay.
     s->setsMode = false;
     page.category->ItemIndex = 3;
     record(true);
     answer(true, 1);
+    int level = s->settings.level;
     ASSERT_TRUE(s->NextTask());
-    EXPECT_EQ(s->settings.level, 6);
-    EXPECT_EQ(s->category, 5);
+    EXPECT_EQ(s->settings.level, level + 1);
+    EXPECT_EQ(s->category, 2);
     EXPECT_EQ(page.category->ItemIndex, 3);
 }
 

@@ -184,6 +184,40 @@ TEST_F(NextTaskTest, SetsModeMovesTheCategoryWithTheLevel)
     EXPECT_EQ(s->category, 5);
 }
 
+// Sets mode keeps the category within the sets 1 to 27 and the level within 1 to 33 (0 to 32
+// here): a fall at the first set keeps the set, a rise at the top level keeps the level.
+struct SetsBoundCase {
+    const char* name;
+    int category, level;
+    bool correct;
+    int wantCategory, wantLevel;
+};
+
+class SetsBoundTest : public NextTaskTest, public ::testing::WithParamInterface<SetsBoundCase> {};
+
+TEST_P(SetsBoundTest, TheCategoryAndTheLevelStayInRange)
+{
+    const SetsBoundCase& c = GetParam();
+    fill([](int) { return 3; });
+    s->setsMode = true;
+    s->category = c.category;
+    s->settings.level = c.level;
+    run(3, c.correct);
+    ASSERT_TRUE(s->NextTask());
+    EXPECT_EQ(s->category, c.wantCategory);
+    EXPECT_EQ(s->settings.level, c.wantLevel);
+    EXPECT_EQ(originOf(s->currentTask).block, 16 + c.wantCategory);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bounds, SetsBoundTest,
+                         ::testing::Values(SetsBoundCase{"fall_at_the_first_set", 1, 5, false, 1, 4},
+                                           SetsBoundCase{"fall_at_the_first_set_and_level", 1, 0, false, 1, 0},
+                                           SetsBoundCase{"fall_at_the_lowest_level", 6, 0, false, 6, 0},
+                                           SetsBoundCase{"rise_at_the_top_level", 5, 32, true, 6, 32},
+                                           SetsBoundCase{"rise_to_the_top_level", 5, 31, true, 6, 32},
+                                           SetsBoundCase{"rise_to_the_last_set", 26, 32, true, 27, 32}),
+                         [](const ::testing::TestParamInfo<SetsBoundCase>& i) { return std::string(i.param.name); });
+
 TEST_F(NextTaskTest, TheEndsOfTheMaterial)
 {
     fill([](int) { return 2; });
@@ -283,7 +317,7 @@ TEST_F(NextTaskTest, ABlockThatCannotBeDrawnFromIsGivenUp)
     EXPECT_EQ(s->levelVerdict, 'P');
 }
 
-TEST_F(NextTaskTest, GivingUpInSetsModeMovesTheCategoryWithoutThePage)
+TEST_F(NextTaskTest, GivingUpInSetsModeMovesTheCategory)
 {
     fill([](int b) { return b == 20 ? kUsedItemMarks : 3; });
     s->setsMode = true;
@@ -295,6 +329,20 @@ TEST_F(NextTaskTest, GivingUpInSetsModeMovesTheCategoryWithoutThePage)
     EXPECT_EQ(s->settings.level, 6);
     EXPECT_EQ(s->category, 3);
     EXPECT_EQ(originOf(s->currentTask).block, 19);
+}
+
+TEST_F(NextTaskTest, GivingUpAtTheFirstSetKeepsIt)
+{
+    fill([](int b) { return b == 17 ? kUsedItemMarks : 3; });
+    s->setsMode = true;
+    s->category = 1;
+    s->settings.level = 7;
+    s->usedItems.fill(true);
+    answer(false);
+    ASSERT_TRUE(s->NextTask());
+    EXPECT_EQ(s->settings.level, 6);
+    EXPECT_EQ(s->category, 1);
+    EXPECT_EQ(originOf(s->currentTask).block, 17);
 }
 
 TEST_F(NextTaskTest, EmptyBlocksAndItemsWithoutPartsDoNotDivideByZero)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "content/Mytime.h"
 #include "content/Results.h"
 #include "platform/sys/Clock.h"
@@ -181,6 +183,28 @@ TEST_F(ResultsTest, TrainingMeansOverBlocksAndTheLowestStartLevel)
     EXPECT_EQ(SecondsOfDay(t.CzasPracy), 605);
     EXPECT_EQ(SecondsOfDay(t.PauseTime), 4);
     EXPECT_EQ(t.Props, "Poziom=5");
+}
+
+TEST_F(ResultsTest, TrainingSummaryOfTheClosedBlocksAndTheOpenOneChangesNothing)
+{
+    Block({Task(3, true, 4), Task(3, false, 6, true), Task(3, true, 5)});
+    Block({Task(4, false, 7)});
+    clock_.AdvanceSeconds(50);
+    results_.pauseTotal = Seconds(8);
+    // At the start of a block the training's figures stand all the same.
+    TRN_RESULTS r = results_.SummarizeTraining();
+    EXPECT_EQ(r.StartTime, clock_.Now());
+    EXPECT_EQ(SecondsOfDay(r.CzasPracy), 42) << "the time since the start less the pauses";
+    EXPECT_EQ(SecondsOfDay(r.PauseTime), 8);
+    EXPECT_EQ((std::vector<int>{r.Correct, r.Incorrect, r.Total, r.TimeExp, r.LevelStart, r.LevelStop}),
+              (std::vector<int>{2, 2, 4, 1, 3, 4}));
+
+    results_.AddTaskResult(Task(5, true, 3));
+    r = results_.SummarizeTraining();
+    EXPECT_EQ((std::vector<int>{r.Correct, r.Total, r.LevelStop}), (std::vector<int>{3, 5, 5}));
+    EXPECT_EQ(results_.blockResults.size(), 2u);
+    EXPECT_EQ(results_.taskResults.size(), 1u);
+    EXPECT_EQ(results_.trainingResults.Total, 0);
 }
 
 TEST_F(ResultsTest, MeanScoreOfThreeBlocksIs16_67)

@@ -141,6 +141,29 @@ TEST(CThisCwiczenie, GapPhraseParts)
         EXPECT_EQ(U(taskWithPhrase(c.token).GapPhraseParts(c.kind, 0)), c.parts) << c.token << " kind " << c.kind;
 }
 
+TEST(CThisCwiczenie, OpenPhrasePartsShowTheGapForTheHiddenWord)
+{
+    const std::string gap = "...   ";
+    struct {
+        const char* token;
+        Parts parts;
+    } cases[] = {
+        {"|kot_mruczy", {"", "...", " mruczy", ""}},   // the hidden word opens the phrase
+        {"mały_|kot", {"mały", "", " ", "..."}},       // or closes it
+        {"Ala_|ma", {"Ala", "", " ", "..."}},
+        {"|kot", {"", "..."}},                         // hidden without a gap
+        {"Ala_ma_kota", {"Ala", "", " ma" + gap + "kota", ""}},  // nothing hidden
+        {"kot_", {"kot", "", " ", ""}},
+        {"kot", {"kot", ""}},
+        {"", {"", ""}},
+    };
+    for (const auto& c : cases) {
+        CThisCwiczenie task = taskWithPhrase(c.token);
+        EXPECT_EQ(U(task.OpenPhraseParts(0)), c.parts) << c.token;
+        EXPECT_EQ(task.OpenPhraseParts(0).size(), task.GapPhraseParts(2, 0).size()) << c.token;
+    }
+}
+
 TEST(CThisCwiczenie, GapPhrasePartsReadTheirOwnLists)
 {
     // A declension item keeps its gap phrases as written, so they may hold dots of their own,

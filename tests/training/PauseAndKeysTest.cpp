@@ -45,15 +45,16 @@ TEST_F(Keys, PauseLeavesThePausedSecondsOutOfTheAnswerTime)
             EXPECT_TRUE(form->pauseSummary->Visible);
             EXPECT_EQ(BarVerdict(), "");
             EXPECT_FALSE(BarShows("PDobrze")) << "the bar is cleared";
-            // The figures of the block so far.
+            // The figures of the training so far.
             InfoPanel* p = form->pauseSummary;
             EXPECT_EQ(p->correct->GetText(), "1");
             EXPECT_EQ(p->wrong->GetText(), "0");
             EXPECT_EQ(p->correctPercent->GetText(), "100,00");
             EXPECT_EQ(p->levelStart->GetText(), "1");
             EXPECT_EQ(p->levelNow->GetText(), "1");
-            EXPECT_EQ(p->workingTime->GetText(), TimeToStr(form->scenario.taskResults[0].answerTime));
-            EXPECT_EQ(p->timeLeft->GetText(), TimeToStr(SecondsToTime(60 * 30) - form->scenario.taskResults[0].answerTime))
+            double worked = Now() - form->scenario.trainingStart;
+            EXPECT_EQ(p->workingTime->GetText(), TimeToStr(worked));
+            EXPECT_EQ(p->timeLeft->GetText(), TimeToStr(SecondsToTime(60 * 30) - worked))
                 << "the training time of 30 minutes less the working time";
         }),
         // Judging keys wait while paused.

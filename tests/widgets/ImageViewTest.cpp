@@ -80,9 +80,10 @@ TEST_F(ImageViewTest, ColourNamesShowAFieldAndRespectCase)
     EXPECT_FALSE(view->changeColor("Czerwony.jpg"));
     EXPECT_FALSE(view->LoadFromFile("x\\zielony.jpg"));
     EXPECT_EQ(view->frame->GetBrush()->GetColor(), RGB(88, 191, 13));
-    // A capital C is no colour: the name is looked up (and missing here).
+    // A capital C is no colour: the name is looked up, missing here, and the colour field shown
+    // before gives way to the empty frame.
     EXPECT_EQ(view->LoadJpgFromResDat("kolory\\Czerwony.jpg", archive), 0);
-    EXPECT_EQ(view->frame->GetBrush()->GetColor(), RGB(88, 191, 13));
+    EXPECT_EQ(view->frame->GetBrush()->GetColor(), clWhite);
 
     view->Free();
     EXPECT_EQ(view->frame->GetBrush()->GetColor(), clWhite);

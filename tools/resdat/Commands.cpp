@@ -38,7 +38,10 @@ constexpr Command kCommands[] = {
      "Writes every entry as a file below DIR, creating folders for the \"\\\" in its name.\n"
      "An entry whose name would leave DIR (absolute, a drive, an empty, \".\" or \"..\"\n"
      "component) or pass through a symbolic link is refused and reported; nothing is written\n"
-     "outside DIR. Exit status 1 when something was refused or could not be written.\n"},
+     "outside DIR. So is an entry whose file would be that of an entry written before (names\n"
+     "that differ in bytes without a Windows-1250 character, in \"\\\" against \"/\", or in\n"
+     "letter case where the file system ignores it): no file written is overwritten.\n"
+     "Exit status 1 when something was refused or could not be written.\n"},
 };
 
 constexpr std::string_view kExitHelp =

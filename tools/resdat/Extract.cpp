@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <system_error>
 
+#include "platform/text/Casing.h"
 #include "platform/text/Cp1250.h"
 #include "resdat/ResDatFile.h"
 #include "tools/resdat/OpenArchive.h"
@@ -86,6 +88,38 @@ std::optional<fs::path> prepare(const fs::path& root, const std::vector<std::str
     return path;
 }
 
+// The files written so far and the entries they hold. Two entries can come to the same file:
+// names that differ only in bytes without a Windows-1250 character (both become "?"), in
+// "\" against "/", or in letter case on a file system that ignores it. The second of them is
+// refused, so that no file written is overwritten.
+class WrittenFiles {
+public:
+    // The name of the entry whose file `path` is, if one was written there.
+    std::optional<AnsiString> OwnerOf(const fs::path& path) const
+    {
+        if (auto it = byPath_.find(path); it != byPath_.end())
+            return it->second;
+        // Only the file system knows whether it folds letter case as we do; it is asked about
+        // the one file written under the same name in our casing.
+        auto it = byFolded_.find(folded(path));
+        std::error_code ec;
+        if (it != byFolded_.end() && fs::equivalent(path, it->second, ec))
+            return byPath_.at(it->second);
+        return std::nullopt;
+    }
+    void Add(const fs::path& path, const AnsiString& entry)
+    {
+        byPath_[path] = entry;
+        byFolded_.emplace(folded(path), path);
+    }
+
+private:
+    static std::string folded(const fs::path& path) { return AnsiLowerCase(Utf8ToAnsi(path.string())).str(); }
+
+    std::map<fs::path, AnsiString> byPath_;
+    std::map<std::string, fs::path> byFolded_;
+};
+
 } // namespace
 
 int ExtractCommand(const std::string& archive, const std::string& dir, std::ostream& err)
@@ -101,12 +135,22 @@ int ExtractCommand(const std::string& archive, const std::string& dir, std::ostr
         return 1;
     }
     int status = 0;
+    WrittenFiles written;
     for (std::size_t i = 0; i < reader->entries.size(); ++i) {
         const AnsiString& name = reader->entries[i].name;
         std::string why;
         auto parts = SafeEntryPath(name, why);
         if (!parts) {
             err << "resdat: extract: refused '" << AnsiToUtf8(name) << "': " << why << '\n';
+            status = 1;
+            continue;
+        }
+        fs::path target = root;
+        for (const std::string& part : *parts)
+            target /= part;
+        if (std::optional<AnsiString> owner = written.OwnerOf(target)) {
+            err << "resdat: extract: refused '" << AnsiToUtf8(name) << "': its file '" << target.string()
+                << "' holds the entry '" << AnsiToUtf8(*owner) << "' already\n";
             status = 1;
             continue;
         }
@@ -124,6 +168,7 @@ int ExtractCommand(const std::string& archive, const std::string& dir, std::ostr
             err << "resdat: extract: cannot write '" << path->string() << "'\n";
             status = 1;
         }
+        written.Add(*path, name);
     }
     return status;
 }

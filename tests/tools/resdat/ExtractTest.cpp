@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "platform/text/Cp1250.h"
 #include "tests/tools/resdat/ToolFixture.h"
 #include "tools/resdat/ArchiveWriter.h"
@@ -65,6 +69,37 @@ TEST_F(ResdatExtractTest, RefusesNamesThatLeaveTheFolderAndWritesNothingOutside)
                                                     "work/out/ok.txt", "work/out/sub", "work/out/sub/ok.txt"}));
     EXPECT_EQ(Slurp(dir_ / "work/out/sub/ok.txt"), "payload of sub\\ok.txt");
     EXPECT_FALSE(std::filesystem::exists("/tmp/abs.txt") && Slurp("/tmp/abs.txt") == "payload of /tmp/abs.txt");
+}
+
+TEST_F(ResdatExtractTest, RefusesAnEntryWhoseFileWasWrittenForAnotherOne)
+{
+    // Pairs of entries that come to the same file: bytes without a Windows-1250 character (both
+    // become "?"), "\" against "/", letter case (the reader lower-cases names).
+    const std::vector<std::pair<std::string, std::string>> pairs = {
+        {"a\x81.txt", "a\x83.txt"}, {"d\\b.txt", "d/b.txt"}, {"Kot.txt", "kot.txt"}};
+    std::vector<ArchiveMember> members;
+    for (const auto& [first, second] : pairs) {
+        members.push_back(MemoryMember(AnsiString(first.c_str()), "payload of " + first));
+        members.push_back(MemoryMember(AnsiString(second.c_str()), "payload of " + second));
+    }
+    members.push_back(MemoryMember("ok.txt", "ok"));
+    Write("same.dat", ArchiveBytes(members));
+
+    ToolRun r = Run({"extract", Path("same.dat"), Path("out")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 3) << r.err;
+    EXPECT_EQ(Tree(dir_ / "out"), (std::vector<std::string>{"a?.txt", "d", "d/b.txt", "kot.txt", "ok.txt"}));
+    // Each file holds the entry written first, and the refusal names the other one.
+    for (const auto& [file, pair] : std::vector<std::pair<std::string, std::size_t>>{
+             {"a?.txt", 0}, {"d/b.txt", 1}, {"kot.txt", 2}}) {
+        std::string held = Slurp(dir_ / "out" / file);
+        const auto& [first, second] = pairs[pair];
+        ASSERT_TRUE(held == "payload of " + first || held == "payload of " + second) << file;
+        const std::string& other = held == "payload of " + first ? second : first;
+        std::string refused = AnsiToUtf8(AnsiString(other.c_str()).LowerCase());
+        EXPECT_NE(r.err.find("refused '" + refused + "': its file '"), std::string::npos) << refused << "\n" << r.err;
+    }
+    EXPECT_EQ(Slurp(dir_ / "out/ok.txt"), "ok");
 }
 
 } // namespace
