@@ -79,7 +79,9 @@ std::string writeContent(const fs::path& root, const std::vector<ArchiveMember>&
 
 } // namespace
 
-int BuildCommand(const BuildOptions& o, std::ostream& out, std::ostream& err)
+namespace {
+
+int build(const BuildOptions& o, std::ostream& out, std::ostream& err)
 {
     std::vector<std::string> faults;
     Scratch scratch;
@@ -139,7 +141,7 @@ int BuildCommand(const BuildOptions& o, std::ostream& out, std::ostream& err)
         if (p.file || p.synthesized)
             todo.push_back(&p);
     std::atomic<std::size_t> next{0};
-    std::size_t done = 0;
+    std::size_t done = 0, step = std::max<std::size_t>(1, todo.size() / 40);
     std::mutex lock;
     auto worker = [&] {
         for (std::size_t i; (i = next++) < todo.size();) {
@@ -154,7 +156,7 @@ int BuildCommand(const BuildOptions& o, std::ostream& out, std::ostream& err)
             if (!fault.empty())
                 faults.push_back(fault);
             ++done;
-            if (done % 25 == 0 || done == todo.size())
+            if (done % step == 0 || done == todo.size())
                 err << "nomiga-material: item " << done << " of " << todo.size() << '\n' << std::flush;
         }
     };
@@ -262,6 +264,18 @@ int BuildCommand(const BuildOptions& o, std::ostream& out, std::ostream& err)
             out << "  " << u << '\n';
     }
     return 0;
+}
+
+} // namespace
+
+int BuildCommand(const BuildOptions& o, std::ostream& out, std::ostream& err)
+{
+    try {
+        return build(o, out, err);
+    } catch (const std::exception& e) {
+        err << "nomiga-material: " << e.what() << "\nnomiga-material: nothing written to '" << o.out.string() << "'\n";
+        return 1;
+    }
 }
 
 } // namespace material

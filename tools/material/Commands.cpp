@@ -179,7 +179,7 @@ int RunMaterial(const std::vector<std::string>& args, const std::string& self, s
                 try {
                     o.jobs = std::stoi(options["--jobs"]);
                 } catch (const std::exception&) {
-                    o.jobs = 0;
+                    o.jobs = -1;
                 }
                 if (o.jobs < 0 || o.jobs > 64) {
                     err << "nomiga-material: build: --jobs wants a number from 0 to 64\n";

@@ -1,6 +1,10 @@
 #include "tools/material/Sheet.h"
 
+#include <algorithm>
+#include <atomic>
 #include <fstream>
+#include <mutex>
+#include <thread>
 #include <sstream>
 
 #include "content/ResourceNames.h"
@@ -17,7 +21,10 @@ namespace material {
 
 namespace {
 
-constexpr int kColumns = 6;
+constexpr int kColumns = 8;
+// The PNG puts the blocks in two columns, first half left: the packaged ImageMagick refuses
+// pictures more than 16,384 pixels high, which one column of 44 blocks would be.
+constexpr int kBlockColumns = 2;
 constexpr char kCell[] = "220x165+10+8";
 constexpr char kFont[] = "Liberation-Sans";
 
@@ -105,6 +112,7 @@ int SheetCommand(const fs::path& path, const fs::path& outPath, std::ostream& ou
     fs::path missing = scratch.path() / "missing.png";
     run({"convert", "-size", "320x240", "xc:#d0d0d0", "-fill", "#606060", "-font", kFont, "-pointsize", "28",
          "-gravity", "center", "-annotate", "+0+0", "brak zdjęcia", "png:" + missing.string()});
+    std::vector<std::vector<std::string>> montages;
     std::vector<fs::path> blocks;
     int items = 0, absent = 0;
     for (int b = 0; b < static_cast<int>(levels.size()); ++b) {
@@ -114,16 +122,17 @@ int SheetCommand(const fs::path& path, const fs::path& outPath, std::ostream& ou
             int index = archive.FindEntry(item.picture);
             if (index < 0)
                 index = archive.FindEntry(PhotoAlternative(item.picture));
-            fs::path picture = missing;
+            std::string picture = "png:" + missing.string();
             if (index >= 0) {
-                picture = scratch.path() / ("b" + std::to_string(b) + "i" + std::to_string(i) + ".jpg");
+                fs::path file = scratch.path() / ("b" + std::to_string(b) + "i" + std::to_string(i) + ".jpg");
                 std::vector<char> bytes = archive.ReadEntry(index);
-                std::ofstream f(picture, std::ios::binary);
+                std::ofstream f(file, std::ios::binary);
                 f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+                picture = "jpeg:" + file.string() + "[0]";
             } else {
                 ++absent;
             }
-            argv.insert(argv.end(), {"-label", literal(label(b, i, item)), "jpeg:" + picture.string() + "[0]"});
+            argv.insert(argv.end(), {"-label", literal(label(b, i, item)), picture});
             ++items;
         }
         if (levels[b].Size() == 0)
@@ -132,18 +141,40 @@ int SheetCommand(const fs::path& path, const fs::path& outPath, std::ostream& ou
         fs::path sheet = scratch.path() / ("block" + std::to_string(b) + ".png");
         argv.insert(argv.end(), {"-title", literal(title), "-tile", std::to_string(kColumns) + "x", "-geometry", kCell,
                                  "png:" + sheet.string()});
-        // The placeholder is a PNG: its coder prefix above is right for it too.
-        for (auto& a : argv)
-            if (a == "jpeg:" + missing.string() + "[0]")
-                a = "png:" + missing.string();
-        run(argv);
+        montages.push_back(std::move(argv));
         blocks.push_back(sheet);
     }
+    // A block a process, a few at a time.
+    std::atomic<std::size_t> next{0};
+    std::mutex lock;
+    std::string fault;
+    auto worker = [&] {
+        for (std::size_t i; (i = next++) < montages.size();) {
+            try {
+                run(montages[i]);
+            } catch (const std::exception& e) {
+                std::lock_guard g(lock);
+                fault = e.what();
+            }
+        }
+    };
+    std::vector<std::thread> threads;
+    for (unsigned t = 0; t < std::clamp(std::thread::hardware_concurrency(), 1u, 6u); ++t)
+        threads.emplace_back(worker);
+    for (auto& t : threads)
+        t.join();
+    if (!fault.empty())
+        throw MaterialError(fault);
     if (ext == ".png") {
-        std::vector<std::string> argv = {"convert"};
-        for (const fs::path& p : blocks)
-            argv.push_back("png:" + p.string());
-        argv.insert(argv.end(), {"-background", "white", "-append", "png:" + outPath.string()});
+        std::vector<std::string> argv = {"convert", "-background", "white"};
+        std::size_t perColumn = (blocks.size() + kBlockColumns - 1) / kBlockColumns;
+        for (std::size_t c = 0; c * perColumn < blocks.size(); ++c) {
+            argv.push_back("(");
+            for (std::size_t i = c * perColumn; i < std::min(blocks.size(), (c + 1) * perColumn); ++i)
+                argv.push_back("png:" + blocks[i].string());
+            argv.insert(argv.end(), {"-append", ")"});
+        }
+        argv.insert(argv.end(), {"-gravity", "north", "+append", "+repage", "-depth", "8", "png:" + outPath.string()});
         run(argv);
     } else {
         std::vector<JpegPage> pages;
