@@ -119,7 +119,10 @@ std::string ItemLine(int block, int number, const std::string& word, const std::
                                 " pairs the name with a comparison (\"jak pomidor\"): give it with --phrase");
         return n + "*" + word + " " + joined(p, "_") + " *" + word;
     case ItemLineFormat::Declension:
-        return n + (p.empty() ? "" : joined(p, "_") + " ") + word + " (" + word + ")";
+        if (p.empty())
+            throw MaterialError("block " + std::to_string(block + 1) +
+                                " trains the name in a sentence: give the words before it with --phrase");
+        return n + joined(p, "_") + " " + word + " (" + word + ")";
     }
     return {};
 }

@@ -125,6 +125,9 @@ int build(const BuildOptions& o, std::ostream& out, std::ostream& err)
                                  (o.base.empty() ? std::string("none given") : "'" + o.base.string() + "' cannot be read") +
                                  ")");
             }
+        } else if (p.need.kind == MediaKind::Recording && p.need.words.empty()) {
+            faults.push_back(where(p.need) + ": the module looks for a recording without words ('" +
+                             AnsiToUtf8(p.need.name) + "'): give the item's line the words before its name");
         } else if (p.need.kind == MediaKind::Recording) {
             p.synthesized = true;
         } else {

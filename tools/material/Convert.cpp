@@ -13,9 +13,13 @@ namespace material {
 namespace {
 
 // Bump when a conversion changes, so that the cache makes everything again.
-constexpr char kConversionVersion[] = "material-1";
-// Leading and trailing sound quieter than this is silence.
-constexpr char kSilence[] = "-50dB";
+constexpr char kConversionVersion[] = "material-2";
+// Leading and trailing sound quieter than this is silence; after trimming, this much silence
+// is put before and after the sound.
+constexpr char kSilence[] = "-50d";
+constexpr char kLeadIn[] = "0.05";
+constexpr char kTail[] = "0.12";
+constexpr double kPaddingSeconds = 0.17;
 
 std::string readAll(const fs::path& p)
 {
@@ -63,30 +67,32 @@ void run(const std::vector<std::string>& argv, const fs::path& shown, const std:
 
 } // namespace
 
-Converter::Converter(fs::path cache, fs::path scratch) : cache_(std::move(cache)), scratch_(std::move(scratch))
+Converter::Converter(fs::path cache, fs::path scratch) : scratch_(std::move(scratch))
 {
+    versions_ = kConversionVersion;
+    for (const auto& argv : {std::vector<std::string>{"convert", "-version"}, std::vector<std::string>{"ffmpeg", "-version"},
+                             std::vector<std::string>{"sox", "--version"}, std::vector<std::string>{"espeak-ng", "--version"}})
+        versions_ += "\n" + FirstLineOf(argv);
+    // One folder per version of the conversions and the tools; those of other versions are
+    // dropped, so that the cache does not grow with every upgrade.
+    std::string version = hex(Fnv1a64(std::span(reinterpret_cast<const std::uint8_t*>(versions_.data()), versions_.size())));
     std::error_code ec;
+    if (fs::is_directory(cache, ec))
+        for (const auto& e : fs::directory_iterator(cache, ec)) {
+            std::string name = e.path().filename().string();
+            if (e.is_directory(ec) && name.size() == 16 && name != version &&
+                name.find_first_not_of("0123456789abcdef") == std::string::npos)
+                fs::remove_all(e.path(), ec);
+        }
+    cache_ = cache / version;
     fs::create_directories(cache_, ec);
     if (!fs::is_directory(cache_, ec))
         throw MaterialError("cannot create the cache folder '" + cache_.string() + "'");
 }
 
-std::string Converter::versions()
-{
-    std::lock_guard lock(mutex_);
-    if (versions_.empty()) {
-        versions_ = kConversionVersion;
-        for (const auto& argv : {std::vector<std::string>{"convert", "-version"},
-                                 std::vector<std::string>{"ffmpeg", "-version"},
-                                 std::vector<std::string>{"espeak-ng", "--version"}})
-            versions_ += "\n" + FirstLineOf(argv);
-    }
-    return versions_;
-}
-
 fs::path Converter::cached(const std::string& what, const std::string& bytes, const char* ext)
 {
-    std::string keyed = versions() + '\0' + what + '\0' + bytes;
+    std::string keyed = versions_ + '\0' + what + '\0' + bytes;
     auto h = Fnv1a64(std::span(reinterpret_cast<const std::uint8_t*>(keyed.data()), keyed.size()));
     return cache_ / (hex(h) + "-" + std::to_string(bytes.size()) + ext);
 }
@@ -209,22 +215,36 @@ void Converter::photo(const fs::path& in, const std::string& ext, const fs::path
 
 void Converter::recording(const fs::path& in, const std::string& ext, const fs::path& out, const fs::path& shown)
 {
-    // The demuxer is named by the extension, so a file is read only as what its name says
-    // (never as a playlist that points elsewhere); and only local files are opened.
+    // Decoding: the demuxer is named by the extension, so a file is read only as what its name
+    // says (never as a playlist that points elsewhere), and only local files are opened.
     std::string format = ext == ".mp3" ? "mp3" : ext == ".ogg" || ext == ".oga" || ext == ".opus" ? "ogg"
                        : ext == ".m4a" ? "mov" : ext == ".aac" ? "aac" : ext == ".flac" ? "flac" : "wav";
-    std::string trim = std::string("silenceremove=start_periods=1:start_threshold=") + kSilence + ":start_silence=0.05";
-    std::string trimEnd = std::string("silenceremove=start_periods=1:start_threshold=") + kSilence + ":start_silence=0.12";
-    std::string filters = trim + ",areverse," + trimEnd + ",areverse,loudnorm=I=-18:TP=-2:LRA=11";
-    run({"ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-protocol_whitelist", "file", "-f", format,
-         "-i", "file:" + in.string(), "-map", "0:a:0", "-vn", "-af", filters, "-ar", std::to_string(kSampleRate),
-         "-ac", "1", "-c:a", "pcm_s16le", "-fflags", "+bitexact", "-flags:a", "+bitexact", "-map_metadata", "-1",
-         "-f", "wav", "-y", out.string()},
-        shown, "not a recording that can be decoded");
+    fs::path dir = out.parent_path();
+    fs::path decoded = dir / "decoded.wav", trimmed = dir / "trimmed.wav";
+    const std::vector<std::string> pcm = {"-ar", std::to_string(kSampleRate), "-ac", "1", "-c:a", "pcm_s16le",
+                                          "-fflags", "+bitexact", "-flags:a", "+bitexact", "-map_metadata", "-1",
+                                          "-f", "wav", "-y"};
+    std::vector<std::string> decode = {"ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error",
+                                       "-protocol_whitelist", "file", "-f", format, "-i", "file:" + in.string(),
+                                       "-map", "0:a:0", "-vn"};
+    decode.insert(decode.end(), pcm.begin(), pcm.end());
+    decode.push_back(decoded.string());
+    run(decode, shown, "not a recording that can be decoded");
+    // Silence at both ends cut (sox), a short lead-in and tail kept.
+    run({"sox", "-R", "-D", decoded.string(), trimmed.string(), "silence", "1", "0.02", kSilence, "reverse", "silence",
+         "1", "0.02", kSilence, "reverse", "pad", kLeadIn, kTail},
+        shown, "cannot be trimmed");
     std::error_code ec;
-    // A tenth of a second of sound at least: anything shorter was silence through and through.
-    if (fs::file_size(out, ec) < 44 + kSampleRate / 5 || ec)
+    // What is left besides the lead-in and the tail: a twentieth of a second at least.
+    std::uintmax_t kept = fs::file_size(trimmed, ec);
+    if (ec || kept < 44 + static_cast<std::uintmax_t>(2 * kSampleRate * (kPaddingSeconds + 0.05)))
         throw MaterialError("'" + shown.string() + "': no sound in it (silent or empty)");
+    // Loudness evened out (EBU R128), so that every recording plays at the same volume.
+    std::vector<std::string> level = {"ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-f", "wav",
+                                      "-i", "file:" + trimmed.string(), "-af", "loudnorm=I=-18:TP=-2:LRA=11"};
+    level.insert(level.end(), pcm.begin(), pcm.end());
+    level.push_back(out.string());
+    run(level, shown, "cannot be levelled");
 }
 
 void Converter::bitmap(const fs::path& in, const fs::path& out, const fs::path& shown)

@@ -5,8 +5,8 @@
 //   photograph  JPEG, PNG, WebP (ImageMagick), HEIC (heif-convert first): turned upright by its
 //               EXIF orientation, fitted into kPhotoBox, every metadata field stripped, saved as
 //               a baseline JPEG
-//   recording   WAV, MP3, OGG, M4A ... (ffmpeg): silence at both ends trimmed, loudness evened
-//               out (EBU R128), 16-bit PCM wave, mono, kSampleRate
+//   recording   WAV, MP3, OGG, M4A ... decoded by ffmpeg, silence at both ends trimmed by sox,
+//               loudness evened out by ffmpeg (EBU R128): a 16-bit PCM wave, mono, kSampleRate
 //   bitmap      a 24-bit Windows bitmap (ImageMagick)
 //   speech      words said by espeak-ng's Polish voice, then treated as a recording
 //
@@ -42,7 +42,6 @@ public:
     int Made() const { return made_; }
 
 private:
-    std::string versions();
     fs::path cached(const std::string& what, const std::string& bytes, const char* ext);
     fs::path work();
     fs::path store(const fs::path& made, const fs::path& at, const char* ext, const std::string& what);

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "content/ResourceNames.h"
+#include "content/ScenarioBlocks.h"
 #include "platform/text/Casing.h"
 #include "platform/text/Cp1250.h"
 #include "resdat/ResDatFile.h"
@@ -95,6 +96,17 @@ std::vector<NeededEntry> NeededEntries(const std::vector<CPoziom<CCwNomiga>>& le
     };
     for (const ReportLine& r : ParseMissingReport(MissingResourcesReport(archive, levels)))
         add(entryFor(r.name, r.block, r.item));
+    // The training also plays the recorded name of every item, which the check asks for only
+    // together with a phrase or text; an item without either still needs it.
+    for (int b = 0; b < static_cast<int>(levels.size()); ++b) {
+        if (ItemLineFormatOf(b) == ItemLineFormat::Declension)
+            continue;
+        for (int i = 0; i < levels[b].Size(); ++i) {
+            AnsiString name = levels[b].ItemAt(i).RecordingAt(0);
+            if (!name.IsEmpty())
+                add(entryFor(RecordingAlternative(RecordingLookupName(name)), b, i));
+        }
+    }
 
     for (const char* fixed : std::initializer_list<const char*>{training::kInstructionSound, training::kTimeOutSound, training::kCorrectSound,
                               training::kWrongSound, kSpeakerBitmapName}) {

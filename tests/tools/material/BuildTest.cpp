@@ -79,6 +79,36 @@ TEST_F(BuildTest, PhoneFolderBuildsAnArchiveTheModuleLoadsWithNothingMissing)
     EXPECT_FALSE(fs::exists(dir_ / "out.dat.part"));
 }
 
+TEST_F(BuildTest, EveryCommonPhoneFormatBecomesAJpegOrAWave)
+{
+    WriteScenario({{0, {"1 kot kot", "2 pies pies", "3 koń koń", "4 mysz mysz"}}});
+    fs::path png = dir_ / "p.png", wav = dir_ / "t.wav";
+    Tool({"convert", "-size", "300x200", "xc:#20a040", "png:" + png.string()});
+    Tool({"convert", "png:" + png.string(), "webp:" + (source_ / "kot.webp").string()});
+    // heif-enc mistakes the colours of a one-colour PNG; a JPEG it encodes faithfully.
+    Tool({"convert", "png:" + png.string(), "-quality", "98", "jpeg:" + (dir_ / "p.jpg").string()});
+    Tool({"heif-enc", "-q", "95", "-o", (source_ / "pies.heic").string(), (dir_ / "p.jpg").string()});
+    Tool({"convert", "-size", "2000x1500", "xc:#20a040", "-interlace", "JPEG", "jpeg:" + (source_ / "koń.jpeg").string()});
+    Tool({"convert", "-size", "300x200", "xc:#20a040", "-depth", "8", "-type", "Grayscale", "png:" + (source_ / "mysz.png").string()});
+    Tool({"sox", "-n", "-r", "48000", "-c", "2", wav.string(), "synth", "0.5", "sine", "500"});
+    for (const char* r : {"kot.ogg", "pies.m4a", "koń.flac", "mysz.wav"})
+        Tool({"ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-i", wav.string(), (source_ / r).string()});
+    MaterialRun run = Build();
+    ASSERT_EQ(run.status, 0) << run.err;
+    fs::path out = dir_ / "out.dat";
+    EXPECT_EQ(MissingReport(out), "");
+    // Colour and baseline, and a photograph larger than the training needs made smaller.
+    for (const char* word : {"kot", "pies", "mysz"})
+        EXPECT_EQ(Pixel(Entry(out, std::string("fot\\") + word + ".jpg"), 5, 5), "00 300 200 None") << word;
+    EXPECT_EQ(Pixel(Entry(out, "fot\\koń.jpg"), 5, 5), "00 1024 768 None");
+    for (const char* word : {"kot", "pies", "koń", "mysz"}) {
+        std::string wave = Entry(out, std::string("wav\\") + word + ".wav");
+        ASSERT_GT(wave.size(), 44u) << word;
+        EXPECT_EQ(wave.substr(20, 16), std::string("\x01\x00\x01\x00\x22\x56\x00\x00\x44\xac\x00\x00\x02\x00\x10\x00", 16))
+            << word;
+    }
+}
+
 TEST_F(BuildTest, SameSourcesGiveTheSameBytesAndASecondBuildReusesEveryConversion)
 {
     Folder();

@@ -45,11 +45,11 @@ TEST(ItemLineTest, WritesTheLineInTheBlocksFormat)
         {16, "szczoteczka", "do zębów", "7 szczoteczka do_zębów szczoteczka"},
         {26, "niebieski", "jak niebo", "7 *niebieski jak_niebo *niebieski"},
         {28, "kota", "Widzę", "7 Widzę kota (kota)"},                // declension
-        {43, "Anię", "", "7 Anię (Anię)"},
+        {43, "Anię", "Widzę", "7 Widzę Anię (Anię)"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ItemLine(c.block, 7, c.word, c.phrase), c.line) << c.block << " " << c.word;
-    for (int block : {11, 14, 26})
+    for (int block : {11, 14, 26, 28})
         EXPECT_THROW(ItemLine(block, 1, "koń", ""), material::MaterialError) << block;
     for (const char* word : {"dwa słowa", "kot(ek)", "a/b", "#1", "кот", ""})
         EXPECT_THROW(ItemLine(0, 1, word, ""), material::MaterialError) << word;
