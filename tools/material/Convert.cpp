@@ -1,6 +1,9 @@
 #include "tools/material/Convert.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <span>
 #include <system_error>
@@ -13,13 +16,17 @@ namespace material {
 namespace {
 
 // Bump when a conversion changes, so that the cache makes everything again.
-constexpr char kConversionVersion[] = "material-2";
+constexpr char kConversionVersion[] = "material-3";
 // Leading and trailing sound quieter than this is silence; after trimming, this much silence
 // is put before and after the sound.
 constexpr char kSilence[] = "-50d";
 constexpr char kLeadIn[] = "0.05";
 constexpr char kTail[] = "0.12";
 constexpr double kPaddingSeconds = 0.17;
+// The loudness every recording is brought to (LUFS), unless its peaks would pass the ceiling
+// (dBTP).
+constexpr double kLoudness = -20.0;
+constexpr double kPeakCeiling = -1.0;
 
 std::string readAll(const fs::path& p)
 {
@@ -53,6 +60,21 @@ std::string firstLine(const std::string& text)
         return "no reason given";
     std::size_t end = text.find('\n', start);
     return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+// A number of loudnorm's JSON summary ("input_i" : "-19.45"); false for "-inf" or when absent.
+bool jsonNumber(const std::string& text, const std::string& key, double& value)
+{
+    std::size_t at = text.rfind("\"" + key + "\"");
+    if (at == std::string::npos)
+        return false;
+    std::size_t open = text.find('"', text.find(':', at) + 1);
+    if (open == std::string::npos)
+        return false;
+    std::string number = text.substr(open + 1, text.find('"', open + 1) - open - 1);
+    char* end = nullptr;
+    value = std::strtod(number.c_str(), &end);
+    return end && *end == '\0' && !number.empty() && std::isfinite(value);
 }
 
 void run(const std::vector<std::string>& argv, const fs::path& shown, const std::string& what)
@@ -239,9 +261,26 @@ void Converter::recording(const fs::path& in, const std::string& ext, const fs::
     std::uintmax_t kept = fs::file_size(trimmed, ec);
     if (ec || kept < 44 + static_cast<std::uintmax_t>(2 * kSampleRate * (kPaddingSeconds + 0.05)))
         throw MaterialError("'" + shown.string() + "': no sound in it (silent or empty)");
-    // Loudness evened out (EBU R128), so that every recording plays at the same volume.
+    // Loudness evened out by one gain for the whole recording: measured (EBU R128 integrated
+    // loudness and true peak, ffmpeg's loudnorm), then applied (ffmpeg's volume). loudnorm's own
+    // adjustment would not do: on recordings shorter than its three-second window it fades the
+    // sound down to near silence. The gain that reaches kLoudness is held back where the
+    // loudest peak would pass kPeakCeiling, and a recording too short to measure (under 0.4 s)
+    // is brought to the ceiling by its peak.
+    ProgramRun measure = RunProgram({"ffmpeg", "-nostdin", "-hide_banner", "-f", "wav", "-i", "file:" + trimmed.string(),
+                                     "-af", "loudnorm=print_format=json", "-f", "null", "-"});
+    double loudness = 0, peak = 0;
+    bool measured = measure.status == 0 && jsonNumber(measure.errors, "input_tp", peak);
+    bool integrated = measured && jsonNumber(measure.errors, "input_i", loudness);
+    if (!measured)
+        throw MaterialError("'" + shown.string() + "': cannot be measured (ffmpeg: " + firstLine(measure.errors) + ")");
+    double gain = kPeakCeiling - peak;
+    if (integrated)
+        gain = std::min(gain, kLoudness - loudness);
+    char volume[64];
+    std::snprintf(volume, sizeof volume, "volume=%.2fdB", gain);
     std::vector<std::string> level = {"ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-f", "wav",
-                                      "-i", "file:" + trimmed.string(), "-af", "loudnorm=I=-18:TP=-2:LRA=11"};
+                                      "-i", "file:" + trimmed.string(), "-af", volume};
     level.insert(level.end(), pcm.begin(), pcm.end());
     level.push_back(out.string());
     run(level, shown, "cannot be levelled");

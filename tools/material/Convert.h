@@ -6,7 +6,8 @@
 //               EXIF orientation, fitted into kPhotoBox, every metadata field stripped, saved as
 //               a baseline JPEG
 //   recording   WAV, MP3, OGG, M4A ... decoded by ffmpeg, silence at both ends trimmed by sox,
-//               loudness evened out by ffmpeg (EBU R128): a 16-bit PCM wave, mono, kSampleRate
+//               brought to one loudness (EBU R128, measured by ffmpeg) by a single gain that
+//               keeps the peaks below -1 dBTP: a 16-bit PCM wave, mono, kSampleRate
 //   bitmap      a 24-bit Windows bitmap (ImageMagick)
 //   speech      words said by espeak-ng's Polish voice, then treated as a recording
 //

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <fstream>
 
 #include "tests/tools/material/MaterialFixture.h"
@@ -36,6 +39,19 @@ protected:
                      "info:"});
     }
 };
+
+// The level of a wave's samples (16-bit PCM after a 44-byte header), in dB of full scale.
+double RmsDb(const std::string& wave)
+{
+    double sum = 0;
+    std::size_t n = (wave.size() - 44) / 2;
+    for (std::size_t i = 0; i < n; ++i) {
+        auto lo = static_cast<unsigned char>(wave[44 + 2 * i]), hi = static_cast<unsigned char>(wave[45 + 2 * i]);
+        double v = static_cast<std::int16_t>(lo | (hi << 8)) / 32768.0;
+        sum += v * v;
+    }
+    return 10 * std::log10(sum / static_cast<double>(n));
+}
 
 TEST_F(BuildTest, PhoneFolderBuildsAnArchiveTheModuleLoadsWithNothingMissing)
 {
@@ -90,9 +106,13 @@ TEST_F(BuildTest, EveryCommonPhoneFormatBecomesAJpegOrAWave)
     Tool({"heif-enc", "-q", "95", "-o", (source_ / "pies.heic").string(), (dir_ / "p.jpg").string()});
     Tool({"convert", "-size", "2000x1500", "xc:#20a040", "-interlace", "JPEG", "jpeg:" + (source_ / "koń.jpeg").string()});
     Tool({"convert", "-size", "300x200", "xc:#20a040", "-depth", "8", "-type", "Grayscale", "png:" + (source_ / "mysz.png").string()});
-    Tool({"sox", "-n", "-r", "48000", "-c", "2", wav.string(), "synth", "0.5", "sine", "500"});
-    for (const char* r : {"kot.ogg", "pies.m4a", "koń.flac", "mysz.wav"})
+    // Four volumes, from loud to very quiet.
+    const std::pair<const char*, const char*> recordings[] = {
+        {"kot.ogg", "-3"}, {"pies.m4a", "-12"}, {"koń.flac", "-22"}, {"mysz.wav", "-34"}};
+    for (const auto& [r, gain] : recordings) {
+        Tool({"sox", "-n", "-r", "48000", "-c", "2", wav.string(), "synth", "0.5", "sine", "500", "gain", gain});
         Tool({"ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-i", wav.string(), (source_ / r).string()});
+    }
     MaterialRun run = Build();
     ASSERT_EQ(run.status, 0) << run.err;
     fs::path out = dir_ / "out.dat";
@@ -101,12 +121,18 @@ TEST_F(BuildTest, EveryCommonPhoneFormatBecomesAJpegOrAWave)
     for (const char* word : {"kot", "pies", "mysz"})
         EXPECT_EQ(Pixel(Entry(out, std::string("fot\\") + word + ".jpg"), 5, 5), "00 300 200 None") << word;
     EXPECT_EQ(Pixel(Entry(out, "fot\\koń.jpg"), 5, 5), "00 1024 768 None");
+    // Every recording a 16-bit mono wave at 22,050 Hz, all four at one loudness: a 500 Hz tone
+    // at -20 LUFS is about -19.3 dB RMS, a little less with the silence kept around it.
+    std::vector<double> levels;
     for (const char* word : {"kot", "pies", "koń", "mysz"}) {
         std::string wave = Entry(out, std::string("wav\\") + word + ".wav");
         ASSERT_GT(wave.size(), 44u) << word;
         EXPECT_EQ(wave.substr(20, 16), std::string("\x01\x00\x01\x00\x22\x56\x00\x00\x44\xac\x00\x00\x02\x00\x10\x00", 16))
             << word;
+        levels.push_back(RmsDb(wave));
+        EXPECT_NEAR(levels.back(), -20, 1) << word;
     }
+    EXPECT_LT(*std::max_element(levels.begin(), levels.end()) - *std::min_element(levels.begin(), levels.end()), 0.5);
 }
 
 TEST_F(BuildTest, SameSourcesGiveTheSameBytesAndASecondBuildReusesEveryConversion)
