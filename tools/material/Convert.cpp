@@ -227,7 +227,8 @@ void Converter::photo(const fs::path& in, const std::string& ext, const fs::path
         coder = "jpeg:";
     }
     // The coder is named, so a file is read only as the kind of picture its name says.
-    run({"convert", "-regard-warnings", coder + picture.string() + "[0]", "-auto-orient",
+    // One thread a conversion: the conversions already run side by side.
+    run({"convert", "-limit", "thread", "1", "-regard-warnings", coder + picture.string() + "[0]", "-auto-orient",
          "-resize", std::to_string(kPhotoMaxWidth) + "x" + std::to_string(kPhotoMaxHeight) + ">",
          "-background", "white", "-alpha", "remove", "-alpha", "off", "-colorspace", "sRGB", "-type", "TrueColor",
          "-strip", "-interlace", "none", "-sampling-factor", "2x2", "-quality", std::to_string(kJpegQuality),
@@ -288,7 +289,7 @@ void Converter::recording(const fs::path& in, const std::string& ext, const fs::
 
 void Converter::bitmap(const fs::path& in, const fs::path& out, const fs::path& shown)
 {
-    run({"convert", "-regard-warnings", "bmp:" + in.string() + "[0]", "-alpha", "off", "-type", "TrueColor",
+    run({"convert", "-limit", "thread", "1", "-regard-warnings", "bmp:" + in.string() + "[0]", "-alpha", "off", "-type", "TrueColor",
          "BMP3:" + out.string()},
         shown, "not a readable bitmap");
 }

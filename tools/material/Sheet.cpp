@@ -116,7 +116,7 @@ int SheetCommand(const fs::path& path, const fs::path& outPath, std::ostream& ou
     std::vector<fs::path> blocks;
     int items = 0, absent = 0;
     for (int b = 0; b < static_cast<int>(levels.size()); ++b) {
-        std::vector<std::string> argv = {"montage", "-font", kFont, "-pointsize", "15", "-background", "white"};
+        std::vector<std::string> argv = {"montage", "-limit", "thread", "1", "-font", kFont, "-pointsize", "15", "-background", "white"};
         for (int i = 0; i < levels[b].Size(); ++i) {
             const CCwNomiga& item = levels[b].ItemAt(i);
             int index = archive.FindEntry(item.picture);

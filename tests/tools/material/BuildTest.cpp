@@ -209,6 +209,12 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"LineWithoutWindows1250",
               [](MaterialTest& t) { t.WriteScenario({{0, {"1 |kot_mruczy kot kot", "2 пёс pies"}}}); },
               "kwz_Nomiga.txt:4: 'п' has no Windows-1250 form"},
+        Fault{"AssociationTooLongToJoin",
+              [](MaterialTest& t) {
+                  t.WriteScenario({{0, {"1 |kot_mruczy kot kot", "2 pies pies"}},
+                                   {14, {"1 pies szczekanieprzezcałąnocdługo pies"}}});
+              },
+              "block 15, item 1: 'szczekanieprzezcałąnocdługo' is too long for this block"},
         Fault{"NamesEqualAfterLowerCasing", [](MaterialTest& t) { t.Png("inne/KOT.png"); },
               "have names equal after lower-casing"},
         Fault{"NameWithoutWindows1250", [](MaterialTest& t) { t.Png("zdjęcia/кот.png"); },
