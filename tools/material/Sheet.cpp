@@ -71,8 +71,9 @@ std::string label(int b, int i, const CCwNomiga& item)
         hints += "  " + utf8(syllable) + "...";
     out += "\n" + hints;
     std::string extra;
+    // The phrase with its gap as the training shows it; "_" joins words within a token.
     for (const AnsiString& g : item.gapPhrases)
-        extra += (extra.empty() ? "" : " / ") + utf8(g);
+        extra += (extra.empty() ? "" : " / ") + utf8(ReplaceAll(g, "_", " "));
     for (const AnsiString& t : item.texts)
         extra += (extra.empty() ? "" : " / ") + utf8(ReplaceAll(t, "#", " #"));
     if (!extra.empty())
