@@ -35,6 +35,8 @@ void checkWord(const std::string& w, const char* what)
 {
     if (w.empty())
         throw MaterialError(std::string(what) + " is empty");
+    if (w[0] == '.')
+        throw MaterialError(std::string(what) + " '" + w + "' starts with '.', which would hide its file");
     for (char c : w)
         if (std::string_view(" \t\r\n\\/:*?\"<>|()#").find(c) != std::string_view::npos)
             throw MaterialError(std::string(what) + " '" + w + "' holds '" + std::string(1, c) +

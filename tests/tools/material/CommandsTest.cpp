@@ -51,7 +51,7 @@ TEST(ItemLineTest, WritesTheLineInTheBlocksFormat)
         EXPECT_EQ(ItemLine(c.block, 7, c.word, c.phrase), c.line) << c.block << " " << c.word;
     for (int block : {11, 14, 26, 28})
         EXPECT_THROW(ItemLine(block, 1, "koń", ""), material::MaterialError) << block;
-    for (const char* word : {"dwa słowa", "kot(ek)", "a/b", "#1", "кот", ""})
+    for (const char* word : {"dwa słowa", "kot(ek)", "a/b", "..", ".ukryty", "#1", "кот", ""})
         EXPECT_THROW(ItemLine(0, 1, word, ""), material::MaterialError) << word;
 }
 
