@@ -16,7 +16,7 @@ namespace material {
 namespace {
 
 // Bump when a conversion changes, so that the cache makes everything again.
-constexpr char kConversionVersion[] = "material-3";
+constexpr char kConversionVersion[] = "material-4";
 // Leading and trailing sound quieter than this is silence; after trimming, this much silence
 // is put before and after the sound.
 constexpr char kSilence[] = "-50d";
@@ -215,10 +215,15 @@ void Converter::photo(const fs::path& in, const std::string& ext, const fs::path
 {
     fs::path picture = in;
     std::string coder;
+    // How the picture is turned upright: by its EXIF orientation; a HEIC photograph by its own
+    // rotation and mirroring, which heif-convert applies (the EXIF tag it passes on says the
+    // same again and must not turn the picture a second time).
+    std::vector<std::string> upright = {"-auto-orient"};
     if (ext == ".heic" || ext == ".heif") {
         picture = dir / "decoded.png";
         run({"heif-convert", in.string(), picture.string()}, shown, "not a readable HEIC photograph");
         coder = "png:";
+        upright = {"-orient", "TopLeft"};
     } else if (ext == ".png") {
         coder = "png:";
     } else if (ext == ".webp") {
@@ -228,12 +233,13 @@ void Converter::photo(const fs::path& in, const std::string& ext, const fs::path
     }
     // The coder is named, so a file is read only as the kind of picture its name says.
     // One thread a conversion: the conversions already run side by side.
-    run({"convert", "-limit", "thread", "1", "-regard-warnings", coder + picture.string() + "[0]", "-auto-orient",
-         "-resize", std::to_string(kPhotoMaxWidth) + "x" + std::to_string(kPhotoMaxHeight) + ">",
+    std::vector<std::string> argv = {"convert", "-limit", "thread", "1", "-regard-warnings", coder + picture.string() + "[0]"};
+    argv.insert(argv.end(), upright.begin(), upright.end());
+    argv.insert(argv.end(), {"-resize", std::to_string(kPhotoMaxWidth) + "x" + std::to_string(kPhotoMaxHeight) + ">",
          "-background", "white", "-alpha", "remove", "-alpha", "off", "-colorspace", "sRGB", "-type", "TrueColor",
          "-strip", "-interlace", "none", "-sampling-factor", "2x2", "-quality", std::to_string(kJpegQuality),
-         "jpeg:" + out.string()},
-        shown, "not a readable photograph");
+         "jpeg:" + out.string()});
+    run(argv, shown, "not a readable photograph");
 }
 
 void Converter::recording(const fs::path& in, const std::string& ext, const fs::path& out, const fs::path& shown)

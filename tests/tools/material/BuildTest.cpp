@@ -101,8 +101,11 @@ TEST_F(BuildTest, EveryCommonPhoneFormatBecomesAJpegOrAWave)
     fs::path png = dir_ / "p.png", wav = dir_ / "t.wav";
     Tool({"convert", "-size", "300x200", "xc:#20a040", "png:" + png.string()});
     Tool({"convert", "png:" + png.string(), "webp:" + (source_ / "kot.webp").string()});
-    // heif-enc mistakes the colours of a one-colour PNG; a JPEG it encodes faithfully.
+    // heif-enc mistakes the colours of a one-colour PNG; a JPEG it encodes faithfully. The JPEG's
+    // EXIF orientation goes into the HEIC's metadata, but a HEIC is turned by its own rotation
+    // (none here), so the picture stays as it is.
     Tool({"convert", "png:" + png.string(), "-quality", "98", "jpeg:" + (dir_ / "p.jpg").string()});
+    Tool({"exiftool", "-q", "-overwrite_original", "-n", "-Orientation=6", (dir_ / "p.jpg").string()});
     Tool({"heif-enc", "-q", "95", "-o", (source_ / "pies.heic").string(), (dir_ / "p.jpg").string()});
     Tool({"convert", "-size", "2000x1500", "xc:#20a040", "-interlace", "JPEG", "jpeg:" + (source_ / "koń.jpeg").string()});
     Tool({"convert", "-size", "300x200", "xc:#20a040", "-depth", "8", "-type", "Grayscale", "png:" + (source_ / "mysz.png").string()});
@@ -167,6 +170,7 @@ struct Fault {
     void (*spoil)(MaterialTest&);
     const char* message;
 };
+void PrintTo(const Fault& f, std::ostream* os) { *os << f.what; }
 
 class BuildFaultTest : public BuildTest, public ::testing::WithParamInterface<Fault> {};
 
