@@ -36,11 +36,11 @@ const Command kCommands[] = {
      "Photographs (JPEG, PNG, WebP, HEIC) are turned upright, fitted into 1024 x 768, stripped of\n"
      "all metadata (GPS position, camera, dates) and saved as baseline JPEG. Recordings (WAV, MP3,\n"
      "OGG, M4A, AAC, FLAC, Opus) become 16-bit mono PCM waves at 22,050 Hz with the silence at both\n"
-     "ends trimmed and the loudness evened out. Every recording the scenario needs that the folder\n"
-     "lacks is synthesized with espeak-ng's Polish voice and listed in the summary. The clock and\n"
-     "speaker bitmaps, the instruction, the time-out and the verdict sounds come from the sample\n"
-     "archive (--base, by default kwz_Nomiga.dat beside this program) unless the folder has its own\n"
-     "files of the same names (std/clock_0_00.bmp, _ping_dobrze.wav ...).\n"
+     "ends trimmed and the loudness brought to -20 LUFS (peaks below -1 dBTP). Every recording the\n"
+     "scenario needs that the folder lacks is synthesized with espeak-ng's Polish voice and listed\n"
+     "in the summary. The clock and speaker bitmaps, the instruction, the time-out and the verdict\n"
+     "sounds come from the sample archive (--base, by default kwz_Nomiga.dat beside this program)\n"
+     "unless the folder has files of the same names (std/clock_0_00.bmp, _ping_dobrze.wav ...).\n"
      "Converted files are kept in a cache (--cache, by default ~/.cache/nomiga-material), so a\n"
      "second build reuses them; the same sources give the same archive, byte for byte. --jobs: how\n"
      "many conversions run at once (0 or left out: the cores, at most 8). --content: also write every\n"
@@ -58,8 +58,9 @@ const Command kCommands[] = {
      "its photograph and RECORDING (optional; synthesized when left out) the name spoken. Both files\n"
      "are copied in under the word's name (zdjęcia/, nagrania/). --phrase: the association phrase\n"
      "(naming blocks: \"koń galopuje\"), the word that goes with the name (blocks 12 to 17 and 28:\n"
-     "\"szczeka\", \"do zębów\"), or the words before the name (declension blocks 29 to 44: \"Widzę\");\n"
-     "needed where the block pairs the name with an association word.\n"},
+     "\"szczeka\", \"do zębów\"; block 27: \"jak niebo\"), or the words before the name (the case\n"
+     "blocks 29 to 44: \"Widzę\"); needed in all of these. A word that already has a photograph or\n"
+     "recording in the folder gets the new one in its place, for every item that names it.\n"},
     {"check", "ARCHIVE", 1, 0, {},
      "Loads the scenario of ARCHIVE with the module's own loader and runs its resource check: prints\n"
      "every scenario line the module skips, with the reason, and every missing picture and recording\n"
