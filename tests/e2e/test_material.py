@@ -7,7 +7,14 @@ import os
 import subprocess
 import unittest
 
-from orvanta import HostTest, SAMPLE_DAT
+from orvanta import HostTest, RESDAT, SAMPLE_DAT
+
+
+def fnv1a64(data):
+    h = 0xCBF29CE484222325
+    for b in data:
+        h = ((h ^ b) * 0x100000001B3) & 0xFFFFFFFFFFFFFFFF
+    return "%016x" % h
 
 MATERIAL = os.environ.get("NOMIGA_MATERIAL", "")
 CACHE = os.environ.get("KWZ_MATERIAL_CACHE", "")
@@ -65,6 +72,8 @@ class MaterialTest(HostTest):
         self.assertIn("nothing skipped, nothing missing", self.material("check", archive))
 
         run = self.run_host("""
+            click CkInformacjaSluchowa
+            click CkPrezentacjaSluchowaNazwy
             start
             tick 8
             dump open.json
@@ -72,6 +81,7 @@ class MaterialTest(HostTest):
             tick 3
             dump revealed.json
             shot revealed.png
+            tick 12
             key Escape
             tick 6
         """, home=home)
@@ -91,6 +101,9 @@ class MaterialTest(HostTest):
                 return found
         self.assertIn("ż ...", captions("open.json"))       # the first letter as the hint
         self.assertIn("żyrafa", captions("revealed.json"))  # the name, once answered
+        # The name is heard in the therapist's own recording, as converted.
+        recorded = subprocess.run([RESDAT, "cat", archive, "wav\\żyrafa.wav"], capture_output=True, check=True).stdout
+        self.assertIn(fnv1a64(recorded), [e["hash"] for e in run.events("sound")])
         log = run.log_lines()
         self.assertIn("Lista brakujących zasobów:", log)
         self.assertFalse([line for line in log if line.startswith("Poziom:")], log)
