@@ -27,7 +27,8 @@ enum class MediaKind { Photo, Recording, Bitmap };
 std::optional<MediaKind> KindOfExtension(std::string_view ext);
 
 // The key that matches a file with the entry it becomes: its name without the extension (UTF-8),
-// lower-cased in Windows-1250, "_" read as a blank (the scenario's own way of writing one).
+// lower-cased in Windows-1250, "_" read as a blank (the scenario's own way of writing one),
+// Polish letters spelled as a letter and a combining mark taken as the one letter they are.
 // Empty when the name has no Windows-1250 form.
 std::string MediaKey(std::string_view utf8Name);
 // The same for a Windows-1250 name.

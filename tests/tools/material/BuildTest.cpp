@@ -107,7 +107,10 @@ TEST_F(BuildTest, EveryCommonPhoneFormatBecomesAJpegOrAWave)
     Tool({"convert", "png:" + png.string(), "-quality", "98", "jpeg:" + (dir_ / "p.jpg").string()});
     Tool({"exiftool", "-q", "-overwrite_original", "-n", "-Orientation=6", (dir_ / "p.jpg").string()});
     Tool({"heif-enc", "-q", "95", "-o", (source_ / "pies.heic").string(), (dir_ / "p.jpg").string()});
-    Tool({"convert", "-size", "2000x1500", "xc:#20a040", "-interlace", "JPEG", "jpeg:" + (source_ / "koń.jpeg").string()});
+    // A progressive JPEG larger than needed, its name spelled with a combining accent ("kon" and
+    // U+0301), as some systems write file names.
+    Tool({"convert", "-size", "2000x1500", "xc:#20a040", "-interlace", "JPEG",
+          "jpeg:" + (source_ / "kon\xCC\x81.jpeg").string()});
     Tool({"convert", "-size", "300x200", "xc:#20a040", "-depth", "8", "-type", "Grayscale", "png:" + (source_ / "mysz.png").string()});
     // Four volumes, from loud to very quiet.
     const std::pair<const char*, const char*> recordings[] = {
