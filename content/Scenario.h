@@ -12,6 +12,7 @@
 #include "content/Properties.h"
 #include "content/Random.h"
 #include "content/ScenarioBase.h"
+#include "content/ScenarioText.h"
 #include "platform/text/AnsiString.h"
 #include "resdat/ResDatFile.h"
 
@@ -72,6 +73,12 @@ public:
     int32_t lastItemIndex = -1;     // the item the training form presented last, or -1
     CRandom random;                 // the draws of the task selection; seeded by the training form
 };
+
+// Reads a scenario text into `levels` (cleared first) as a training loads it: the items of every
+// block with their picture paths and recordings. `onSkip` (may be empty) hears every line
+// skipped. Used by the training form and by the material tool, so both read a text alike.
+void ReadScenarioText(std::istream& text, std::vector<CPoziom<CCwNomiga>>& levels,
+                      const ScenarioTextReader::SkipHandler& onSkip);
 
 // Appends an item's recordings: "w:\" + name + ".wav" for each name, then the same for each
 // phrase (for each text when there are no phrases), then "w:\" + all phrases joined with

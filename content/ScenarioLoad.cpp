@@ -18,31 +18,37 @@ bool CThisScenario::ParseScenario(const AnsiString& name)
     }
     WriteLog(kLogTag, "Rozpoczęcie ładowania zasobów."_a);
     try {
-        // A load starts from no blocks, so that loading again does not add a second copy.
-        levels.clear();
         int skipped = 0;
-        ScenarioTextReader reader(levels, [&skipped](int line, ScenarioSkip why) {
-            if (++skipped <= kSkippedLinesLogged)
-                WriteLog(kLogTag, ScenarioSkipText(line, why));
-        });
         {
             memistream text(archive, name);
-            reader.Read(text.stream);
+            ReadScenarioText(text.stream, levels, [&skipped](int line, ScenarioSkip why) {
+                if (++skipped <= kSkippedLinesLogged)
+                    WriteLog(kLogTag, ScenarioSkipText(line, why));
+            });
         }
         if (skipped > kSkippedLinesLogged)
             WriteLog(kLogTag, "Liczba pominiętych wierszy scenariusza: "_a + IntToStr(skipped) + ".");
-        for (CPoziom<CCwNomiga>& level : levels)
-            for (CCwNomiga& item : level.items)
-                item.PreparePicturePath();
-        for (CPoziom<CCwNomiga>& level : levels)
-            for (CCwNomiga& item : level.items)
-                BuildRecordings(item);
         WriteLog(kLogTag, "Ładowanie zasobów zakończone pomyślnie."_a);
         return true;
     } catch (...) {
         WriteLog(kLogTag, "Wystąpił błąd przy ładowaniu zasobów."_a);
         return false;
     }
+}
+
+void ReadScenarioText(std::istream& text, std::vector<CPoziom<CCwNomiga>>& levels,
+                      const ScenarioTextReader::SkipHandler& onSkip)
+{
+    // A load starts from no blocks, so that loading again does not add a second copy.
+    levels.clear();
+    ScenarioTextReader reader(levels, onSkip);
+    reader.Read(text);
+    for (CPoziom<CCwNomiga>& level : levels)
+        for (CCwNomiga& item : level.items)
+            item.PreparePicturePath();
+    for (CPoziom<CCwNomiga>& level : levels)
+        for (CCwNomiga& item : level.items)
+            BuildRecordings(item);
 }
 
 void BuildRecordings(CCwNomiga& item)

@@ -14,6 +14,8 @@ packages=(
   xvfb xauth                          # the window backend tested without a display
   espeak-ng sox                       # synthesized recordings and tones of the sample content
   fonts-noto-color-emoji pango1.0-tools imagemagick   # pictures of the sample content
+  ffmpeg libheif-examples             # nomiga-material: decoding and levelling recordings; HEIC photographs
+  libimage-exiftool-perl              # tests of nomiga-material: phone photographs with EXIF, none left after
   python3                             # the sample-content builder's scripts
   nlohmann-json3-dev                  # reading the host's history file back (orvanta --history)
 )

@@ -6,7 +6,7 @@ built programs come from the environment that CTest sets:
 
     ORVANTA               the host program
     KWZ_SAMPLE_DAT        the sample archive
-    KWZ_SAMPLE_CONTENT    the folder it was packed from
+    KWZ_SAMPLE_CONTENT    its entries as files (entry names as relative paths)
     RESDAT                the archive tool
 """
 

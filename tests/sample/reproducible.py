@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """The same sources give the same archive, byte for byte.
 
-    reproducible.py SOURCE CONTENT ARCHIVE RESDAT
+    reproducible.py SAMPLE SOURCE ARCHIVE NOMIGA_MATERIAL CACHE
 
-Makes afresh, without the cache, a spread of entries of every kind (every tenth name in
-sorted order, plus the scenario, both tones, the speaker and both clock states of tile 0)
-and compares them with the built content folder; then packs the content folder again and
-compares the result with the built archive.
+Makes afresh, without the generators' cache, a spread of entries of every kind (every tenth
+name in sorted order, plus the scenario, both tones, the speaker and both clock states of
+tile 0) and compares them with the generated source folder; then builds the source folder
+again with nomiga-material (its conversions from CACHE) and compares the result with the built
+archive.
 """
 
 import multiprocessing
@@ -21,25 +22,30 @@ import build_content  # noqa: E402
 
 
 def main():
-    source, content, archive, resdat = sys.argv[1:5]
-    entries, _ = build_content.plan(source)
+    sample, source, archive, material, cache = sys.argv[1:6]
+    entries, _ = build_content.plan(sample)
     always = {"kwz_Nomiga.txt", "_ping_dobrze.wav", "_ping_zle.wav", "std\\_głośnik.bmp",
               "std\\clock_0_00.bmp", "std\\clock_0_3C.bmp"}
-    sample = [e for i, e in enumerate(entries) if i % 10 == 0 or e[0] in always]
+    spread = [e for i, e in enumerate(entries) if (i % 10 == 0 or e[0] in always) and e[1] != "text"]
     with multiprocessing.Pool(min(8, os.cpu_count() or 1)) as pool:
-        made = pool.starmap(build_content.make, [(kind, arg) for _, kind, arg in sample])
+        made = pool.starmap(build_content.make, [(kind, arg) for _, kind, arg in spread])
     faults = []
-    for (name, _, _), data in zip(sample, made):
-        with open(build_content.entry_path(content, name), "rb") as f:
+    for (name, _, _), data in zip(spread, made):
+        path = build_content.source_path(source, name)
+        if not os.path.exists(path):
+            # A declension recording that is also a plain one is in the folder once.
+            continue
+        with open(path, "rb") as f:
             if f.read() != data:
                 faults.append(f"{name}: made again, the bytes differ")
     with tempfile.TemporaryDirectory() as tmp:
         again = os.path.join(tmp, "again.dat")
-        subprocess.run([resdat, "pack", again, content], check=True, capture_output=True)
+        subprocess.run([material, "build", source, again, "--cache", cache, "--base", ""],
+                       check=True, capture_output=True)
         with open(again, "rb") as a, open(archive, "rb") as b:
             if a.read() != b.read():
-                faults.append("packing the content folder again gives a different archive")
-    print(f"made {len(sample)} of {len(entries)} entries again; packed {content} again")
+                faults.append("building the source folder again gives a different archive")
+    print(f"made {len(spread)} of {len(entries)} entries again; built {source} again")
     for f in faults:
         print("FAULT", f)
     return 1 if faults else 0

@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
-"""Builds the folder that becomes kwz_Nomiga.dat: the scenario, pictures, recordings, bitmaps.
+"""Makes the sample's source folder: the scenario, pictures, recordings, bitmaps.
 
     build_content.py --source sample/ --out DIR [--cache DIR] [--jobs N] [--manifest FILE]
 
-The scenario sample/kwz_Nomiga.txt (UTF-8) is checked, written to DIR in Windows-1250, and
-every entry the module will look up for it is generated below DIR:
-  fot\\<picture>.jpg              photographs (emoji of sample/pictures.tsv, or colour fields)
-  wav\\<words>.wav                recorded names, phrases and association words
-  wav\\_odmiana_rzeczownikow\\...  recordings of the declension blocks
-  std\\clock_T_XX.bmp, std\\_głośnik.bmp, the instruction, time-out and verdict sounds.
+The scenario sample/kwz_Nomiga.txt (UTF-8) is checked and copied to DIR, and every entry the
+module will look up for it is generated into DIR in the folder format that `nomiga-material
+build` reads, which then makes kwz_Nomiga.dat of it as of any therapist's folder:
+  zdjęcia/<picture>.jpg           photographs (emoji of sample/pictures.tsv, or colour fields)
+  nagrania/<words>.wav            recorded names, phrases, association words, the declension
+                                  blocks' recordings, the instruction, time-out and verdict sounds
+  std/clock_T_XX.bmp, std/_głośnik.bmp   the clock tiles and the speaker icon.
 Entries are generated in parallel and kept in a cache keyed by what they are made from, so a
 second build (or a second build folder) only copies them. The same sources give the same bytes.
 """
@@ -191,6 +192,29 @@ def entry_path(root, name):
     return os.path.join(root, *name.split("\\"))
 
 
+DECLENSION = "wav\\_odmiana_rzeczownikow\\"
+
+
+def source_path(root, name):
+    """Where the source folder holds the file of an entry, named as a therapist would name it."""
+    if name == SCENARIO:
+        return os.path.join(root, name)
+    if name.startswith("fot\\"):
+        return os.path.join(root, "zdjęcia", name[4:])
+    if name.startswith(DECLENSION):
+        return os.path.join(root, "nagrania", name[len(DECLENSION):-4].replace("_", " ") + ".wav")
+    if name.startswith("wav\\"):
+        return os.path.join(root, "nagrania", name[4:])
+    if name.startswith("std\\"):
+        return os.path.join(root, "std", name[4:])
+    return os.path.join(root, "nagrania", name)
+
+
+def source_key(path):
+    """The name by which nomiga-material matches a file: letter case and "_" set aside."""
+    return os.path.splitext(os.path.basename(path))[0].lower().replace("_", " "), os.path.splitext(path)[1]
+
+
 MODEL_FIELDS = ("picture", "names", "phrases", "gap_phrases", "texts", "recordings")
 
 
@@ -234,12 +258,17 @@ def build(source, out, cache, jobs, manifest=None, log=print, model=None):
 
     staging = out + ".new"
     shutil.rmtree(staging, ignore_errors=True)
+    written = set()
     for name, kind, arg in entries:
-        dest = entry_path(staging, name)
+        dest = source_path(staging, name)
+        key = source_key(dest)
+        if key in written:
+            continue   # a declension recording that is also a plain one: the same words
+        written.add(key)
         os.makedirs(os.path.dirname(dest), exist_ok=True)
         if kind == "text":
-            with open(dest, "wb") as f:
-                f.write(make(kind, arg))
+            with open(dest, "w", encoding="utf-8") as f:
+                f.write(arg)
         else:
             shutil.copyfile(cached[name], dest)
     shutil.rmtree(out, ignore_errors=True)
@@ -256,7 +285,7 @@ def build(source, out, cache, jobs, manifest=None, log=print, model=None):
 def main():
     p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     p.add_argument("--source", required=True, help="folder with kwz_Nomiga.txt and pictures.tsv")
-    p.add_argument("--out", required=True, help="content folder to (re)create")
+    p.add_argument("--out", required=True, help="source folder to (re)create")
     p.add_argument("--cache", help="folder of generated entries shared between builds")
     p.add_argument("--jobs", type=int, default=0, help="parallel jobs (default: cores, at most 8)")
     p.add_argument("--manifest", help="write the entry names, one a line, to this file")

@@ -3,8 +3,8 @@
 
     contact_sheet.py --content DIR --out sheet.png
 
-DIR is the content folder made by build_content.py. Colour pictures appear as the colour
-field the image view shows; the clock is put together from its tile bitmaps at the places
+DIR is the content folder nomiga-material writes beside the archive (every entry a file).
+Colour pictures appear as the colour field the image view shows; the clock is put together from its tile bitmaps at the places
 and sizes the clock gives them, in the states 60, 45, 30, 15 and 0.
 """
 

@@ -1,0 +1,26 @@
+#pragma once
+// `nomiga-material add SOURCE --block N WORD PHOTO [RECORDING]`: one new item in a block of the
+// folder's scenario, written in the block's line format, with its files copied in.
+
+#include <ostream>
+#include <string>
+
+#include "tools/material/Material.h"
+
+namespace material {
+
+struct AddRequest {
+    fs::path source;
+    int block = 0;          // 1-based; anything outside 1 to 44 is refused
+    std::string word;       // the name to be said (UTF-8)
+    fs::path photo, recording;
+    std::string phrase;     // the association phrase or word, or the words before the name
+};
+
+// The item line for `r` in block `block` (0-based), numbered `number`. Throws MaterialError when
+// the word or phrase cannot stand in such a line, or the block needs a phrase and has none.
+std::string ItemLine(int block, int number, const std::string& word, const std::string& phrase);
+
+int AddCommand(const AddRequest& r, std::ostream& out, std::ostream& err);
+
+} // namespace material
