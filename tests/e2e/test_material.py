@@ -78,10 +78,10 @@ class MaterialTest(HostTest):
             tick 8
             dump open.json
             key Enter
-            tick 3
+            tick 6
             dump revealed.json
             shot revealed.png
-            tick 12
+            tick 9
             key Escape
             tick 6
         """, home=home)
