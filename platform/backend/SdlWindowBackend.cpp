@@ -235,9 +235,12 @@ void SdlWindowBackend::close(FormWindow* w)
                                       return e.type == SDL_WINDOWEVENT && e.window.windowID == id;
                                   }),
                    pending_.end());
-    // The window below takes the focus back.
-    if (!windows_.empty())
+    // The window below takes the focus back (a window manager is asked; without one the X
+    // server is told directly).
+    if (!windows_.empty()) {
         SDL_RaiseWindow(windows_.back()->window);
+        SDL_SetWindowInputFocus(windows_.back()->window);
+    }
 }
 
 void SdlWindowBackend::HideForm(TForm& form)
