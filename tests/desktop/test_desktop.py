@@ -1,6 +1,6 @@
-"""The host program on a real X desktop, used as a therapist would: the settings window, two
-trainings started with a click and judged with clicks on the drawn buttons, Escape, and
-"Zakończ". Checked through the X server's own view of the windows and real screenshots, against
+"""The host program on a real X desktop, used as a therapist would: the settings window, a
+refused number and its error box, two trainings started with a click and judged with clicks on
+the drawn buttons, Escape, and "Zakończ". Checked through the X server's own view of the windows and real screenshots, against
 a headless run of the same screen size (its screenshot and control-tree dumps say where every
 control is drawn). One class a desktop: no window manager, openbox, a small display.
 """
@@ -165,6 +165,21 @@ class DesktopTest:
             return shot.differing(headless)
         poll(lambda: differing() == 0, 5, 0.1)   # once the window has drawn its first frame
         self.assertEqual(differing(), 0, "the window's pixels are the headless screen's")
+
+        # A refused number: the error box is a window of its own above the settings window,
+        # modal for it and focused; Enter closes it and the focus comes back.
+        self.click_settings(settings, "NomigaEPoziom")
+        self.desktop.run("xdotool", "key", "End", "type", "x")
+        self.desktop.key("Tab")
+        dialog = poll(lambda: self.desktop.windows("Błąd"), 10)
+        if not dialog:
+            self.fail_with_shot("no error box")
+        transient = self.desktop.run("xprop", "-id", dialog[0].id, "WM_TRANSIENT_FOR").stdout
+        self.assertIn(hex(int(settings.id)), transient)
+        self.assertTrue(poll(lambda: self.desktop.focused() == dialog[0].id, 5), "the error box has the focus")
+        self.desktop.key("Return")
+        self.assertTrue(poll(lambda: not self.desktop.windows("Błąd"), 5), "Enter closed the error box")
+        self.assertTrue(poll(lambda: self.desktop.focused() == settings.id, 5), "the focus is back on the settings")
 
         for button, correct in (("PZle", 0), ("PDobrze", 1)):
             self.click_settings(settings, "BRozpocznij")
