@@ -141,12 +141,14 @@ WindowSize SdlWindowBackend::ShowForm(TForm& form)
         close(w);
         w = nullptr;
     }
-    if (!w)
-        w = open(form, maximised);
-    else
+    if (w)
         SDL_SetWindowTitle(w->window, AnsiToUtf8(form.GetText()).c_str());
-    if (!w || !maximised)
+    // A window of the form's own size opens with its first frame: a form maximised in its
+    // OnShow (the training) never flashes up at its designed size first.
+    if (!maximised)
         return {};
+    if (!w)
+        w = open(form, true);
     WindowSize size;
     if (SDL_GetRendererOutputSize(w->renderer, &size.width, &size.height) != 0)
         SDL_GetWindowSize(w->window, &size.width, &size.height);
@@ -195,7 +197,8 @@ SdlWindowBackend::FormWindow* SdlWindowBackend::open(TForm& form, bool maximised
     FormWindow& shown = *windows_.back();
     SDL_ShowWindow(shown.window);
     SDL_RaiseWindow(shown.window);
-    settle(shown);
+    if (maximised)
+        settle(shown);
     return &shown;
 }
 
@@ -375,9 +378,7 @@ void SdlWindowBackend::PresentForm(TForm& form, const raster::Surface& frame)
     if (!w) {
         if (!form.GetVisible())
             return;
-        ShowForm(form);
-        if (!(w = find(form)))
-            return;
+        w = open(form, form.GetWindowState() == wsMaximized);
     }
     if (!w->maximised) {
         int ww = 0, wh = 0;

@@ -3,9 +3,9 @@
 // per inch. Every shown top-level form is an SDL2 window of its own, showing the form's client
 // area one window pixel for one frame pixel (the window manager draws the frame and the title
 // bar):
-// - a form with a border: a window of its client size that the user cannot resize, centred on
-//   the display of the windows already open; a modal one is transient for (modal over) the window
-//   below it;
+// - any other form: a window of its client size that the user cannot resize (borderless for a
+//   form without a border), opened with the form's first frame, centred on the display of the
+//   windows already open; a modal one is transient for (modal over) the window below it;
 // - a maximised form: a borderless window of the display's bounds, full screen; its form takes
 //   the size the window really has, and every later change of it (Resize events for the form);
 // - hiding or destroying a form closes its window, and the focus goes back to the window below.

@@ -134,7 +134,8 @@ public:
     // PresentForm; false: one screen, frames through Present.
     virtual bool WindowPerForm() const { return false; }
     // A top-level form was shown, or changed while shown (maximised or restored, its caption):
-    // its window opens or follows. Returns the client size the window really has once the
+    // its window opens (that of a form not maximised may wait for the form's first frame) or
+    // follows. Returns the client size the window really has once the
     // display has placed it, which a maximised form takes as its own (0 x 0: the form's size
     // stands). The window of a shown maximised form is full screen.
     virtual WindowSize ShowForm(TForm& /*form*/) { return {}; }

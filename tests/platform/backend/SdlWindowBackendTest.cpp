@@ -122,6 +122,7 @@ TEST_F(SdlWindowBackendTest, AMaximisedFormIsFullScreenAtTheSizeTheXWindowReally
 {
     TForm* settings = Dialog(300, 200);
     settings->Show();
+    app.PaintNow();  // a window of the form's own size opens with its first frame
     auto* training = new TForm(&app);
     training->BorderStyle = bsNone;
     int resizes = 0;
@@ -153,6 +154,7 @@ TEST_F(SdlWindowBackendTest, InputBecomesVirtualKeysTextAndMouseEventsOnTheForms
 {
     TForm* form = Dialog(200, 150);
     form->Show();
+    app.PaintNow();
     Drain();  // whatever the display sent on opening
     const Uint32 id = SDL_GetWindowID(window->WindowOf(*form));
     SDL_Event e{};
@@ -216,6 +218,7 @@ TEST_F(SdlWindowBackendTest, ClicksAndClosesReachTheFormWhoseWindowTheyCameTo)
     int underClicks = 0;
     under->OnClick = [&](TObject*) { ++underClicks; };
     owner->Show();
+    app.PaintNow();
     TForm* dialog = Dialog(200, 150);
     auto* ok = new TButton(dialog);
     ok->Parent = dialog;
@@ -236,6 +239,7 @@ TEST_F(SdlWindowBackendTest, ClicksAndClosesReachTheFormWhoseWindowTheyCameTo)
     };
     int step = 0;
     dialog->OnShow = [&](TObject*) {
+        app.PaintNow();
         // The owner's window under the modal dialog: refused. Its close button: refused too.
         click(owner, 60, 60);
         SDL_Event c{};
@@ -257,6 +261,7 @@ TEST_F(SdlWindowBackendTest, ClicksAndClosesReachTheFormWhoseWindowTheyCameTo)
     Drain();  // the quit that was not needed
 
     dialog->OnShow = [&](TObject*) {
+        app.PaintNow();
         SDL_Event c{};
         c.type = SDL_WINDOWEVENT;
         c.window.windowID = SDL_GetWindowID(window->WindowOf(*dialog));
