@@ -55,7 +55,8 @@ int CursorIndex(int cursor)
 } // namespace
 
 struct SdlWindowBackend::FormWindow {
-    TForm* form = nullptr;
+    // The form, held weakly: a form destroyed while shown leaves its window to the next sweep.
+    ComponentRef<TForm> form;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
@@ -103,9 +104,16 @@ SdlWindowBackend::~SdlWindowBackend()
 SdlWindowBackend::FormWindow* SdlWindowBackend::find(const TForm& form) const
 {
     for (const auto& w : windows_)
-        if (w->form == &form)
+        if (w->form.get() == &form)
             return w.get();
     return nullptr;
+}
+
+void SdlWindowBackend::sweep()
+{
+    for (std::size_t i = windows_.size(); i-- > 0;)
+        if (i < windows_.size() && !windows_[i]->form.get())
+            close(windows_[i].get());
 }
 
 SdlWindowBackend::FormWindow* SdlWindowBackend::findId(Uint32 windowId) const
@@ -254,6 +262,7 @@ void SdlWindowBackend::HideForm(TForm& form)
 
 BackendEvent SdlWindowBackend::NextEvent(double deadline)
 {
+    sweep();
     for (;;) {
         SDL_Event e;
         int got;
@@ -289,7 +298,8 @@ BackendEvent SdlWindowBackend::translate(const SDL_Event& e)
     // A point in a window (window units) as the form's screen point (frame pixels).
     auto place = [this](BackendEvent& m, Uint32 windowId, int x, int y) {
         FormWindow* w = findId(windowId);
-        if (!w || !w->form)
+        TForm* form = w ? w->form.get() : nullptr;
+        if (!form)
             return false;
         int ww = 0, wh = 0;
         SDL_GetWindowSize(w->window, &ww, &wh);
@@ -297,10 +307,10 @@ BackendEvent SdlWindowBackend::translate(const SDL_Event& e)
             x = static_cast<int>(static_cast<long long>(x) * w->textureWidth / ww);
             y = static_cast<int>(static_cast<long long>(y) * w->textureHeight / wh);
         }
-        TPoint p = w->form->ClientToScreen({x, y});
+        TPoint p = form->ClientToScreen({x, y});
         m.x = p.x;
         m.y = p.y;
-        m.form = w->form;
+        m.form = form;
         return true;
     };
     switch (e.type) {
@@ -339,7 +349,7 @@ BackendEvent SdlWindowBackend::translate(const SDL_Event& e)
     }
     case SDL_WINDOWEVENT: {
         FormWindow* w = findId(e.window.windowID);
-        if (!w)
+        if (!w || !w->form.get())
             return {};
         switch (e.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: {
@@ -347,7 +357,7 @@ BackendEvent SdlWindowBackend::translate(const SDL_Event& e)
             BackendEvent r = Event(EventKind::Resize);
             if (SDL_GetRendererOutputSize(w->renderer, &r.width, &r.height) != 0 || r.width <= 0 || r.height <= 0)
                 return {};
-            r.form = w->form;
+            r.form = w->form.get();
             // A window of a form's own size follows the form; only a full-screen form takes
             // the window's size (a window manager's resize of the other kind is undone by the
             // next frame).
@@ -358,7 +368,7 @@ BackendEvent SdlWindowBackend::translate(const SDL_Event& e)
             return {};
         case SDL_WINDOWEVENT_CLOSE: {
             BackendEvent c = Event(EventKind::Close);
-            c.form = w->form;
+            c.form = w->form.get();
             return c;
         }
         default:
@@ -374,6 +384,7 @@ void SdlWindowBackend::PresentForm(TForm& form, const raster::Surface& frame)
 {
     if (frame.empty())
         return;
+    sweep();
     FormWindow* w = find(form);
     if (!w) {
         if (!form.GetVisible())

@@ -22,6 +22,7 @@
 
 #include "platform/sys/Clock.h"
 #include "platform/ui/Backend.h"
+#include "platform/ui/Component.h"
 
 class SdlWindowBackend final : public Backend {
 public:
@@ -48,8 +49,9 @@ public:
 
     // The display the screen is: its whole bounds and the part windows may use (without panels).
     SDL_Rect DisplayBounds() const { return bounds_; }
-    // The form's window, or null when it has none.
+    // The form's window, or null when it has none; how many windows are open.
     SDL_Window* WindowOf(const TForm& form) const;
+    std::size_t WindowCount() const { return windows_.size(); }
     // Draws the form's last frame again and reads its window's pixels back (RGBA), as shown.
     bool ReadWindow(const TForm& form, raster::Surface& out);
 
@@ -59,6 +61,8 @@ private:
     FormWindow* findId(Uint32 windowId) const;
     FormWindow* open(TForm& form, bool maximised);
     void close(FormWindow* w);
+    // Closes the windows of forms destroyed while they were shown.
+    void sweep();
     // Reads the display's events into `pending_` until the window is mapped and drawn, or a
     // second has passed: what a maximised form is laid out from is then the window's real size.
     void settle(FormWindow& w);

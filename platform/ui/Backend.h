@@ -139,7 +139,9 @@ public:
     // display has placed it, which a maximised form takes as its own (0 x 0: the form's size
     // stands). The window of a shown maximised form is full screen.
     virtual WindowSize ShowForm(TForm& /*form*/) { return {}; }
-    // A form was hidden or is being destroyed: its window closes (nothing when it has none).
+    // A form was hidden: its window closes (nothing when it has none). A form destroyed while
+    // shown is not reported (the backend may be gone by then): a window backend holds its forms
+    // weakly and closes the windows of those that went.
     virtual void HideForm(TForm& /*form*/) {}
     // Shows one form's frame: its client area, painted from that form alone. A window that is
     // not of the frame's size takes it (a form that changed its size while shown).

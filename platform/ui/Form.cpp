@@ -20,8 +20,6 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner), PixelsPerInch(Screen ? S
 TForm::~TForm()
 {
     BeginDestruction();
-    if (Application && Application->GetBackend())
-        Application->GetBackend()->HideForm(*this);
     if (Application)
         Application->FormDestroying(this);
     if (Screen)

@@ -116,6 +116,14 @@ TEST_F(SdlWindowBackendTest, AFormIsAWindowOfItsClientSizeShowingItsFramePixelFo
 
     form->Hide();
     EXPECT_EQ(window->WindowOf(*form), nullptr);
+    EXPECT_EQ(window->WindowCount(), 0u);
+    // A form destroyed while shown: its window goes before the next wait for input.
+    form->Show();
+    app.PaintNow();
+    EXPECT_EQ(window->WindowCount(), 1u);
+    delete form;
+    Next();
+    EXPECT_EQ(window->WindowCount(), 0u);
 }
 
 TEST_F(SdlWindowBackendTest, AMaximisedFormIsFullScreenAtTheSizeTheXWindowReallyHas)
