@@ -1,6 +1,6 @@
 """The host program on a real X desktop, used as a therapist would: the settings window, a
 refused number and its error box, two trainings started with a click and judged with clicks on
-the drawn buttons, Escape, and "Zakończ". Checked through the X server's own view of the windows and real screenshots, against
+the drawn buttons, Escape, and "Zakończ" (or the window manager's close). Checked through the X server's own view of the windows and real screenshots, against
 a headless run of the same screen size (its screenshot and control-tree dumps say where every
 control is drawn). One class a desktop: no window manager, openbox, a small display.
 """
@@ -196,7 +196,12 @@ class DesktopTest:
                              (settings.x, settings.y, settings.width, settings.height))
             self.assertTrue(poll(lambda: self.desktop.focused() == back.id, 5), "the focus is back on the settings")
 
-        self.click_settings(settings, "BZakoncz")
+        if self.WINDOW_MANAGER:
+            # The close button of the window manager's title bar (Alt+F4 in openbox: the same
+            # request to close) does what "Zakończ" does.
+            self.desktop.key("alt+F4")
+        else:
+            self.click_settings(settings, "BZakoncz")
         self.assertEqual(self.host.wait(10), 0, self.host.stderr())
         self.assertEqual(len(self.host.records()), 2)
 
