@@ -13,8 +13,8 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth                          # the window backend tested without a display
   libx11-dev                          # the window test reads the X server's own window sizes
-  xdotool openbox x11-utils           # desktop tests: real input (XTest), a window manager,
-                                      # xwininfo and xprop
+  xdotool openbox x11-utils x11-xkb-utils   # desktop tests: real input (XTest), a window
+                                      # manager, xwininfo and xprop, a Polish keyboard layout
   espeak-ng sox                       # synthesized recordings and tones of the sample content
   fonts-noto-color-emoji pango1.0-tools imagemagick   # pictures of the sample content
   python3                             # the sample-content builder's scripts

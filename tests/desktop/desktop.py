@@ -13,7 +13,7 @@ import tempfile
 import time
 
 ORVANTA = os.environ.get("ORVANTA", "")
-TOOLS = ("Xvfb", "xdotool", "xwininfo", "xprop", "import", "convert")
+TOOLS = ("Xvfb", "xdotool", "xwininfo", "xprop", "setxkbmap", "import", "convert")
 
 
 def missing_tools(window_manager=False):

@@ -58,6 +58,7 @@ class DesktopTest:
     """The steps; the subclasses give the display and the window manager."""
 
     WIDTH, HEIGHT, WINDOW_MANAGER = 1280, 800, False
+    POLISH_KEYS = False    # a Polish keyboard layout, the answers judged with the keys
 
     @classmethod
     def setUpClass(cls):
@@ -71,6 +72,8 @@ class DesktopTest:
     def setUp(self):
         self.desktop = Desktop(self.WIDTH, self.HEIGHT, self.WINDOW_MANAGER)
         self.addCleanup(self.desktop.close)
+        if self.POLISH_KEYS:
+            self.desktop.run("setxkbmap", "-layout", "pl")
         # The pointer rests off the windows, so that no hint shows in the screenshots.
         self.desktop.run("xdotool", "mousemove", "0", "0")
         self.host = Host(self.desktop)
@@ -112,9 +115,12 @@ class DesktopTest:
             self.fail_with_shot(f"the button {button} never showed")
         records = len(self.host.records())
         c = find(self.ref.training, button)
-        self.desktop.click(c["left"] + c["width"] // 2, c["top"] + c["height"] // 2)
+        if self.POLISH_KEYS:
+            self.desktop.key({"PZle": "z", "PDobrze": "t"}[button])   # the therapist's keys
+        else:
+            self.desktop.click(c["left"] + c["width"] // 2, c["top"] + c["height"] // 2)
         if not poll(lambda: not self.button_shown(button), 10, 0.1):
-            self.fail_with_shot(f"a click on {button} did nothing")
+            self.fail_with_shot(f"judging with {button} did nothing")
         if not poll(lambda: self.button_shown(button), 25, 0.1):
             self.fail_with_shot("no next task")
         self.desktop.key("Escape")
@@ -215,8 +221,9 @@ class Openbox(DesktopTest, unittest.TestCase):
 
 
 class SmallDisplay(DesktopTest, unittest.TestCase):
-    """Smaller than the training's design size (800 x 600), with a window manager."""
-    WIDTH, HEIGHT, WINDOW_MANAGER = 800, 600, True
+    """Smaller than the training's design size (800 x 600), with a window manager and a Polish
+    keyboard layout, the answers judged with the keys."""
+    WIDTH, HEIGHT, WINDOW_MANAGER, POLISH_KEYS = 800, 600, True, True
 
 
 if __name__ == "__main__":
