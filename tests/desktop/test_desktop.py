@@ -113,6 +113,17 @@ class DesktopTest:
         is recorded by then) and ends the training with Escape; the training's record."""
         if not poll(lambda: self.button_shown(button), 20, 0.1):
             self.fail_with_shot(f"the button {button} never showed")
+        # The bar waiting for the answer is what the headless screen shows then, pixel for pixel
+        # once its status line has its value (the photo and the words depend on the draw, the
+        # bar does not).
+        bar = find(self.ref.training, cls="ControlPanel")
+        area = (bar["left"], bar["top"], bar["width"], bar["height"])
+        headless = self.ref.task.crop(*area)
+
+        def bar_differing():
+            return self.desktop.screenshot().crop(*area).differing(headless)
+        poll(lambda: bar_differing() == 0, 5, 0.1)
+        self.assertEqual(bar_differing(), 0, "the bar's pixels are the headless screen's")
         records = len(self.host.records())
         c = find(self.ref.training, button)
         if self.POLISH_KEYS:
