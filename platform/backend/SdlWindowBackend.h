@@ -1,6 +1,6 @@
 #pragma once
 // SdlWindowBackend: the real desktop. The screen is the display: its usable bounds and pixels
-// per inch. Every shown top-level form is an SDL2 window of its own, showing the form's client
+// per inch (96 when the display does not say, or says fewer). Every shown top-level form is an SDL2 window of its own, showing the form's client
 // area one window pixel for one frame pixel (the window manager draws the frame and the title
 // bar):
 // - any other form: a window of its client size that the user cannot resize (borderless for a
