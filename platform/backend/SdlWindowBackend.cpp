@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "platform/backend/SdlKeys.h"
@@ -157,8 +158,8 @@ WindowSize SdlWindowBackend::ShowForm(TForm& form)
     // OnShow (the training) never flashes up at its designed size first.
     if (!maximised)
         return {};
-    if (!w)
-        w = open(form, true);
+    if (!w && !(w = open(form, true)))
+        return {};
     WindowSize size;
     if (SDL_GetRendererOutputSize(w->renderer, &size.width, &size.height) != 0)
         SDL_GetWindowSize(w->window, &size.width, &size.height);
@@ -168,8 +169,8 @@ WindowSize SdlWindowBackend::ShowForm(TForm& form)
 SdlWindowBackend::FormWindow* SdlWindowBackend::open(TForm& form, bool maximised)
 {
     const int display = currentDisplay();
-    SDL_Rect display_bounds = bounds_;
-    SDL_GetDisplayBounds(display, &display_bounds);
+    SDL_Rect displayBounds = bounds_;
+    SDL_GetDisplayBounds(display, &displayBounds);
     FormWindow* owner = windows_.empty() ? nullptr : windows_.back().get();
     auto w = std::make_unique<FormWindow>();
     w->form = &form;
@@ -180,10 +181,10 @@ SdlWindowBackend::FormWindow* SdlWindowBackend::open(TForm& form, bool maximised
         // Borderless at the display's bounds: what a bare X session (no window manager) shows
         // as full screen; a window manager is asked for full screen as well.
         flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN_DESKTOP;
-        x = display_bounds.x;
-        y = display_bounds.y;
-        width = display_bounds.w;
-        height = display_bounds.h;
+        x = displayBounds.x;
+        y = displayBounds.y;
+        width = displayBounds.w;
+        height = displayBounds.h;
     } else {
         if (form.GetBorderStyle() == bsNone)
             flags |= SDL_WINDOW_BORDERLESS;
@@ -195,10 +196,13 @@ SdlWindowBackend::FormWindow* SdlWindowBackend::open(TForm& form, bool maximised
     if (w->window)
         w->renderer = SDL_CreateRenderer(w->window, -1, 0);
     if (!w->renderer) {
-        std::string why = SDL_GetError();
+        // Said once; the form then goes without a window (no frame or input reaches it).
+        if (!openFailed_)
+            std::fprintf(stderr, "orvanta: cannot open a window: %s\n", SDL_GetError());
+        openFailed_ = true;
         if (w->window)
             SDL_DestroyWindow(w->window);
-        throw Exception(Utf8ToAnsi("Cannot open the window: " + why));
+        return nullptr;
     }
     w->id = SDL_GetWindowID(w->window);
     if (owner && !maximised && form.Modal())
@@ -391,7 +395,8 @@ void SdlWindowBackend::PresentForm(TForm& form, const raster::Surface& frame)
     if (!w) {
         if (!form.GetVisible())
             return;
-        w = open(form, form.GetWindowState() == wsMaximized);
+        if (!(w = open(form, form.GetWindowState() == wsMaximized)))
+            return;
     }
     if (!w->maximised) {
         int ww = 0, wh = 0;

@@ -79,4 +79,5 @@ private:
     std::vector<std::unique_ptr<FormWindow>> windows_;   // bottom to top
     std::deque<SDL_Event> pending_;                       // read while a window settled
     std::array<SDL_Cursor*, SDL_NUM_SYSTEM_CURSORS> cursors_{};
+    bool openFailed_ = false;   // a window could not be opened (said on standard error)
 };
