@@ -168,9 +168,8 @@ class DesktopTest:
         # The settings window: its client size, centred on the display (a window manager
         # puts its title bar above it).
         form = self.ref.settings
-        self.assertEqual((settings.width, settings.height), (632, 538))
-        frame = (form["width"] - settings.width) // 2
-        caption = form["height"] - settings.height - 2 * frame
+        frame, caption = 3, 20     # the headless screen's own frame and title bar around it
+        self.assertEqual((settings.width, settings.height), (form["width"] - 2 * frame, form["height"] - 2 * frame - caption))
         self.client_origin = (form["left"] + frame, form["top"] + frame + caption)
         self.assertLessEqual(abs(settings.x - (self.WIDTH - settings.width) // 2), 1)
         self.assertLessEqual(abs(settings.y - (self.HEIGHT - settings.height) // 2), 40 if self.WINDOW_MANAGER else 1)
