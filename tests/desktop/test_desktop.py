@@ -59,6 +59,7 @@ class DesktopTest:
 
     WIDTH, HEIGHT, WINDOW_MANAGER = 1280, 800, False
     POLISH_KEYS = False    # a Polish keyboard layout, the answers judged with the keys
+    CLOSE_BY_WINDOW_MANAGER = False   # the end through the window manager's close, not "Zakończ"
 
     @classmethod
     def setUpClass(cls):
@@ -212,7 +213,7 @@ class DesktopTest:
                              (settings.x, settings.y, settings.width, settings.height))
             self.assertTrue(poll(lambda: self.desktop.focused() == back.id, 5), "the focus is back on the settings")
 
-        if self.WINDOW_MANAGER:
+        if self.CLOSE_BY_WINDOW_MANAGER:
             # The close button of the window manager's title bar (Alt+F4 in openbox: the same
             # request to close) does what "Zakończ" does.
             self.desktop.key("alt+F4")
@@ -232,8 +233,9 @@ class Openbox(DesktopTest, unittest.TestCase):
 
 class SmallDisplay(DesktopTest, unittest.TestCase):
     """Smaller than the training's design size (800 x 600), with a window manager and a Polish
-    keyboard layout, the answers judged with the keys."""
-    WIDTH, HEIGHT, WINDOW_MANAGER, POLISH_KEYS = 800, 600, True, True
+    keyboard layout, the answers judged with the keys, the end by the window manager's close."""
+    WIDTH, HEIGHT, WINDOW_MANAGER = 800, 600, True
+    POLISH_KEYS = CLOSE_BY_WINDOW_MANAGER = True
 
 
 if __name__ == "__main__":
