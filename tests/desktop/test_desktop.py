@@ -7,6 +7,7 @@ control is drawn). One class a desktop: no window manager, openbox, a small disp
 
 import json
 import os
+import shutil
 import subprocess
 import tempfile
 import unittest
@@ -69,6 +70,10 @@ class DesktopTest:
         if missing:
             raise unittest.SkipTest("missing " + ", ".join(missing) + " (scripts/install-deps.sh installs them)")
         cls.ref = Reference(cls.WIDTH, cls.HEIGHT)
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.ref.folder, ignore_errors=True)
 
     def setUp(self):
         self.desktop = Desktop(self.WIDTH, self.HEIGHT, self.WINDOW_MANAGER)
