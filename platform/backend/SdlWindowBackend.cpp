@@ -271,26 +271,23 @@ BackendEvent SdlWindowBackend::NextEvent(double deadline)
     sweep();
     for (;;) {
         SDL_Event e;
-        int got;
+        bool got = false;
         if (!pending_.empty()) {
             e = pending_.front();
             pending_.pop_front();
-            got = 1;
-        } else if (std::isinf(deadline)) {
-            got = SDL_WaitEvent(&e);
+            got = true;
         } else {
-            double ms = (deadline - clock_.Now()) * 86400000.0;
-            if (ms <= 0) {
-                got = SDL_PollEvent(&e);
-                if (!got)
-                    return {};
-            } else {
-                got = SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(std::min(ms, 1e9))));
-            }
+            got = SDL_PollEvent(&e) != 0;
         }
         if (!got) {
-            if (!std::isinf(deadline) && clock_.Now() >= deadline)
+            double ms = std::isinf(deadline) ? kPollMs : (deadline - clock_.Now()) * 86400000.0;
+            if (ms <= 0)
                 return {};
+            // Polled in short steps rather than waited for: SDL's blocking wait on X11 wakes
+            // itself through a second connection to the display, whose message can reach a
+            // window this connection has just destroyed, which Xlib treats as fatal (seen as a
+            // crash right after a dialog closed).
+            SDL_Delay(static_cast<Uint32>(std::ceil(std::min(ms, kPollMs))));
             continue;
         }
         BackendEvent event = translate(e);

@@ -72,6 +72,9 @@ private:
     // The display the windows open on: that of the topmost window, else the first.
     int currentDisplay() const;
 
+    // How long a wait for input sleeps between two looks at the display's events.
+    static constexpr double kPollMs = 5;
+
     RealClock clock_;
     SDL_Rect bounds_{0, 0, 1024, 768};
     SDL_Rect usable_{0, 0, 1024, 768};
