@@ -28,8 +28,9 @@ const char* UsageText()
            "and kept in the history.\n"
            "\n"
            "  --headless      no display: virtual clock, sounds captured instead of played\n"
-           "  --screen WxH    the screen (window) size, 1024x768 by default; the settings window\n"
-           "                  (638x564) must fit on it\n"
+           "  --screen WxH    the headless screen's size, 1024x768 by default; the settings\n"
+           "                  window (638x564) must fit on it (with a display, the windows use\n"
+           "                  the display's own size)\n"
            "  --home DIR      the folder with kwz_Nomiga.dat (default: the executable's folder)\n"
            "  --module PATH   the module library (default: libkwz_Nomiga.so beside the executable)\n"
            "  --script FILE   headless input, one command a line (start, tick, key, click, type,\n"
@@ -70,6 +71,7 @@ bool ParseOptions(const std::vector<std::string>& args, HostOptions& o, std::str
                 error = "--screen wants WIDTHxHEIGHT (200 to 8192 pixels each), not \"" + size + "\"";
                 return false;
             }
+            o.screenGiven = true;
         } else if (a == "--home") {
             if (!value(o.home))
                 return false;

@@ -12,8 +12,9 @@ struct HostOptions {
     bool help = false;
     bool history = false;        // print the history of trainings and stop
     bool headless = false;       // no display: virtual clock, captured sound
-    int width = 1024;            // the screen (the window)
+    int width = 1024;            // the headless screen
     int height = 768;
+    bool screenGiven = false;    // --screen was given
     std::string home;            // where kwz_Nomiga.dat is looked for; empty: the executable's folder
     std::string modulePath;      // the module library; empty: the one beside the executable
     std::string script;          // headless input, one command a line

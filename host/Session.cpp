@@ -211,13 +211,20 @@ int HostSession::runWithModule(const std::vector<ScriptCommand>& commands)
         UseClock(&virtualClock);
     } else {
         try {
-            backend = std::make_unique<SdlWindowBackend>("Orvanta", options_.width, options_.height);
+            backend = std::make_unique<SdlWindowBackend>();
         } catch (const Exception& e) {
             std::fprintf(stderr, "orvanta: no window: %s (without a display, run with --headless)\n",
                          e.Message.c_str());
             return 1;
         }
-        device = std::make_unique<SdlSoundDevice>();
+        if (options_.screenGiven)
+            std::fprintf(stderr, "orvanta: --screen sets the headless screen; the windows use the display's size "
+                                 "(%dx%d)\n",
+                         backend->ScreenWidth(), backend->ScreenHeight());
+        auto sdlSound = std::make_unique<SdlSoundDevice>();
+        if (!sdlSound->IsOpen())
+            std::fprintf(stderr, "orvanta: no sound device could be opened; the trainings run silently\n");
+        device = std::move(sdlSound);
     }
 
     int status = 0;
@@ -242,17 +249,17 @@ int HostSession::runWithModule(const std::vector<ScriptCommand>& commands)
         module_.GetScriptInfo(&info);
         moduleId_ = Field(info.scriptId, sizeof info.scriptId);
         title_ = Field(info.title, sizeof info.title);
-        if (auto* window = dynamic_cast<SdlWindowBackend*>(backend.get()))
-            window->SetTitle(Utf8ToAnsi("Orvanta: " + title_));
 
         window_ = new THostSettingsWindow(app.get(), Utf8ToAnsi(title_));
         window_->OnStartTraining = [this] { startTraining(); };
-        // A screen smaller than the settings window would hide its buttons: no training could
-        // be started or the program ended from it.
-        if (status == 0 && (window_->GetWidth() > options_.width || window_->GetHeight() > options_.height)) {
+        // A headless screen smaller than the settings window would hide its buttons: no training
+        // could be started or the program ended from it. A real display that small still gets
+        // the window (its window manager may let the user move it), with a word of warning.
+        if (status == 0 && (window_->GetWidth() > backend->ScreenWidth() || window_->GetHeight() > backend->ScreenHeight())) {
             std::fprintf(stderr, "orvanta: the screen %dx%d is smaller than the settings window (%dx%d)\n",
-                         options_.width, options_.height, window_->GetWidth(), window_->GetHeight());
-            status = 2;
+                         backend->ScreenWidth(), backend->ScreenHeight(), window_->GetWidth(), window_->GetHeight());
+            if (headless)
+                status = 2;
         }
         std::set<TComponent*> ours;
         for (int i = 0; i < app->GetComponentCount(); ++i)

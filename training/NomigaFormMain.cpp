@@ -3,6 +3,8 @@
 
 #include "training/NomigaFormMain.h"
 
+#include <algorithm>
+
 #include "log/Log.h"
 #include "platform/sys/AppFolder.h"
 #include "platform/sys/Clock.h"
@@ -236,7 +238,36 @@ void TNomigaFormMain::FormResize(TObject*)
         l->Resize();
     Font->Size = MessageFontSize(cw, ch);
     sizeMessageLines();
+    relayoutTask();
     scenario.lastItemIndex = -1;
+}
+
+void TNomigaFormMain::relayoutTask()
+{
+    // The task on screen is laid out again from the new size, as if it had started at it: the
+    // caption and the row labels in the font for the size, under the photograph, the row
+    // spread out again (a revealed answer is the caption alone, centred), and the verdict
+    // centred above the photograph.
+    const int size = CaptionFontSize(GetClientWidth(), GetClientHeight());
+    const int rowTop = photo->getTop() + photo->getHeight() + photo->getHeight() / 12;
+    captionLabel->Font->Size = size;
+    for (auto* labels : {&leftLabels, &rightLabels})
+        for (TLabel* l : *labels) {
+            l->Font->Size = size;
+            l->Top = rowTop;
+        }
+    placeCaption();
+    if (scenario.currentTask.state != kRevealedState) {
+        const int kind = levelKind();
+        if (kind == 4)
+            captionLabel->Left = GetClientWidth() / 2 + photo->getWidth() / 2;
+        layoutRows(kind);
+    }
+    if (LDobrzeZle->Visible) {
+        int top = std::max((photo->getTop() - LDobrzeZle->GetHeight()) / 2, 0);
+        LDobrzeZle->SetBounds((GetWidth() - LDobrzeZle->GetWidth()) / 2, top, LDobrzeZle->GetWidth(),
+                              LDobrzeZle->GetHeight());
+    }
 }
 
 void TNomigaFormMain::sizeMessageLine(TLInfo* line, int top)

@@ -163,6 +163,10 @@ private:
     // --- message lines ---
     void sizeMessageLine(TLInfo* line, int top);
     void sizeMessageLines();
+    // Lays the task on screen out again for the form's size (after a resize).
+    void relayoutTask();
+    // The state of a task whose whole answer is shown (RevealAnswer).
+    static constexpr int kRevealedState = 6;
     void showMessage(const AnsiString& line1, const AnsiString& line2);
 
     bool supervised() const { return scenario.settings.supervised; }

@@ -43,6 +43,14 @@ void LineFont(TLabel* l, int size, bool bold, TColor color)
     f->SetColor(color);
 }
 
+// The font of a value label, whose width the panel gives: its height becomes the font's.
+void lineHeightFont(TLabel* l, int size, bool bold, TColor color)
+{
+    l->SetAutoSize(true);
+    LineFont(l, size, bold, color);
+    l->SetAutoSize(false);
+}
+
 } // namespace
 
 TLabel* ControlPanel::InfoLabel(int index) const
@@ -85,7 +93,49 @@ void ControlPanel::BuildInfoPanel()
     infoPanel = p;
 }
 
+void ControlPanel::placeInfoPanel()
+{
+    TPanel* p = infoPanel.get();
+    if (!p)
+        return;
+    const int W = GetWidth(), H = GetHeight();
+    p->SetBounds(8, 8, StatusPanelBox(W, H).width, H - 16);
+    for (int line = 1; line <= kInfoLines; ++line)
+        placeInfoLine(line);
+}
+
 void ControlPanel::AddInfoLine(int line, const AnsiString& caption)
+{
+    TPanel* p = infoPanel.get();
+    if (!p || line < 1 || line > kInfoLines)
+        return;
+    const LineInfo& info = kLines[line - 1];
+    if (line <= 6) {
+        auto* cap = new TLabel(p);
+        cap->SetName(info.captionName);
+        cap->SetParent(p);
+        cap->SetText(caption);
+        auto* value = new TLabel(p);
+        value->SetName(info.valueName);
+        value->SetParent(p);
+        value->SetText(AnsiString());
+        value->SetAutoSize(false);
+        infoLabels[static_cast<std::size_t>(2 * (line - 1))] = cap;
+        infoLabels[static_cast<std::size_t>(2 * (line - 1) + 1)] = value;
+    } else {
+        // The large level number: four times the line size, bold, centred across the panel.
+        auto* number = new TLabel(p);
+        number->SetName(info.valueName);
+        number->SetParent(p);
+        number->SetText(AnsiString());
+        number->SetAutoSize(false);
+        number->SetAlignment(taCenter);
+        infoLabels[kLevelNumber] = number;
+    }
+    placeInfoLine(line);
+}
+
+void ControlPanel::placeInfoLine(int line)
 {
     TPanel* p = infoPanel.get();
     if (!p || line < 1 || line > kInfoLines)
@@ -114,35 +164,22 @@ void ControlPanel::AddInfoLine(int line, const AnsiString& caption)
 
     const LineInfo& info = kLines[line - 1];
     if (line <= 6) {
-        auto* cap = new TLabel(p);
-        cap->SetName(info.captionName);
-        cap->SetParent(p);
+        TLabel* cap = infoLabels[static_cast<std::size_t>(2 * (line - 1))].get();
+        TLabel* value = infoLabels[static_cast<std::size_t>(2 * (line - 1) + 1)].get();
+        if (!cap || !value)
+            return;
         LineFont(cap, size, style.bold, clWindowText);
-        cap->SetText(caption);
         cap->SetBounds(8, style.top, cap->GetWidth(), cap->GetHeight());
-
-        auto* value = new TLabel(p);
-        value->SetName(info.valueName);
-        value->SetParent(p);
-        value->SetText(AnsiString());
-        LineFont(value, size, style.bold, info.valueColor);
-        value->SetAutoSize(false);
+        lineHeightFont(value, size, style.bold, info.valueColor);
         value->SetBounds(info.valueLeft, style.top, IW - info.valueLeft - 2, value->GetHeight());
-        infoLabels[static_cast<std::size_t>(2 * (line - 1))] = cap;
-        infoLabels[static_cast<std::size_t>(2 * (line - 1) + 1)] = value;
         return;
     }
-    // The large level number: four times the line size, bold, centred across the panel.
-    auto* number = new TLabel(p);
-    number->SetName(info.valueName);
-    number->SetParent(p);
-    number->SetText(AnsiString());
-    LineFont(number, 4 * size, true, info.valueColor);
-    number->SetAutoSize(false);
-    number->SetAlignment(taCenter);
+    TLabel* number = infoLabels[kLevelNumber].get();
+    if (!number)
+        return;
+    lineHeightFont(number, 4 * size, true, info.valueColor);
     const int h = number->GetHeight();
     number->SetBounds(info.valueLeft, IH / 2 - h / 2, IW - 8, h);
-    infoLabels[kLevelNumber] = number;
 }
 
 void ControlPanel::ApplyInfoMode(int mode)

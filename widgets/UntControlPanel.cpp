@@ -128,11 +128,13 @@ void ControlPanel::SetLayout(int layout, bool showSpeaker, bool showClock, int i
                              bool buttonsBoldFlag)
 {
     ClearLayout();
+    layout_ = 0;
     iconAreaPercent = std::max(iconPercent, kMinIconAreaPercent);
     verdictBold = verdictBoldFlag;
     buttonsBold = buttonsBoldFlag;
     if (layout != kLayoutIndependent && layout != kLayoutSupervised)
         return;
+    layout_ = layout;
     buildIconRow(layout, showSpeaker, showClock);
     if (layout == kLayoutIndependent)
         buildIndependent();
@@ -196,31 +198,72 @@ ControlButton* ControlPanel::makeButton(int kind)
 
 void ControlPanel::buildIndependent()
 {
-    const int W = GetWidth(), H = GetHeight();
-    Box box = NextButtonBox(W, H);
+    Box box = NextButtonBox(GetWidth(), GetHeight());
     ControlButton* next = makeButton(kindNext);
     next->SetBounds(box.left, box.top, box.width, next->GetHeight());
-    FitLimits limits = ButtonCaptionLimits(W, H);
-    FitButtonFonts(&next, 1, limits.width, limits.height);
-    next->SetBounds(box.left, box.top, box.width, box.height);
+    placeButtons();
 }
 
 void ControlPanel::buildSupervised()
 {
-    const int W = GetWidth(), H = GetHeight();
-    JudgingBoxes j = JudgingButtonBoxes(W, H);
+    JudgingBoxes j = JudgingButtonBoxes(GetWidth(), GetHeight());
     ControlButton* timeUp = makeButton(kindTimeUp);
     timeUp->SetBounds(j.timeUp.left, j.timeUp.top, j.timeUp.width, timeUp->GetHeight());
     ControlButton* correct = makeButton(kindCorrect);
     correct->SetBounds(j.correct.left, j.correct.top, j.correct.width, correct->GetHeight());
     ControlButton* wrong = makeButton(kindWrong);
     wrong->SetBounds(j.wrong.left, wrong->GetTop(), j.wrong.width, wrong->GetHeight());
+    placeButtons();
+}
+
+void ControlPanel::placeButtons()
+{
+    const int W = GetWidth(), H = GetHeight();
     FitLimits limits = ButtonCaptionLimits(W, H);
+    if (layout_ == kLayoutIndependent) {
+        if (ControlButton* next = Button(kindNext)) {
+            Box box = NextButtonBox(W, H);
+            FitButtonFonts(&next, 1, limits.width, limits.height);
+            next->SetBounds(box.left, box.top, box.width, box.height);
+        }
+        return;
+    }
+    ControlButton* correct = Button(kindCorrect);
+    ControlButton* wrong = Button(kindWrong);
+    ControlButton* timeUp = Button(kindTimeUp);
+    if (!correct || !wrong || !timeUp)
+        return;
+    JudgingBoxes j = JudgingButtonBoxes(W, H);
     ControlButton* fitted[] = {correct, wrong, timeUp};
     FitButtonFonts(fitted, 3, limits.width, limits.height);
     correct->SetBounds(j.correct.left, j.correct.top, j.correct.width, j.correct.height);
     wrong->SetBounds(j.wrong.left, j.wrong.top, j.wrong.width, j.wrong.height);
     timeUp->SetBounds(j.timeUp.left, j.timeUp.top, j.timeUp.width, j.timeUp.height);
+}
+
+void ControlPanel::placeIconRow()
+{
+    CClock* c = clock.get();
+    TImage* p = speakerPicture.get();
+    IconRow row = LayoutIconRow(layout_, GetWidth(), GetHeight(), iconAreaPercent, p != nullptr, c != nullptr);
+    const int s = row.iconSize;
+    if (c) {
+        c->SetSize(s);
+        c->SetBounds(row.clockLeft, row.top, s, s);
+    }
+    if (p)
+        p->SetBounds(row.speakerLeft, row.top, s, s);
+}
+
+void ControlPanel::Resize()
+{
+    TPanel::Resize();
+    if (!layout_)
+        return;
+    placeIconRow();
+    placeButtons();
+    placeInfoPanel();
+    placeVerdict();
 }
 
 void ControlPanel::FitButtonFonts(ControlButton* const* list, int count, int widthLimit, int heightLimit)
@@ -265,7 +308,6 @@ void ControlPanel::ShowVerdict(int kind)
     RemoveVerdict();
     for (int i = 0; i < GetControlCount(); ++i)
         GetControl(i)->Hide();
-    const int W = GetWidth(), H = GetHeight();
     auto* l = new TLabel(this);
     l->SetVisible(false);
     l->SetParent(this);
@@ -273,6 +315,23 @@ void ControlPanel::ShowVerdict(int kind)
     l->GetFont()->SetSize(1);
     if (verdictBold)
         l->GetFont()->SetStyle(TFontStyles{fsBold});
+    const VerdictInfo& v = kVerdicts[kind];
+    l->SetText(v.text);
+    l->GetFont()->SetColor(v.color);
+    verdictLabel = l;
+    placeVerdict();
+    if (kind != verdictNone)
+        l->Show();
+}
+
+void ControlPanel::placeVerdict()
+{
+    TLabel* l = verdictLabel.get();
+    if (!l)
+        return;
+    // The size that fits the longest verdict, whichever is shown, centred.
+    const int W = GetWidth(), H = GetHeight();
+    AnsiString text = l->GetText();
     l->SetText(kLongestVerdict);
     FitLimits limits = VerdictLimits(W, H);
     int size = FitVerdictSize(
@@ -282,14 +341,8 @@ void ControlPanel::ShowVerdict(int kind)
         },
         limits.width, limits.height);
     l->GetFont()->SetSize(size);
-    l->Show();
-    const VerdictInfo& v = kVerdicts[kind];
-    l->SetText(v.text);
-    l->GetFont()->SetColor(v.color);
-    if (kind == verdictNone)
-        l->Hide();
+    l->SetText(text);
     l->SetBounds((W - l->GetWidth()) / 2, (H - l->GetHeight()) / 2, l->GetWidth(), l->GetHeight());
-    verdictLabel = l;
 }
 
 void ControlPanel::RestoreControls(bool all)

@@ -133,9 +133,20 @@ public:
     ComponentRef<TPanel> infoPanel;
     std::array<ComponentRef<TLabel>, kInfoLabels> infoLabels;
 
+protected:
+    // A new size lays the bar's controls out again, as SetLayout would have built them at it.
+    void Resize() override;
+
 private:
     ControlButton* makeButton(int kind);
     void buildIconRow(int layout, bool showSpeaker, bool showClock);
+    // The places and fonts of what the layout built, for the bar's size.
+    void placeIconRow();
+    void placeButtons();
+    void placeVerdict();
+    void placeInfoPanel();
+    void placeInfoLine(int line);
+    int layout_ = 0;   // the layout built (0: none)
     void buildIndependent();
     void buildSupervised();
 };

@@ -1,12 +1,15 @@
 #include "platform/backend/SdlWindowBackend.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "platform/backend/SdlKeys.h"
 #include "platform/render/Surface.h"
 #include "platform/text/Cp1250.h"
 #include "platform/text/Exception.h"
+#include "platform/ui/Form.h"
 
 namespace {
 
@@ -52,59 +55,239 @@ int CursorIndex(int cursor)
 
 } // namespace
 
-SdlWindowBackend::SdlWindowBackend(const AnsiString& title, int width, int height)
-    : width_(width > 0 ? width : kDefaultWidth), height_(height > 0 ? height : kDefaultHeight)
+struct SdlWindowBackend::FormWindow {
+    // The form, held weakly: a form destroyed while shown leaves its window to the next sweep.
+    ComponentRef<TForm> form;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    Uint32 id = 0;
+    int textureWidth = 0, textureHeight = 0;
+    bool maximised = false;
+};
+
+SdlWindowBackend::SdlWindowBackend()
 {
+    // The program decides what closing its last window means (the settings window's close is
+    // "Zakończ"), and a full-screen training stays up when a dialog or another program takes
+    // the focus.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw Exception(Utf8ToAnsi(std::string("No display for the window: ") + SDL_GetError()));
-    window_ = SDL_CreateWindow(AnsiToUtf8(title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_,
-                               height_, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
-    if (window_)
-        renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (!renderer_) {
+    if (SDL_GetNumVideoDisplays() < 1) {
         std::string why = SDL_GetError();
-        if (window_)
-            SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw Exception(Utf8ToAnsi("Cannot open the window: " + why));
+        throw Exception(Utf8ToAnsi("No display for the window: " + why));
     }
-    SDL_GetWindowSize(window_, &width_, &height_);
+    SDL_GetDisplayBounds(0, &bounds_);
+    if (SDL_GetDisplayUsableBounds(0, &usable_) != 0 || usable_.w <= 0 || usable_.h <= 0)
+        usable_ = bounds_;
+    // The display's own pixels per inch, when it tells them, and 96 otherwise. A display
+    // coarser than 96 keeps 96, the size everything is designed at: its texts are never drawn
+    // smaller than on a common screen (the patients may read poorly).
+    float dpi = 0;
+    if (SDL_GetDisplayDPI(0, nullptr, &dpi, nullptr) == 0 && dpi > 96 && dpi <= 600)
+        ppi_ = static_cast<int>(std::lround(dpi));
     // Typed text is wanted only while an edit has the focus.
     SDL_StopTextInput();
 }
 
 SdlWindowBackend::~SdlWindowBackend()
 {
+    while (!windows_.empty())
+        close(windows_.back().get());
     for (SDL_Cursor* c : cursors_)
         if (c)
             SDL_FreeCursor(c);
-    if (texture_)
-        SDL_DestroyTexture(texture_);
-    SDL_DestroyRenderer(renderer_);
-    SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+SdlWindowBackend::FormWindow* SdlWindowBackend::find(const TForm& form) const
+{
+    for (const auto& w : windows_)
+        if (w->form.get() == &form)
+            return w.get();
+    return nullptr;
+}
+
+void SdlWindowBackend::sweep()
+{
+    for (std::size_t i = windows_.size(); i-- > 0;)
+        if (i < windows_.size() && !windows_[i]->form.get())
+            close(windows_[i].get());
+}
+
+SdlWindowBackend::FormWindow* SdlWindowBackend::findId(Uint32 windowId) const
+{
+    for (const auto& w : windows_)
+        if (w->id == windowId)
+            return w.get();
+    return nullptr;
+}
+
+SDL_Window* SdlWindowBackend::WindowOf(const TForm& form) const
+{
+    FormWindow* w = find(form);
+    return w ? w->window : nullptr;
+}
+
+int SdlWindowBackend::currentDisplay() const
+{
+    if (!windows_.empty()) {
+        int d = SDL_GetWindowDisplayIndex(windows_.back()->window);
+        if (d >= 0)
+            return d;
+    }
+    return 0;
+}
+
+WindowSize SdlWindowBackend::ShowForm(TForm& form)
+{
+    const bool maximised = form.GetWindowState() == wsMaximized;
+    FormWindow* w = find(form);
+    if (w && w->maximised != maximised) {
+        // Between full screen and a window of its own size: a new window, placed as such.
+        close(w);
+        w = nullptr;
+    }
+    if (w)
+        SDL_SetWindowTitle(w->window, AnsiToUtf8(form.GetText()).c_str());
+    // A window of the form's own size opens with its first frame: a form maximised in its
+    // OnShow (the training) never flashes up at its designed size first.
+    if (!maximised)
+        return {};
+    if (!w && !(w = open(form, true)))
+        return {};
+    WindowSize size;
+    if (SDL_GetRendererOutputSize(w->renderer, &size.width, &size.height) != 0)
+        SDL_GetWindowSize(w->window, &size.width, &size.height);
+    return size;
+}
+
+SdlWindowBackend::FormWindow* SdlWindowBackend::open(TForm& form, bool maximised)
+{
+    const int display = currentDisplay();
+    SDL_Rect displayBounds = bounds_;
+    SDL_GetDisplayBounds(display, &displayBounds);
+    FormWindow* owner = windows_.empty() ? nullptr : windows_.back().get();
+    auto w = std::make_unique<FormWindow>();
+    w->form = &form;
+    w->maximised = maximised;
+    Uint32 flags = SDL_WINDOW_HIDDEN;
+    int x, y, width, height;
+    if (maximised) {
+        // Borderless at the display's bounds: what a bare X session (no window manager) shows
+        // as full screen; a window manager is asked for full screen as well.
+        flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN_DESKTOP;
+        x = displayBounds.x;
+        y = displayBounds.y;
+        width = displayBounds.w;
+        height = displayBounds.h;
+    } else {
+        if (form.GetBorderStyle() == bsNone)
+            flags |= SDL_WINDOW_BORDERLESS;
+        x = y = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+        width = std::max(1, form.GetClientWidth());
+        height = std::max(1, form.GetClientHeight());
+    }
+    w->window = SDL_CreateWindow(AnsiToUtf8(form.GetText()).c_str(), x, y, width, height, flags);
+    if (w->window)
+        w->renderer = SDL_CreateRenderer(w->window, -1, 0);
+    if (!w->renderer) {
+        // Said once; the form then goes without a window (no frame or input reaches it).
+        if (!openFailed_)
+            std::fprintf(stderr, "orvanta: cannot open a window: %s\n", SDL_GetError());
+        openFailed_ = true;
+        if (w->window)
+            SDL_DestroyWindow(w->window);
+        return nullptr;
+    }
+    w->id = SDL_GetWindowID(w->window);
+    if (owner && !maximised && form.Modal())
+        SDL_SetWindowModalFor(w->window, owner->window);
+    windows_.push_back(std::move(w));
+    FormWindow& shown = *windows_.back();
+    SDL_ShowWindow(shown.window);
+    SDL_RaiseWindow(shown.window);
+    if (maximised)
+        settle(shown);
+    return &shown;
+}
+
+void SdlWindowBackend::settle(FormWindow& w)
+{
+    const Uint32 until = SDL_GetTicks() + 1000;
+    for (;;) {
+        SDL_PumpEvents();
+        SDL_Event e;
+        bool drawn = false;
+        while (SDL_PollEvent(&e)) {
+            pending_.push_back(e);
+            if (e.type == SDL_WINDOWEVENT && e.window.windowID == w.id &&
+                (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN))
+                drawn = true;
+        }
+        if (drawn || SDL_TICKS_PASSED(SDL_GetTicks(), until))
+            return;
+        SDL_Delay(2);
+    }
+}
+
+void SdlWindowBackend::close(FormWindow* w)
+{
+    auto it = std::find_if(windows_.begin(), windows_.end(), [w](const auto& p) { return p.get() == w; });
+    if (it == windows_.end())
+        return;
+    std::unique_ptr<FormWindow> gone = std::move(*it);
+    windows_.erase(it);
+    if (gone->texture)
+        SDL_DestroyTexture(gone->texture);
+    SDL_DestroyRenderer(gone->renderer);
+    SDL_DestroyWindow(gone->window);
+    // Whatever the display still sends about the window is of no use now.
+    pending_.erase(std::remove_if(pending_.begin(), pending_.end(),
+                                  [id = gone->id](const SDL_Event& e) {
+                                      return e.type == SDL_WINDOWEVENT && e.window.windowID == id;
+                                  }),
+                   pending_.end());
+    // The window below takes the focus back (a window manager is asked; without one the X
+    // server is told directly).
+    if (!windows_.empty()) {
+        SDL_RaiseWindow(windows_.back()->window);
+        SDL_SetWindowInputFocus(windows_.back()->window);
+    }
+}
+
+void SdlWindowBackend::HideForm(TForm& form)
+{
+    if (FormWindow* w = find(form))
+        close(w);
 }
 
 BackendEvent SdlWindowBackend::NextEvent(double deadline)
 {
+    sweep();
     for (;;) {
         SDL_Event e;
-        int got;
-        if (std::isinf(deadline)) {
-            got = SDL_WaitEvent(&e);
+        bool got = false;
+        if (!pending_.empty()) {
+            e = pending_.front();
+            pending_.pop_front();
+            got = true;
         } else {
-            double ms = (deadline - clock_.Now()) * 86400000.0;
-            if (ms <= 0) {
-                got = SDL_PollEvent(&e);
-                if (!got)
-                    return {};
-            } else {
-                got = SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(std::min(ms, 1e9))));
-            }
+            got = SDL_PollEvent(&e) != 0;
         }
         if (!got) {
-            if (!std::isinf(deadline) && clock_.Now() >= deadline)
+            double ms = std::isinf(deadline) ? kPollMs : (deadline - clock_.Now()) * 86400000.0;
+            if (ms <= 0)
                 return {};
+            // Polled in short steps rather than waited for: SDL's blocking wait on X11 wakes
+            // itself through a second connection to the display, whose message can reach a
+            // window this connection has just destroyed, which Xlib treats as fatal (seen as a
+            // crash right after a dialog closed).
+            SDL_Delay(static_cast<Uint32>(std::ceil(std::min(ms, kPollMs))));
             continue;
         }
         BackendEvent event = translate(e);
@@ -115,6 +298,24 @@ BackendEvent SdlWindowBackend::NextEvent(double deadline)
 
 BackendEvent SdlWindowBackend::translate(const SDL_Event& e)
 {
+    // A point in a window (window units) as the form's screen point (frame pixels).
+    auto place = [this](BackendEvent& m, Uint32 windowId, int x, int y) {
+        FormWindow* w = findId(windowId);
+        TForm* form = w ? w->form.get() : nullptr;
+        if (!form)
+            return false;
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(w->window, &ww, &wh);
+        if (ww > 0 && wh > 0 && w->textureWidth > 0 && w->textureHeight > 0) {
+            x = static_cast<int>(static_cast<long long>(x) * w->textureWidth / ww);
+            y = static_cast<int>(static_cast<long long>(y) * w->textureHeight / wh);
+        }
+        TPoint p = form->ClientToScreen({x, y});
+        m.x = p.x;
+        m.y = p.y;
+        m.form = form;
+        return true;
+    };
     switch (e.type) {
     case SDL_QUIT:
         return Event(EventKind::Quit);
@@ -136,98 +337,113 @@ BackendEvent SdlWindowBackend::translate(const SDL_Event& e)
             e.button.button != SDL_BUTTON_MIDDLE)
             return {};
         BackendEvent m = Event(e.type == SDL_MOUSEBUTTONDOWN ? EventKind::MouseDown : EventKind::MouseUp);
-        m.x = e.button.x;
-        m.y = e.button.y;
+        if (!place(m, e.button.windowID, e.button.x, e.button.y))
+            return {};
         m.button = e.button.button == SDL_BUTTON_LEFT ? mbLeft : e.button.button == SDL_BUTTON_RIGHT ? mbRight : mbMiddle;
         m.shift = ShiftOf(static_cast<Uint16>(SDL_GetModState())) | ButtonsHeld(SDL_GetMouseState(nullptr, nullptr));
         return m;
     }
     case SDL_MOUSEMOTION: {
         BackendEvent m = Event(EventKind::MouseMove);
-        m.x = e.motion.x;
-        m.y = e.motion.y;
+        if (!place(m, e.motion.windowID, e.motion.x, e.motion.y))
+            return {};
         m.shift = ShiftOf(static_cast<Uint16>(SDL_GetModState())) | ButtonsHeld(e.motion.state);
         return m;
     }
-    case SDL_WINDOWEVENT:
+    case SDL_WINDOWEVENT: {
+        FormWindow* w = findId(e.window.windowID);
+        if (!w || !w->form.get())
+            return {};
         switch (e.window.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-            if (e.window.data1 > 0 && e.window.data2 > 0 &&
-                (e.window.data1 != width_ || e.window.data2 != height_)) {
-                width_ = e.window.data1;
-                height_ = e.window.data2;
-                BackendEvent r = Event(EventKind::Resize);
-                r.width = width_;
-                r.height = height_;
-                return r;
-            }
-            return {};
+        case SDL_WINDOWEVENT_SIZE_CHANGED: {
+            // The window's size in frame pixels, as the display has made it.
+            BackendEvent r = Event(EventKind::Resize);
+            if (SDL_GetRendererOutputSize(w->renderer, &r.width, &r.height) != 0 || r.width <= 0 || r.height <= 0)
+                return {};
+            r.form = w->form.get();
+            // A window of a form's own size follows the form; only a full-screen form takes
+            // the window's size (a window manager's resize of the other kind is undone by the
+            // next frame).
+            return w->maximised ? r : BackendEvent{};
+        }
         case SDL_WINDOWEVENT_EXPOSED:
-            redraw();
+            redraw(*w);
             return {};
-        case SDL_WINDOWEVENT_CLOSE:
-            return Event(EventKind::Quit);
+        case SDL_WINDOWEVENT_CLOSE: {
+            BackendEvent c = Event(EventKind::Close);
+            c.form = w->form.get();
+            return c;
+        }
         default:
             return {};
         }
+    }
     default:
         return {};
     }
 }
 
-void SdlWindowBackend::Present(const raster::Surface& frame)
+void SdlWindowBackend::PresentForm(TForm& form, const raster::Surface& frame)
 {
     if (frame.empty())
         return;
-    if (!texture_ || textureWidth_ != frame.width() || textureHeight_ != frame.height()) {
-        if (texture_)
-            SDL_DestroyTexture(texture_);
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, frame.width(),
-                                     frame.height());
-        textureWidth_ = texture_ ? frame.width() : 0;
-        textureHeight_ = texture_ ? frame.height() : 0;
-        if (!texture_)
+    sweep();
+    FormWindow* w = find(form);
+    if (!w) {
+        if (!form.GetVisible())
             return;
-        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+        if (!(w = open(form, form.GetWindowState() == wsMaximized)))
+            return;
     }
-    SDL_UpdateTexture(texture_, nullptr, frame.bytes(), frame.pitch());
-    redraw();
+    if (!w->maximised) {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(w->window, &ww, &wh);
+        if (ww != frame.width() || wh != frame.height())
+            SDL_SetWindowSize(w->window, frame.width(), frame.height());
+    }
+    if (!w->texture || w->textureWidth != frame.width() || w->textureHeight != frame.height()) {
+        if (w->texture)
+            SDL_DestroyTexture(w->texture);
+        w->texture = SDL_CreateTexture(w->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                       frame.width(), frame.height());
+        w->textureWidth = w->texture ? frame.width() : 0;
+        w->textureHeight = w->texture ? frame.height() : 0;
+        if (!w->texture)
+            return;
+        SDL_SetTextureBlendMode(w->texture, SDL_BLENDMODE_NONE);
+    }
+    SDL_UpdateTexture(w->texture, nullptr, frame.bytes(), frame.pitch());
+    redraw(*w);
 }
 
-void SdlWindowBackend::redraw()
+void SdlWindowBackend::redraw(FormWindow& w)
 {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    if (texture_) {
-        SDL_Rect to{0, 0, textureWidth_, textureHeight_};
-        SDL_RenderCopy(renderer_, texture_, nullptr, &to);
+    SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(w.renderer);
+    if (w.texture) {
+        // One frame pixel for one window pixel, at the window's top-left.
+        SDL_Rect to{0, 0, w.textureWidth, w.textureHeight};
+        SDL_RenderCopy(w.renderer, w.texture, nullptr, &to);
     }
-    SDL_RenderPresent(renderer_);
+    SDL_RenderPresent(w.renderer);
 }
 
-bool SdlWindowBackend::ReadScreen(raster::Surface& out)
+bool SdlWindowBackend::ReadWindow(const TForm& form, raster::Surface& out)
 {
-    int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0)
+    FormWindow* w = find(form);
+    int width = 0, height = 0;
+    if (!w || SDL_GetRendererOutputSize(w->renderer, &width, &height) != 0 || width <= 0 || height <= 0)
         return false;
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    if (texture_) {
-        SDL_Rect to{0, 0, textureWidth_, textureHeight_};
-        SDL_RenderCopy(renderer_, texture_, nullptr, &to);
+    SDL_SetRenderDrawColor(w->renderer, 0, 0, 0, 255);
+    SDL_RenderClear(w->renderer);
+    if (w->texture) {
+        SDL_Rect to{0, 0, w->textureWidth, w->textureHeight};
+        SDL_RenderCopy(w->renderer, w->texture, nullptr, &to);
     }
-    out.resize(w, h);
-    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.bytes(), out.pitch()) == 0;
-    SDL_RenderPresent(renderer_);
+    out.resize(width, height);
+    bool ok = SDL_RenderReadPixels(w->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.bytes(), out.pitch()) == 0;
+    SDL_RenderPresent(w->renderer);
     return ok;
-}
-
-void SdlWindowBackend::SetFullScreen(bool on)
-{
-    if (on == fullScreen_)
-        return;
-    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
-        fullScreen_ = on;
 }
 
 void SdlWindowBackend::SetCursor(int cursor)
@@ -251,5 +467,3 @@ void SdlWindowBackend::SetTextInput(bool on)
     else
         SDL_StopTextInput();
 }
-
-void SdlWindowBackend::SetTitle(const AnsiString& title) { SDL_SetWindowTitle(window_, AnsiToUtf8(title).c_str()); }

@@ -1,54 +1,86 @@
 #pragma once
-// SdlWindowBackend: the real screen. One SDL2 window is the screen the forms are laid out on;
-// it goes full screen while a maximised form is shown. Its input arrives as virtual-key codes,
-// Windows-1250 text and mouse events in window pixels; the frames the application paints are
-// shown as they are, one window pixel for one frame pixel.
+// SdlWindowBackend: the real desktop. The screen is the display: its usable bounds and pixels
+// per inch (96 when the display does not say, or says fewer). Every shown top-level form is an SDL2 window of its own, showing the form's client
+// area one window pixel for one frame pixel (the window manager draws the frame and the title
+// bar):
+// - any other form: a window of its client size that the user cannot resize (borderless for a
+//   form without a border), opened with the form's first frame, centred on the display of the
+//   windows already open; a modal one is transient for (modal over) the window below it;
+// - a maximised form: a borderless window of the display's bounds, full screen; its form takes
+//   the size the window really has, and every later change of it (Resize events for the form);
+// - hiding or destroying a form closes its window, and the focus goes back to the window below.
+// Input arrives as virtual-key codes, Windows-1250 text and mouse events turned into the form's
+// screen coordinates (its client origin plus the point in the window, in frame pixels); the
+// close button of a window's title bar closes its form.
 
 #include <SDL.h>
 
 #include <array>
+#include <deque>
+#include <memory>
+#include <vector>
 
 #include "platform/sys/Clock.h"
 #include "platform/ui/Backend.h"
+#include "platform/ui/Component.h"
 
 class SdlWindowBackend final : public Backend {
 public:
-    static constexpr int kDefaultWidth = 1024;
-    static constexpr int kDefaultHeight = 768;
-
-    // Opens the window; raises Exception when there is no display to open it on.
-    explicit SdlWindowBackend(const AnsiString& title, int width = kDefaultWidth, int height = kDefaultHeight);
+    // Connects to the display; raises Exception when there is none.
+    SdlWindowBackend();
     ~SdlWindowBackend() override;
     SdlWindowBackend(const SdlWindowBackend&) = delete;
     SdlWindowBackend& operator=(const SdlWindowBackend&) = delete;
 
     BackendEvent NextEvent(double deadline) override;
-    void Present(const raster::Surface& frame) override;
-    int ScreenWidth() const override { return width_; }
-    int ScreenHeight() const override { return height_; }
+    // Not used: frames come one form at a time (PresentForm).
+    void Present(const raster::Surface&) override {}
+    int ScreenWidth() const override { return usable_.w; }
+    int ScreenHeight() const override { return usable_.h; }
+    int PixelsPerInch() const override { return ppi_; }
     Clock& GetClock() override { return clock_; }
-    void SetFullScreen(bool on) override;
     void SetCursor(int cursor) override;
     void SetTextInput(bool on) override;
 
-    void SetTitle(const AnsiString& title);
-    bool FullScreen() const { return fullScreen_; }
-    SDL_Window* Window() const { return window_; }
+    bool WindowPerForm() const override { return true; }
+    WindowSize ShowForm(TForm& form) override;
+    void HideForm(TForm& form) override;
+    void PresentForm(TForm& form, const raster::Surface& frame) override;
 
-    // Draws the last frame again and reads the window's pixels back (RGBA), as they are shown.
-    bool ReadScreen(raster::Surface& out);
+    // The display the screen is: its whole bounds and the part windows may use (without panels).
+    SDL_Rect DisplayBounds() const { return bounds_; }
+    // The form's window, or null when it has none; how many windows are open.
+    SDL_Window* WindowOf(const TForm& form) const;
+    std::size_t WindowCount() const { return windows_.size(); }
+    // Draws the form's last frame again and reads its window's pixels back (RGBA), as shown.
+    bool ReadWindow(const TForm& form, raster::Surface& out);
 
 private:
+    struct FormWindow;
+    FormWindow* find(const TForm& form) const;
+    FormWindow* findId(Uint32 windowId) const;
+    FormWindow* open(TForm& form, bool maximised);
+    void close(FormWindow* w);
+    // Closes the windows of forms destroyed while they were shown.
+    void sweep();
+    // Reads the display's events into `pending_` until the window is mapped and drawn, or a
+    // second has passed: what a maximised form is laid out from is then the window's real size.
+    void settle(FormWindow& w);
     // The event for an SDL event, or kind None for one the application does not see.
     BackendEvent translate(const SDL_Event& e);
-    void redraw();
+    void redraw(FormWindow& w);
+    // The display the windows open on: that of the topmost window, else the first.
+    int currentDisplay() const;
+
+    // How long a wait for input sleeps between two looks at the display's events.
+    static constexpr double kPollMs = 5;
 
     RealClock clock_;
-    SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
-    int textureWidth_ = 0, textureHeight_ = 0;
-    int width_, height_;
-    bool fullScreen_ = false;
+    SDL_Rect bounds_{0, 0, 1024, 768};
+    SDL_Rect usable_{0, 0, 1024, 768};
+    int ppi_ = 96;
+    std::vector<std::unique_ptr<FormWindow>> windows_;   // bottom to top
+    std::deque<SDL_Event> pending_;                       // read while a window settled
     std::array<SDL_Cursor*, SDL_NUM_SYSTEM_CURSORS> cursors_{};
+    bool openFailed_ = false;   // a window could not be opened (said on standard error)
 };

@@ -477,6 +477,35 @@ void ScreenPainter::Paint(Surface& frame)
     impl_->images.EndFrame();
 }
 
+void ScreenPainter::PaintWindows(const std::function<void(TForm&, const Surface&)>& present)
+{
+    impl_->images.BeginFrame();
+    TForm* active = impl_->app.ActiveForm();
+    TComboBox* open = impl_->app.DroppedDownCombo();
+    const HintState& hs = impl_->app.Hint();
+    for (TForm* f : impl_->screen.ZOrder()) {
+        // The client area only: the window manager draws the window's frame and title bar. The
+        // surface's origin puts the form's client origin at the frame's top-left, so the form is
+        // painted at its screen place as on the one screen.
+        const int w = std::max(1, f->GetClientWidth()), h = std::max(1, f->GetClientHeight());
+        if (windowFrame_.width() != w || windowFrame_.height() != h)
+            windowFrame_.resize(w, h, f->GetColor());
+        windowFrame_.resetClip();
+        TPoint client = f->ClientToScreen({0, 0});
+        windowFrame_.setOrigin({-client.x, -client.y});
+        PaintForm(windowFrame_, *f);
+        windowFrame_.resetClip();
+        windowFrame_.setOrigin({-client.x, -client.y});
+        if (open && open->Showing() && open->ParentForm() == f)
+            impl_->dropList(windowFrame_, *open);
+        if (hs.Visible && f == active)
+            impl_->hint(windowFrame_, hs);
+        windowFrame_.resetClip();
+        present(*f, windowFrame_);
+    }
+    impl_->images.EndFrame();
+}
+
 void ScreenPainter::PaintForm(Surface& frame, TForm& form)
 {
     TRect b = form.ScreenBounds();
@@ -504,4 +533,5 @@ void InstallPainter(TApplication& app, TScreen& screen)
 {
     auto painter = std::make_shared<ScreenPainter>(app, screen);
     app.Painter = [painter](Surface& frame) { painter->Paint(frame); };
+    app.FormsPainter = [painter](const TApplication::FramePresenter& present) { painter->PaintWindows(present); };
 }

@@ -9,6 +9,7 @@
 // paint handler called with a canvas on the surface. Disabled controls are drawn greyed.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "platform/render/Surface.h"
@@ -31,6 +32,10 @@ public:
 
     // The whole screen: `frame` gets the screen's size.
     void Paint(raster::Surface& frame);
+    // Every shown form in a frame of its own, bottom to top: its client area (the window of a
+    // form draws no frame or title bar of ours), with the open list of a combo box of it and,
+    // for the active form, the hint; each frame goes to `present` (valid during the call).
+    void PaintWindows(const std::function<void(TForm& form, const raster::Surface& frame)>& present);
     // One form at its place on the screen, with its frame and title bar.
     void PaintForm(raster::Surface& frame, TForm& form);
     // One control and its children, with the surface's origin at the control's top-left.
@@ -45,6 +50,7 @@ public:
 
 private:
     std::unique_ptr<Impl> impl_;
+    raster::Surface windowFrame_;
 };
 
 // Makes the application paint its frames with a painter of its own (kept inside the

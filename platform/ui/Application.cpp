@@ -87,7 +87,14 @@ AnsiString TApplication::HomeFolder() const
 void TApplication::PaintNow()
 {
     needsPaint_ = false;
-    if (!backend_ || !Painter)
+    if (!backend_)
+        return;
+    if (backend_->WindowPerForm()) {
+        if (FormsPainter)
+            FormsPainter([this](TForm& form, const raster::Surface& frame) { backend_->PresentForm(form, frame); });
+        return;
+    }
+    if (!Painter)
         return;
     int w = Screen ? Screen->GetWidth() : backend_->ScreenWidth();
     int h = Screen ? Screen->GetHeight() : backend_->ScreenHeight();
@@ -412,9 +419,17 @@ void TApplication::Dispatch(const BackendEvent& e)
         textInput(e);
         break;
     case EventKind::Resize:
-        if (Screen)
+        if (e.form)
+            e.form->WindowResized(e.width, e.height);
+        else if (Screen)
             Screen->SetSize(e.width, e.height);
         needsPaint_ = true;
+        break;
+    case EventKind::Close:
+        // The close button of a window's title bar: what the form's own close does, for the
+        // form that takes the input (a form under a modal one ignores it, as it does clicks).
+        if (e.form && formAccepts(e.form) && e.form->Showing())
+            e.form->Close();
         break;
     case EventKind::Quit:
         Terminate();
@@ -448,10 +463,17 @@ TControl* deepest(TControl* c, int x, int y)
 }
 } // namespace
 
-TControl* TApplication::ControlAt(int x, int y) const
+TControl* TApplication::ControlAt(int x, int y, TForm* window) const
 {
     if (!Screen)
         return nullptr;
+    if (window) {
+        if (!window->GetVisible() || !window->ScreenBounds().Contains(x, y))
+            return nullptr;
+        if (!formAccepts(window) || !window->GetEnabled())
+            return nullptr;
+        return deepest(window, x, y);
+    }
     std::vector<TForm*> forms = Screen->ZOrder();
     for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
         TForm* f = *it;
@@ -471,13 +493,13 @@ void TApplication::mouseDown(const BackendEvent& e)
     hideHint();
     hintDue_ = 0;
     if (TComboBox* open = droppedDown_.get()) {
-        if (open->ListMouseDown(e.x, e.y))
+        if ((!e.form || open->ParentForm() == e.form) && open->ListMouseDown(e.x, e.y))
             return;
         // A press outside the open list closes it; the press itself goes nowhere else.
         open->SetDroppedDown(false);
         return;
     }
-    TControl* target = ControlAt(e.x, e.y);
+    TControl* target = ControlAt(e.x, e.y, e.form);
     if (!target)
         return;
     if (TForm* form = target->ParentForm())
@@ -511,7 +533,7 @@ void TApplication::mouseUp(const BackendEvent& e)
     pointer_ = {e.x, e.y};
     buttons_ &= ~buttonBit(e.button);
     if (TComboBox* open = droppedDown_.get())
-        if (open->ListMouseUp(e.x, e.y))
+        if ((!e.form || open->ParentForm() == e.form) && open->ListMouseUp(e.x, e.y))
             return;
     if (TForm* f = closeBoxPressed_.get()) {
         closeBoxPressed_.reset();
@@ -539,8 +561,9 @@ void TApplication::mouseMove(const BackendEvent& e)
 {
     pointer_ = {e.x, e.y};
     if (TComboBox* open = droppedDown_.get())
-        open->ListMouseMove(e.x, e.y);
-    TControl* under = ControlAt(e.x, e.y);
+        if (!e.form || open->ParentForm() == e.form)
+            open->ListMouseMove(e.x, e.y);
+    TControl* under = ControlAt(e.x, e.y, e.form);
     if (under != hover_.get()) {
         if (TControl* old = hover_.get())
             old->MouseLeave();

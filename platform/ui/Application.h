@@ -107,6 +107,10 @@ public:
     virtual AnsiString HomeFolder() const;
     // Paints the whole screen into the frame (installed by whoever links the painter).
     std::function<void(raster::Surface& frame)> Painter;
+    // For a backend with a window per form: paints every shown top-level form into a frame of
+    // its own (its client area) and hands each, bottom to top, to `present`.
+    using FramePresenter = std::function<void(TForm& form, const raster::Surface& frame)>;
+    std::function<void(const FramePresenter& present)> FormsPainter;
     SoundDevice* Sound = nullptr;  // the sound device of the application, if any
 
     // Handles an exception that escaped an event handler; without one it is shown (ShowException).
@@ -135,8 +139,9 @@ public:
 
     // --- handling one event (the loop calls it; tests may too) ---
     void Dispatch(const BackendEvent& e);
-    // The deepest visible, enabled control at a screen point, or null.
-    TControl* ControlAt(int x, int y) const;
+    // The deepest visible, enabled control at a screen point, or null; with `window`, only
+    // within that form (the pointer is in its window, whatever lies above it on the screen).
+    TControl* ControlAt(int x, int y, TForm* window = nullptr) const;
     TPoint PointerPos() const { return pointer_; }
     TControl* Captured() const { return capture_.get(); }
     TControl* Hovered() const { return hover_.get(); }

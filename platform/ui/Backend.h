@@ -1,20 +1,29 @@
 #pragma once
 // Backend: where the event loop's input comes from and where its frames go.
 //
-// The application owns exactly one backend (TApplication::SetBackend). Two exist: a real SDL2
-// window and a headless one (scripted events, virtual clock, screenshots, control-tree dumps).
+// The application owns exactly one backend (TApplication::SetBackend). Two exist, showing the
+// forms in one of two ways:
+// - one screen (the headless backend: scripted events, virtual clock, screenshots, control-tree
+//   dumps): every shown form is painted into one frame of the whole screen, and Present gets it;
+// - a window per form (WindowPerForm(), the SDL2 desktop backend): every shown top-level form is
+//   a window of the display of its own. The form tells the backend when it is shown, changes or
+//   goes (ShowForm, HideForm); each frame is one form's client area, painted from that form alone
+//   (PresentForm); pointer events name the form whose window they came to.
 // The event loop asks for the next input event before a deadline and, before it waits, hands the
-// backend a freshly painted frame of the whole screen whenever the screen may have changed.
+// backend freshly painted frames whenever the screen may have changed.
 //
 // Hit-testing (which control is under the pointer), focus, Tab, the default and cancel buttons,
 // hints and key routing to forms all happen in the application; a backend only reports raw
-// events in screen coordinates and virtual-key codes.
+// events in screen coordinates and virtual-key codes. A window backend turns its window's pixels
+// into the form's screen coordinates (the form's client origin on the screen plus the point in
+// the window), so that the application's hit-testing sees exactly what the window shows.
 
 #include <cstdint>
 
 #include "platform/text/AnsiString.h"
 
 class Clock;
+class TForm;
 namespace raster {
 class Surface;   // RGBA pixels of the render library (platform/render/Surface.h)
 }
@@ -69,8 +78,10 @@ enum class EventKind : uint8_t {
     MouseUp,     // x, y, button, shift
     MouseMove,   // x, y, shift
     TextInput,   // text: the typed characters in Windows-1250 (after the KeyDown that made them)
-    Resize,      // width, height: the new screen (window) size in pixels
-    Quit,        // the window was closed or the script ended: the application terminates
+    Resize,      // width, height: the new screen size in pixels; with `form`, the new client
+                 // size of that form's window
+    Close,       // form: the user asked to close the form's window (its title bar's close button)
+    Quit,        // the program was asked to end or the script ended: the application terminates
 };
 
 struct BackendEvent {
@@ -81,6 +92,14 @@ struct BackendEvent {
     TMouseButton button = mbLeft;   // MouseDown, MouseUp
     AnsiString text;                // TextInput
     int width = 0, height = 0;      // Resize
+    // A window backend: the form whose window the event came to (mouse events, Resize, Close).
+    // Null: the one screen, where the pointer may be over any form.
+    TForm* form = nullptr;
+};
+
+// The client size of a form's window as the display really has it (0 x 0: not known).
+struct WindowSize {
+    int width = 0, height = 0;
 };
 
 class Backend {
@@ -97,7 +116,8 @@ public:
     // application's painter. The backend may keep it (for screenshots) until the next one.
     virtual void Present(const raster::Surface& frame) = 0;
 
-    // The size of the screen (the window) in pixels, and its pixels per inch.
+    // The size of the screen in pixels (a window backend: the display's usable bounds), and its
+    // pixels per inch.
     virtual int ScreenWidth() const = 0;
     virtual int ScreenHeight() const = 0;
     virtual int PixelsPerInch() const { return 96; }
@@ -105,8 +125,27 @@ public:
     // The clock the event loop runs on: the real clock for a window, a virtual one headless.
     virtual Clock& GetClock() = 0;
 
-    // A form was maximised (true) or restored (false): a window backend may go full screen.
+    // A shown form was maximised (true) or restored (false). The one screen notes it; a window
+    // backend learns it through ShowForm.
     virtual void SetFullScreen(bool /*on*/) {}
+
+    // --- a window per form ---
+    // True: every shown top-level form has a window of its own and frames come through
+    // PresentForm; false: one screen, frames through Present.
+    virtual bool WindowPerForm() const { return false; }
+    // A top-level form was shown, or changed while shown (maximised or restored, its caption):
+    // its window opens (that of a form not maximised may wait for the form's first frame) or
+    // follows. Returns the client size the window really has once the
+    // display has placed it, which a maximised form takes as its own (0 x 0: the form's size
+    // stands). The window of a shown maximised form is full screen.
+    virtual WindowSize ShowForm(TForm& /*form*/) { return {}; }
+    // A form was hidden: its window closes (nothing when it has none). A form destroyed while
+    // shown is not reported (the backend may be gone by then): a window backend holds its forms
+    // weakly and closes the windows of those that went.
+    virtual void HideForm(TForm& /*form*/) {}
+    // Shows one form's frame: its client area, painted from that form alone. A window that is
+    // not of the frame's size takes it (a form that changed its size while shown).
+    virtual void PresentForm(TForm& /*form*/, const raster::Surface& /*frame*/) {}
     // The screen cursor changed (a TCursor value, crDefault = 0 ...).
     virtual void SetCursor(int /*cursor*/) {}
     // An edit gained (true) or lost (false) the focus: a window backend starts or stops text input.

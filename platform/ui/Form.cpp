@@ -117,15 +117,51 @@ void TForm::SetWindowState(TWindowState v)
     // A change of the window state always reports a resize, also when the size stayed.
     if (v != wsMinimized && GetWidth() == oldW && GetHeight() == oldH)
         Resize();
-    if (GetVisible() && Application && Application->GetBackend())
+    if (GetVisible() && Application && Application->GetBackend()) {
         Application->GetBackend()->SetFullScreen(v == wsMaximized);
+        syncWindow();
+    }
     Invalidate();
 }
 
 void TForm::ScreenResized()
 {
-    if (windowState_ == wsMaximized && Screen)
+    // A form with a window of its own follows its window (WindowResized), not the screen.
+    if (windowState_ == wsMaximized && Screen && !hasWindow())
         TWinControl::SetBounds(0, 0, Screen->GetWidth(), Screen->GetHeight());
+}
+
+bool TForm::hasWindow() const
+{
+    return !GetParent() && Application && Application->GetBackend() && Application->GetBackend()->WindowPerForm();
+}
+
+void TForm::syncWindow()
+{
+    if (!hasWindow())
+        return;
+    Backend* backend = Application->GetBackend();
+    if (!GetVisible()) {
+        backend->HideForm(*this);
+        return;
+    }
+    WindowSize size = backend->ShowForm(*this);
+    if (windowState_ == wsMaximized && size.width > 0 && size.height > 0)
+        WindowResized(size.width, size.height);
+}
+
+void TForm::WindowResized(int clientWidth, int clientHeight)
+{
+    if (clientWidth <= 0 || clientHeight <= 0)
+        return;
+    int w = clientWidth + GetWidth() - GetClientWidth();
+    int h = clientHeight + GetHeight() - GetClientHeight();
+    if (w == GetWidth() && h == GetHeight())
+        return;
+    if (windowState_ == wsMaximized)
+        TWinControl::SetBounds(0, 0, w, h);
+    else
+        TWinControl::SetBounds(GetLeft(), GetTop(), w, h);
 }
 
 void TForm::SetActiveControl(TWinControl* c)
@@ -230,6 +266,9 @@ void TForm::SetVisible(bool v)
         if (windowState_ == wsMaximized && Application && Application->GetBackend())
             Application->GetBackend()->SetFullScreen(true);
         ComponentRef<TForm> self(this);
+        syncWindow();
+        if (!self)
+            return;
         focusFirst();
         if (!self)
             return;
@@ -238,6 +277,7 @@ void TForm::SetVisible(bool v)
             Fire(OnActivate, this);
     } else {
         TWinControl::SetVisible(false);
+        syncWindow();
         DoHide();
     }
 }

@@ -81,8 +81,11 @@ public:
 
     // Moves the focus to the next (or previous) control that takes it, in tab order.
     void SelectNext(bool forward = true);
-    // The screen changed size: a maximised form follows it.
+    // The screen changed size: a maximised form follows it (unless it has a window of its own).
     void ScreenResized();
+    // The form's own window (a backend with a window per form) has this client size now: the
+    // form takes it (a maximised one at the screen's origin), running OnResize when it changed.
+    void WindowResized(int clientWidth, int clientHeight);
 
     // Frame and title bar sizes of the bordered styles.
     static constexpr int kFrame = 3;
@@ -100,6 +103,10 @@ private:
     friend class TApplication;
     void placeForShow();
     void focusFirst();
+    // A top-level form on a backend with a window per form.
+    bool hasWindow() const;
+    // Tells the backend the form's state: its window opens, follows or closes.
+    void syncWindow();
 
     TBorderStyle borderStyle_ = bsSizeable;
     TWindowState windowState_ = wsNormal;

@@ -1,5 +1,6 @@
 // The window backend on a real X display. CTest runs this under xvfb-run; without a display
-// every test is skipped with the reason.
+// every test is skipped with the reason. What the display really did is read from the X server
+// itself (the window's attributes), not from what SDL reports.
 #include "platform/backend/SdlWindowBackend.h"
 
 #include <gtest/gtest.h>
@@ -8,12 +9,13 @@
 
 #include "platform/render/Painter.h"
 #include "platform/render/Surface.h"
+#include "platform/text/Cp1250.h"
+#include "platform/text/Exception.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Screen.h"
-#include "platform/text/Cp1250.h"
-#include "platform/text/Exception.h"
+#include "ServerGeometry.h"
 
 namespace {
 
@@ -27,7 +29,19 @@ protected:
         // between windows instead of reconnecting for each.
         static const bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
         ASSERT_TRUE(video) << SDL_GetError();
-        window = std::make_unique<SdlWindowBackend>("Test", 200, 150);
+        window = std::make_unique<SdlWindowBackend>();
+        Application = &app;
+        Screen = &screen;
+        app.SetBackend(window.get());
+        InstallPainter(app, screen);
+    }
+    void TearDown() override
+    {
+        for (int i = app.GetComponentCount() - 1; i >= 0; --i)
+            delete app.GetComponent(i);
+        app.SetBackend(nullptr);
+        Screen = nullptr;
+        Application = nullptr;
     }
     void Push(SDL_Event e)
     {
@@ -36,52 +50,145 @@ protected:
     }
     // The next event the application sees; a past deadline never waits.
     BackendEvent Next() { return window->NextEvent(window->GetClock().Now() - 1.0); }
+    void Drain()
+    {
+        while (Next().kind != EventKind::None) {
+        }
+    }
+    TForm* Dialog(int clientWidth, int clientHeight)
+    {
+        auto* form = new TForm(&app);
+        form->BorderStyle = bsSingle;
+        form->Position = poScreenCenter;
+        form->Caption = "Okno próbne"_a;
+        form->ClientWidth = clientWidth;
+        form->ClientHeight = clientHeight;
+        return form;
+    }
+
+    TApplication app;
+    TScreen screen;
     std::unique_ptr<SdlWindowBackend> window;
 };
 
-TEST_F(SdlWindowBackendTest, ShowsTheFramePixelForPixel)
+TEST_F(SdlWindowBackendTest, TheScreenIsTheDisplay)
 {
-    EXPECT_EQ(window->ScreenWidth(), 200);
-    EXPECT_EQ(window->ScreenHeight(), 150);
-    raster::Surface frame(200, 150, clBtnFace);
-    for (int y = 0; y < 50; ++y)
-        for (int x = 0; x < 100; ++x)
-            frame.at(x, y) = raster::ToPixel(clRed);
-    frame.at(199, 149) = raster::ToPixel(RGB(10, 20, 30));
-    window->Present(frame);
-    raster::Surface shown;
-    ASSERT_TRUE(window->ReadScreen(shown));
-    ASSERT_EQ(shown.width(), 200);
-    ASSERT_EQ(shown.height(), 150);
-    EXPECT_EQ(shown.colorAt(0, 0), clRed);
-    EXPECT_EQ(shown.colorAt(99, 49), clRed);
-    EXPECT_EQ(shown.colorAt(100, 49), clBtnFace);
-    EXPECT_EQ(shown.colorAt(199, 149), RGB(10, 20, 30));
+    SDL_Rect usable;
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
+    EXPECT_EQ(screen.GetWidth(), usable.w);
+    EXPECT_EQ(screen.GetHeight(), usable.h);
+    EXPECT_EQ(screen.GetPixelsPerInch(), 96) << "xvfb-run's server says 96 pixels per inch";
 }
 
-TEST_F(SdlWindowBackendTest, InputBecomesVirtualKeysTextAndMouseEvents)
+TEST_F(SdlWindowBackendTest, AFormIsAWindowOfItsClientSizeShowingItsFramePixelForPixel)
 {
-    while (Next().kind != EventKind::None) {
-    }  // whatever the window manager sent on opening
+    TForm* form = Dialog(200, 150);
+    form->Color = clBtnFace;
+    auto* ok = new TButton(form);
+    ok->Parent = form;
+    ok->SetBounds(0, 0, 100, 50);
+    form->Show();
+    app.PaintNow();
+    ServerGeometry g = GeometryOf(window->WindowOf(*form));
+    EXPECT_TRUE(g.viewable);
+    EXPECT_EQ(g.width, 200);
+    EXPECT_EQ(g.height, 150);
+    // Centred on the display by the window's own placement (no window manager here).
+    SDL_Rect b = window->DisplayBounds();
+    EXPECT_NEAR(g.x, b.x + (b.w - 200) / 2, 1);
+    EXPECT_NEAR(g.y, b.y + (b.h - 150) / 2, 1);
+    char title[64];
+    SDL_strlcpy(title, SDL_GetWindowTitle(window->WindowOf(*form)), sizeof title);
+    EXPECT_STREQ(title, "Okno próbne");
+
+    raster::Surface shown;
+    ASSERT_TRUE(window->ReadWindow(*form, shown));
+    ASSERT_EQ(shown.width(), 200);
+    ASSERT_EQ(shown.height(), 150);
+    // The client area only, from its top-left: no title bar or frame of ours.
+    raster::Surface own(200, 150);
+    app.FormsPainter([&](TForm& f, const raster::Surface& frame) {
+        if (&f == form)
+            own = frame;
+    });
+    EXPECT_EQ(shown.pixels(), own.pixels());
+    EXPECT_EQ(shown.colorAt(199, 149), clBtnFace);
+
+    form->Hide();
+    EXPECT_EQ(window->WindowOf(*form), nullptr);
+    EXPECT_EQ(window->WindowCount(), 0u);
+    // A form destroyed while shown: its window goes before the next wait for input.
+    form->Show();
+    app.PaintNow();
+    EXPECT_EQ(window->WindowCount(), 1u);
+    delete form;
+    Next();
+    EXPECT_EQ(window->WindowCount(), 0u);
+}
+
+TEST_F(SdlWindowBackendTest, AMaximisedFormIsFullScreenAtTheSizeTheXWindowReallyHas)
+{
+    TForm* settings = Dialog(300, 200);
+    settings->Show();
+    app.PaintNow();  // a window of the form's own size opens with its first frame
+    auto* training = new TForm(&app);
+    training->BorderStyle = bsNone;
+    int resizes = 0;
+    training->OnResize = [&](TObject*) { ++resizes; };
+    training->WindowState = wsMaximized;
+    training->Show();
+    SDL_Rect b = window->DisplayBounds();
+    ServerGeometry g = GeometryOf(window->WindowOf(*training));
+    EXPECT_TRUE(g.viewable);
+    EXPECT_EQ(g.x, b.x);
+    EXPECT_EQ(g.y, b.y);
+    EXPECT_EQ(g.width, b.w);
+    EXPECT_EQ(g.height, b.h);
+    // The form was laid out at that size before it was shown, not later.
+    EXPECT_EQ(training->GetWidth(), g.width);
+    EXPECT_EQ(training->GetHeight(), g.height);
+    EXPECT_GE(resizes, 1);
+
+    // Hidden, it leaves no full-screen window behind; the settings window is as it was.
+    training->Hide();
+    EXPECT_EQ(window->WindowOf(*training), nullptr);
+    ServerGeometry s = GeometryOf(window->WindowOf(*settings));
+    EXPECT_TRUE(s.viewable);
+    EXPECT_EQ(s.width, 300);
+    EXPECT_EQ(s.height, 200);
+}
+
+TEST_F(SdlWindowBackendTest, InputBecomesVirtualKeysTextAndMouseEventsOnTheFormsScreenPoints)
+{
+    TForm* form = Dialog(200, 150);
+    form->Show();
+    app.PaintNow();
+    Drain();  // whatever the display sent on opening
+    const Uint32 id = SDL_GetWindowID(window->WindowOf(*form));
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
-    e.key.windowID = SDL_GetWindowID(window->Window());
+    e.key.windowID = id;
     e.key.keysym.sym = SDLK_KP_MULTIPLY;
     e.key.keysym.scancode = SDL_SCANCODE_KP_MULTIPLY;
     e.key.keysym.mod = KMOD_LSHIFT;
     Push(e);
     SDL_Event t{};
     t.type = SDL_TEXTINPUT;
-    t.text.windowID = e.key.windowID;
+    t.text.windowID = id;
     SDL_strlcpy(t.text.text, "ą", sizeof t.text.text);
     Push(t);
     SDL_Event m{};
     m.type = SDL_MOUSEBUTTONDOWN;
-    m.button.windowID = e.key.windowID;
+    m.button.windowID = id;
     m.button.button = SDL_BUTTON_RIGHT;
     m.button.x = 12;
     m.button.y = 34;
     Push(m);
+    SDL_Event c{};
+    c.type = SDL_WINDOWEVENT;
+    c.window.windowID = id;
+    c.window.event = SDL_WINDOWEVENT_CLOSE;
+    Push(c);
     SDL_Event q{};
     q.type = SDL_QUIT;
     Push(q);
@@ -96,75 +203,81 @@ TEST_F(SdlWindowBackendTest, InputBecomesVirtualKeysTextAndMouseEvents)
     BackendEvent down = Next();
     EXPECT_EQ(down.kind, EventKind::MouseDown);
     EXPECT_EQ(down.button, mbRight);
-    EXPECT_EQ(down.x, 12);
-    EXPECT_EQ(down.y, 34);
+    EXPECT_EQ(down.form, form);
+    TPoint client = form->ClientToScreen({0, 0});
+    EXPECT_EQ(down.x, client.x + 12);
+    EXPECT_EQ(down.y, client.y + 34);
+    BackendEvent close = Next();
+    EXPECT_EQ(close.kind, EventKind::Close);
+    EXPECT_EQ(close.form, form);
     EXPECT_EQ(Next().kind, EventKind::Quit);
     EXPECT_EQ(Next().kind, EventKind::None);
 }
 
-TEST_F(SdlWindowBackendTest, FullScreenForAMaximisedForm)
+// The application's own loop on the windows: a click in the dialog's window hits the button
+// drawn there, although the dialog overlaps the window below it on the screen; the close button
+// of a title bar closes the modal form that takes the input, and only that one.
+TEST_F(SdlWindowBackendTest, ClicksAndClosesReachTheFormWhoseWindowTheyCameTo)
 {
-    window->SetFullScreen(true);
-    EXPECT_TRUE(window->FullScreen());
-    SDL_DisplayMode mode;
-    ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &mode), 0);
-    // The new size arrives as a resize event once the display server has applied it: the one
-    // wait of these tests on real time, a round trip to the X server, bounded to ten seconds.
-    BackendEvent e;
-    for (int i = 0; i < 200 && e.kind != EventKind::Resize; ++i)
-        e = window->NextEvent(window->GetClock().Now() + 0.05 / 86400.0);
-    ASSERT_EQ(e.kind, EventKind::Resize);
-    EXPECT_EQ(e.width, mode.w);
-    EXPECT_EQ(e.height, mode.h);
-    EXPECT_EQ(window->ScreenWidth(), mode.w);
-    window->SetFullScreen(false);
-    EXPECT_FALSE(window->FullScreen());
-}
-
-// The application's own loop on the window: its frame reaches the window, and a click on a
-// button (hit-tested by the application) ends the modal form.
-TEST_F(SdlWindowBackendTest, AModalFormInTheWindow)
-{
-    TApplication app;
-    TScreen screen;
-    Application = &app;
-    Screen = &screen;
-    app.SetBackend(window.get());
-    InstallPainter(app, screen);
-    auto* form = new TForm(&app);
-    form->BorderStyle = bsNone;
-    form->SetBounds(0, 0, 200, 150);
-    form->Color = clGreen;
-    auto* ok = new TButton(form);
-    ok->Parent = form;
+    TForm* owner = Dialog(400, 300);
+    auto* under = new TButton(owner);
+    under->Parent = owner;
+    under->SetBounds(0, 0, 400, 300);
+    int underClicks = 0;
+    under->OnClick = [&](TObject*) { ++underClicks; };
+    owner->Show();
+    app.PaintNow();
+    TForm* dialog = Dialog(200, 150);
+    auto* ok = new TButton(dialog);
+    ok->Parent = dialog;
     ok->SetBounds(50, 50, 80, 30);
     ok->ModalResult = mrOk;
+    Drain();
+    auto click = [&](TForm* form, int x, int y) {
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event m{};
+            m.type = type;
+            m.button.windowID = SDL_GetWindowID(window->WindowOf(*form));
+            m.button.button = SDL_BUTTON_LEFT;
+            m.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            m.button.x = x;
+            m.button.y = y;
+            Push(m);
+        }
+    };
+    int step = 0;
+    dialog->OnShow = [&](TObject*) {
+        app.PaintNow();
+        // The owner's window under the modal dialog: refused. Its close button: refused too.
+        click(owner, 60, 60);
+        SDL_Event c{};
+        c.type = SDL_WINDOWEVENT;
+        c.window.windowID = SDL_GetWindowID(window->WindowOf(*owner));
+        c.window.event = SDL_WINDOWEVENT_CLOSE;
+        Push(c);
+        click(dialog, 90, 65);
+        SDL_Event q{};
+        q.type = SDL_QUIT;  // ends the loop should the click go astray
+        Push(q);
+        ++step;
+    };
+    EXPECT_EQ(dialog->ShowModal(), mrOk);
+    EXPECT_EQ(step, 1);
+    EXPECT_EQ(underClicks, 0);
+    EXPECT_TRUE(owner->GetVisible());
+    EXPECT_EQ(window->WindowOf(*dialog), nullptr);
+    Drain();  // the quit that was not needed
 
-    while (Next().kind != EventKind::None) {
-    }
-    Uint32 id = SDL_GetWindowID(window->Window());
-    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-        SDL_Event m{};
-        m.type = type;
-        m.button.windowID = id;
-        m.button.button = SDL_BUTTON_LEFT;
-        m.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        m.button.x = 90;
-        m.button.y = 65;
-        Push(m);
-    }
-    SDL_Event q{};
-    q.type = SDL_QUIT;  // ends the loop should the click go astray
-    Push(q);
-    EXPECT_EQ(form->ShowModal(), mrOk);
-
-    raster::Surface shown;
-    ASSERT_TRUE(window->ReadScreen(shown));
-    EXPECT_EQ(shown.colorAt(5, 5), clGreen);
-    delete form;
-    app.SetBackend(nullptr);
-    Screen = nullptr;
-    Application = nullptr;
+    dialog->OnShow = [&](TObject*) {
+        app.PaintNow();
+        SDL_Event c{};
+        c.type = SDL_WINDOWEVENT;
+        c.window.windowID = SDL_GetWindowID(window->WindowOf(*dialog));
+        c.window.event = SDL_WINDOWEVENT_CLOSE;
+        Push(c);
+    };
+    EXPECT_EQ(dialog->ShowModal(), mrCancel);
+    EXPECT_FALSE(app.Terminated());
 }
 
 } // namespace

@@ -1,0 +1,194 @@
+"""A real X desktop for the host program: a private X server (Xvfb) on a free display, with or
+without a window manager (openbox), the host run in it, real pointer and key events (XTest,
+through xdotool), the X server's own view of the windows (xwininfo) and screenshots of the
+whole display (ImageMagick's import), as raw RGB bytes.
+
+Everything that waits polls for what it waits for in short steps, with a limit.
+"""
+
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+
+ORVANTA = os.environ.get("ORVANTA", "")
+TOOLS = ("Xvfb", "xdotool", "xwininfo", "xprop", "setxkbmap", "import", "convert")
+
+
+def missing_tools(window_manager=False):
+    return [t for t in TOOLS + (("openbox",) if window_manager else ()) if not shutil.which(t)]
+
+
+def poll(what, limit=10.0, step=0.05):
+    """what() until it gives something true, every `step` seconds for at most `limit` seconds;
+    the last value (None when it never gave one)."""
+    end = time.monotonic() + limit
+    while True:
+        value = what()
+        if value:
+            return value
+        if time.monotonic() >= end:
+            return None
+        time.sleep(step)
+
+
+class Image:
+    """RGB bytes, row after row."""
+
+    def __init__(self, width, height, data):
+        self.width, self.height, self.data = width, height, data
+
+    def pixel(self, x, y):
+        i = (y * self.width + x) * 3
+        return tuple(self.data[i:i + 3])
+
+    def crop(self, x, y, w, h):
+        rows = [self.data[((y + r) * self.width + x) * 3:((y + r) * self.width + x + w) * 3] for r in range(h)]
+        return Image(w, h, b"".join(rows))
+
+    def differing(self, other):
+        """How many pixels differ from those of an image of the same size."""
+        assert (self.width, self.height) == (other.width, other.height)
+        a, b = self.data, other.data
+        return sum(1 for i in range(0, len(a), 3) if a[i:i + 3] != b[i:i + 3])
+
+    def save(self, path):
+        subprocess.run(["convert", "-size", f"{self.width}x{self.height}", "-depth", "8", "rgb:-", path],
+                       input=self.data, check=True)
+
+
+def read_png(path):
+    size = subprocess.run(["identify", "-format", "%w %h", path], capture_output=True, text=True, check=True)
+    w, h = map(int, size.stdout.split())
+    data = subprocess.run(["convert", path, "-depth", "8", "rgb:-"], capture_output=True, check=True).stdout
+    return Image(w, h, data)
+
+
+class Geometry:
+    """An X window as the X server has it: the client area's place on the screen and size."""
+
+    def __init__(self, wid, x, y, width, height, name):
+        self.id, self.x, self.y, self.width, self.height, self.name = wid, x, y, width, height, name
+
+    def __repr__(self):
+        return f"<window {self.id} {self.name!r} {self.width}x{self.height}+{self.x}+{self.y}>"
+
+
+class Desktop:
+    """A private X server of the given size; with window_manager, openbox runs on it."""
+
+    def __init__(self, width, height, window_manager=False):
+        self.width, self.height = width, height
+        self.folder = tempfile.mkdtemp(prefix="orvanta-desktop-")
+        self.procs = []
+        read, write = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", f"{width}x{height}x24",
+                                 "-dpi", "96", "-nolisten", "tcp", "-noreset"],
+                                pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write)
+        self.procs.append(xvfb)
+        with os.fdopen(read) as f:
+            number = f.readline().strip()   # written once the server takes connections
+        if not number:
+            self.close()
+            raise RuntimeError("Xvfb did not start")
+        self.env = dict(os.environ, DISPLAY=":" + number, SDL_VIDEODRIVER="x11")
+        self.env.pop("WAYLAND_DISPLAY", None)
+        if window_manager:
+            self.procs.append(subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+                                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+            if not poll(self.window_manager_running, 10):
+                self.close()
+                raise RuntimeError("openbox did not start")
+
+    def run(self, *args, check=True):
+        return subprocess.run(list(args), env=self.env, capture_output=True, text=True, check=check)
+
+    def window_manager_running(self):
+        out = self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False).stdout
+        return "window id" in out
+
+    def close(self):
+        for p in reversed(self.procs):
+            if p.poll() is None:
+                p.terminate()
+                try:
+                    p.wait(5)
+                except subprocess.TimeoutExpired:
+                    p.kill()
+                    p.wait()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    # --- what the X server shows ---
+    def windows(self, name=None):
+        """The viewable windows of the host program, by name when given."""
+        found = self.run("xdotool", "search", "--onlyvisible", "--class", "orvanta", check=False).stdout.split()
+        out = []
+        for wid in found:
+            info = self.run("xwininfo", "-id", wid, check=False).stdout
+            if "IsViewable" not in info:
+                continue
+            value = {}
+            for line in info.splitlines():
+                key, _, rest = line.strip().partition(":")
+                value[key] = rest.strip()
+            title = info.split('"', 2)[1] if info.count('"') >= 2 else ""
+            if name is not None and title != name:
+                continue
+            out.append(Geometry(wid, int(value["Absolute upper-left X"]), int(value["Absolute upper-left Y"]),
+                                int(value["Width"]), int(value["Height"]), title))
+        return out
+
+    def focused(self):
+        return self.run("xdotool", "getwindowfocus", check=False).stdout.strip()
+
+    def screenshot(self):
+        data = subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"], env=self.env,
+                              capture_output=True, check=True).stdout
+        return Image(self.width, self.height, data)
+
+    # --- real input through XTest ---
+    def click(self, x, y):
+        self.run("xdotool", "mousemove", str(x), str(y), "click", "1")
+
+    def key(self, name):
+        self.run("xdotool", "key", name)
+
+
+class Host:
+    """The host program in a window of the desktop, with its own HOME and data folder."""
+
+    def __init__(self, desktop, *args):
+        self.desktop = desktop
+        home = os.path.join(desktop.folder, "home")
+        os.makedirs(home, exist_ok=True)
+        env = dict(desktop.env, HOME=home, XDG_DATA_HOME=os.path.join(home, "data"))
+        env.pop("APPDATA", None)
+        # SDL's X and GL libraries keep allocations LeakSanitizer cannot attribute.
+        env["ASAN_OPTIONS"] = "detect_leaks=0"
+        self.out = open(os.path.join(desktop.folder, "stdout.txt"), "w+")
+        self.err = open(os.path.join(desktop.folder, "stderr.txt"), "w+")
+        self.proc = subprocess.Popen([ORVANTA, *args], env=env, stdout=self.out, stderr=self.err)
+
+    def records(self):
+        import json
+        self.out.flush()
+        with open(self.out.name) as f:
+            return [json.loads(line) for line in f if line.startswith("{")]
+
+    def stderr(self):
+        with open(self.err.name) as f:
+            return f.read()
+
+    def wait(self, limit=10):
+        if poll(lambda: self.proc.poll() is not None, limit) is None:
+            return None
+        return self.proc.returncode
+
+    def close(self):
+        if self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait()
+        self.out.close()
+        self.err.close()
