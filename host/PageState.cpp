@@ -237,7 +237,7 @@ const TControl* RowLabel(const TControl* c)
         const TControl* o = parent->GetControl(i);
         if (o == c || !o->GetVisible())
             continue;
-        bool names = dynamic_cast<const TLabel*>(o) || KindOf(o) == Kind::Check;
+        bool names = dynamic_cast<const TLabel*>(o) || KindOf(o) == Kind::Check || KindOf(o) == Kind::Radio;
         if (!names || o->GetTop() > middle || o->GetTop() + o->GetHeight() < middle)
             continue;
         if (o->GetLeft() + 1 > c->GetLeft())
@@ -267,7 +267,7 @@ void Describe(const TWinControl* w, const TWinControl* page, std::vector<Setting
         const TControl* c = w->GetControl(i);
         if (KindOf(c) == Kind::Edit || KindOf(c) == Kind::Combo)
             if (const TControl* label = RowLabel(c); label && KindOf(label) == Kind::Check)
-                namesOfEdits.push_back(label);
+                namesOfEdits.push_back(label);  // shown with the value it switches
     }
     for (int i = 0; i < w->GetControlCount(); ++i) {
         const TControl* c = w->GetControl(i);
@@ -289,7 +289,9 @@ void Describe(const TWinControl* w, const TWinControl* page, std::vector<Setting
             const TControl* label = RowLabel(c);
             std::string name = label ? CaptionText(label) : group.title;
             std::string value = AnsiToUtf8(c->GetText());
-            if (label && KindOf(label) == Kind::Check && !static_cast<const TCheckBox*>(label)->GetChecked())
+            bool off = label && ((KindOf(label) == Kind::Check && !static_cast<const TCheckBox*>(label)->GetChecked()) ||
+                                 (KindOf(label) == Kind::Radio && !static_cast<const TRadioButton*>(label)->GetChecked()));
+            if (off)
                 value = "nie (" + value + ")";
             group.items.push_back(name.empty() ? value : name + ": " + value);
         }

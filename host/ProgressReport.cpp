@@ -9,8 +9,8 @@
 namespace {
 
 // The drawing area of every chart, in the SVG's own units (it scales to the page's width).
-constexpr double kWidth = 640, kHeight = 190;
-constexpr double kLeft = 46, kRight = 628, kTop = 14, kBottom = 160;
+constexpr double kWidth = 360, kHeight = 200;
+constexpr double kLeft = 38, kRight = 352, kTop = 10, kBottom = 166;
 
 std::string Num(double v)
 {
@@ -25,10 +25,12 @@ struct Series {
     std::vector<double> values;
 };
 
-// A step of the value axis that gives four to eight grid lines.
-double NiceStep(double range)
+// A step of the value axis that gives four to eight grid lines (whole numbers for counts).
+double NiceStep(double range, bool whole)
 {
     double raw = range / 5;
+    if (whole && raw <= 1)
+        return 1;
     double power = std::pow(10.0, std::floor(std::log10(raw)));
     for (double m : {1.0, 2.0, 2.5, 5.0, 10.0})
         if (m * power >= raw)
@@ -37,13 +39,13 @@ double NiceStep(double range)
 }
 
 std::string Chart(const std::string& id, const std::string& title, const std::vector<Series>& series, double top,
-                  bool bars, const std::vector<std::string>& labels, const std::string& unit)
+                  bool bars, bool whole, const std::vector<std::string>& labels, const std::string& unit)
 {
     std::size_t n = labels.size();
-    double step = NiceStep(top);
+    double step = NiceStep(top, whole);
     top = std::ceil(top / step) * step;
     auto x = [&](std::size_t i) {
-        return n <= 1 ? (kLeft + kRight) / 2 : kLeft + 14 + (kRight - kLeft - 28) * double(i) / double(n - 1);
+        return n <= 1 ? (kLeft + kRight) / 2 : kLeft + 12 + (kRight - kLeft - 24) * double(i) / double(n - 1);
     };
     auto y = [&](double v) { return kBottom - (kBottom - kTop) * std::clamp(v, 0.0, top) / top; };
 
@@ -63,8 +65,8 @@ std::string Chart(const std::string& id, const std::string& title, const std::ve
     s += "<line class=\"frame\" x1=\"" + Num(kLeft) + "\" x2=\"" + Num(kLeft) + "\" y1=\"" + Num(kTop) + "\" y2=\"" +
          Num(kBottom) + "\"/><line class=\"frame\" x1=\"" + Num(kLeft) + "\" x2=\"" + Num(kRight) + "\" y1=\"" +
          Num(kBottom) + "\" y2=\"" + Num(kBottom) + "\"/>\n";
-    // Training numbers along the bottom, thinned out to about a dozen.
-    std::size_t every = std::max<std::size_t>(1, (n + 11) / 12);
+    // Training numbers along the bottom, thinned out to about ten.
+    std::size_t every = std::max<std::size_t>(1, (n + 9) / 10);
     for (std::size_t i = 0; i < n; ++i)
         if (i % every == 0 || i + 1 == n)
             s += "<text class=\"axis\" x=\"" + Num(x(i)) + "\" y=\"" + Num(kBottom + 15) +
@@ -72,7 +74,7 @@ std::string Chart(const std::string& id, const std::string& title, const std::ve
     s += "\n<text class=\"axis\" x=\"" + Num((kLeft + kRight) / 2) + "\" y=\"" + Num(kHeight - 2) +
          "\" text-anchor=\"middle\">trening</text>\n";
 
-    double slot = n ? (kRight - kLeft - 28) / double(std::max<std::size_t>(1, n - 1)) : 0;
+    double slot = n ? (kRight - kLeft - 24) / double(std::max<std::size_t>(1, n - 1)) : 0;
     double barWidth = std::clamp(slot * 0.6 / double(series.size()), 3.0, 22.0);
     for (std::size_t k = 0; k < series.size(); ++k) {
         const Series& sr = series[k];
@@ -89,9 +91,11 @@ std::string Chart(const std::string& id, const std::string& title, const std::ve
             for (std::size_t i = 0; i < n; ++i)
                 points += Num(x(i)) + "," + Num(y(sr.values[i])) + " ";
             s += "<polyline class=\"line " + sr.css + "\" points=\"" + points + "\"/>\n";
+            // The first series' points larger, so that equal values of two series both show.
+            std::string radius = k == 0 ? "4.5" : "2.8";
             for (std::size_t i = 0; i < n; ++i)
                 s += "<circle class=\"point " + sr.css + "\" cx=\"" + Num(x(i)) + "\" cy=\"" + Num(y(sr.values[i])) +
-                     "\" r=\"3.5\"><title>" + labels[i] + ": " + HtmlEscape(DecimalComma(sr.values[i], 2)) +
+                     "\" r=\"" + radius + "\"><title>" + labels[i] + ": " + HtmlEscape(DecimalComma(sr.values[i], 2)) +
                      "</title></circle>";
         }
         s += "\n";
@@ -112,7 +116,7 @@ const char* kStyle = R"(
 body { font-family: "Liberation Sans", Arial, Helvetica, sans-serif; color: #1a1a1a; margin: 0 auto;
        max-width: 182mm; padding: 8mm 0; font-size: 11pt; line-height: 1.35; background: #fff; }
 h1 { font-size: 20pt; margin: 0 0 2mm; }
-h2 { font-size: 14pt; margin: 7mm 0 2mm; border-bottom: 1.5pt solid #2b5d8c; padding-bottom: 1mm; }
+h2 { font-size: 14pt; margin: 7mm 0 2mm; border-bottom: 1.5pt solid #777; padding-bottom: 1mm; }
 h3 { font-size: 11pt; margin: 3mm 0 1mm; }
 .facts { display: grid; grid-template-columns: auto 1fr; gap: 1mm 6mm; margin: 3mm 0; }
 .facts dt { font-weight: bold; }
@@ -123,9 +127,9 @@ figcaption { font-weight: bold; font-size: 10.5pt; margin-bottom: 1mm; }
 svg.chart { width: 100%; height: auto; display: block; }
 .grid { stroke: #d9d9d9; stroke-width: 0.8; }
 .frame { stroke: #555; stroke-width: 1; }
-.axis { font-size: 11px; fill: #333; }
+.axis { font-size: 10.5px; fill: #333; }
 .line { fill: none; stroke-width: 2; }
-.line.a { stroke: #2b5d8c; } .line.b { stroke: #c0392b; }
+.line.a { stroke: #2b5d8c; } .line.b { stroke: #c0392b; stroke-dasharray: 5 3; }
 circle.a { fill: #2b5d8c; } circle.b { fill: #fff; stroke: #c0392b; stroke-width: 2; }
 rect.a { fill: #2b5d8c; } rect.b { fill: #c0392b; }
 .legend { font-size: 9.5pt; margin-top: 1mm; }
@@ -218,10 +222,10 @@ std::string ProgressReportHtml(const ReportInfo& info, const std::vector<Trainin
             topTimeouts = std::max(topTimeouts, double(r.timeouts));
         }
         h += "<div class=\"charts\">\n";
-        h += Chart("chart-correct", "Odsetek poprawnych odpowiedzi", {correct}, 100, false, labels, "%");
-        h += Chart("chart-levels", "Poziom na początku i na końcu treningu", {start, stop}, topLevel + 1, false, labels, "");
-        h += Chart("chart-mean-time", "Średni czas odpowiedzi [s]", {mean}, topMean * 1.1, false, labels, "");
-        h += Chart("chart-timeouts", "Odpowiedzi po czasie", {timeouts}, topTimeouts, true, labels, "");
+        h += Chart("chart-correct", "Odsetek poprawnych odpowiedzi", {correct}, 100, false, false, labels, "%");
+        h += Chart("chart-levels", "Poziom na początku i na końcu treningu", {start, stop}, topLevel + 1, false, true, labels, "");
+        h += Chart("chart-mean-time", "Średni czas odpowiedzi [s]", {mean}, topMean * 1.1, false, false, labels, "");
+        h += Chart("chart-timeouts", "Odpowiedzi po czasie", {timeouts}, topTimeouts, true, true, labels, "");
         h += "</div>\n";
         if (charted.size() < rows.size())
             h += "<p class=\"note\">Treningi bez zadań (przerwane od razu) są tylko w tabeli.</p>\n";
