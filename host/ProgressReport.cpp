@@ -65,12 +65,12 @@ std::string Chart(const std::string& id, const std::string& title, const std::ve
     s += "<line class=\"frame\" x1=\"" + Num(kLeft) + "\" x2=\"" + Num(kLeft) + "\" y1=\"" + Num(kTop) + "\" y2=\"" +
          Num(kBottom) + "\"/><line class=\"frame\" x1=\"" + Num(kLeft) + "\" x2=\"" + Num(kRight) + "\" y1=\"" +
          Num(kBottom) + "\" y2=\"" + Num(kBottom) + "\"/>\n";
-    // Training numbers along the bottom, thinned out to about ten.
+    // Training numbers (as in the table) along the bottom, thinned out to about ten.
     std::size_t every = std::max<std::size_t>(1, (n + 9) / 10);
     for (std::size_t i = 0; i < n; ++i)
         if (i % every == 0 || i + 1 == n)
             s += "<text class=\"axis\" x=\"" + Num(x(i)) + "\" y=\"" + Num(kBottom + 15) +
-                 "\" text-anchor=\"middle\">" + std::to_string(i + 1) + "</text>";
+                 "\" text-anchor=\"middle\">" + labels[i].substr(0, labels[i].find('.')) + "</text>";
     s += "\n<text class=\"axis\" x=\"" + Num((kLeft + kRight) / 2) + "\" y=\"" + Num(kHeight - 2) +
          "\" text-anchor=\"middle\">trening</text>\n";
 
@@ -211,7 +211,7 @@ std::string ProgressReportHtml(const ReportInfo& info, const std::vector<Trainin
         double topLevel = 1, topMean = 1, topTimeouts = 1;
         for (std::size_t i = 0; i < charted.size(); ++i) {
             const TrainingRow& r = *charted[i];
-            labels.push_back(std::to_string(i + 1) + ". " + HtmlEscape(r.Minute()));
+            labels.push_back(std::to_string(charted[i] - rows.data() + 1) + ". " + HtmlEscape(r.Minute()));
             correct.values.push_back(r.CorrectShare());
             start.values.push_back(r.levelStart);
             stop.values.push_back(r.levelStop);
