@@ -166,10 +166,8 @@ bool Apply(TControl* c, const AnsiString& want, const std::vector<TControl*>& al
         auto* e = static_cast<TEdit*>(c);
         if (e->GetText() == want)
             return false;
-        if (e->GetReadOnly()) {
-            refused = true;
-            return false;
-        }
+        if (e->GetReadOnly())
+            return false;  // a display of other values: put back after them
         if (const TUpDown* ud = UpDownOf(e, all)) {
             int v = 0;
             int lo = std::min(ud->GetMin(), ud->GetMax()), hi = std::max(ud->GetMin(), ud->GetMax());
@@ -359,6 +357,11 @@ RestoreResult RestorePageState(TWinControl* page, const PageState& saved)
         if (!changed)
             break;
     }
+    // Read-only edits show what other controls make of their values (the band between the
+    // thresholds): they get the text they showed, which the user could not have changed.
+    for (const Wanted& w : wanted)
+        if (auto* e = dynamic_cast<TEdit*>(w.control); e && KindOf(e) == Kind::Edit && e->GetReadOnly())
+            e->Text = w.value;
     for (const Wanted& w : wanted)
         if (ValueOf(w.control) != w.value)
             result.refused.push_back(w.control->GetName());

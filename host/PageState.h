@@ -31,7 +31,8 @@ struct RestoreResult {
 // button checked, an up-down stepped arrow click by arrow click, a drop-down's item picked by
 // its text, an edit entered, given the text and left (numbers outside their up-down's range are
 // refused instead of raising the page's error box). Only enabled controls are changed, in
-// rounds (values, then switches) until nothing more changes, as a user would go about it.
+// rounds (values, then switches) until nothing more changes, as a user would go about it; a
+// read-only edit (a display of other values) gets its saved text last.
 RestoreResult RestorePageState(TWinControl* page, const PageState& saved);
 
 // The page in words for people (UTF-8): a group's title and its settings as "caption: value",
