@@ -15,7 +15,9 @@ packages=(
   espeak-ng sox                       # synthesized recordings and tones of the sample content
   fonts-noto-color-emoji pango1.0-tools imagemagick   # pictures of the sample content
   python3                             # the sample-content builder's scripts
-  nlohmann-json3-dev                  # reading the host's history file back (orvanta --history)
+  nlohmann-json3-dev                  # the host's history and patients' page states (JSON)
+  chromium                            # the progress report rendered in a real browser (tests)
+  xdg-utils                           # xdg-open: the report opened in the desktop's browser
 )
 
 missing=()
