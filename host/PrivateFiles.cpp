@@ -209,10 +209,11 @@ bool OpenWithDesktop(const std::string& path, std::string& error)
         errno = rc;
         return Fail(error, "cannot start xdg-open for", path);
     }
-    // xdg-open hands the file to the browser and ends soon; reap it when it has, without
-    // holding up the window.
-    int status = 0;
-    ::waitpid(pid, &status, WNOHANG);
+    // xdg-open hands the file to the browser and ends soon: it is not waited for (the window
+    // goes on), and the ones started earlier are reaped here once they have ended.
+    static std::vector<pid_t> started;
+    started.push_back(pid);
+    std::erase_if(started, [](pid_t p) { return ::waitpid(p, nullptr, WNOHANG) != 0; });
     return true;
 }
 
