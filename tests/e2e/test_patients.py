@@ -5,6 +5,7 @@ Chromium) and the CSV export."""
 import csv
 import json
 import os
+import re
 import shutil
 import stat
 import struct
@@ -351,6 +352,21 @@ class PatientTest(HostTest):
         for y in range(0, height, 7):
             self.assertEqual(rows[y][10], (255, 255, 255), y)
             self.assertEqual(rows[y][width - 10], (255, 255, 255), y)
+
+        # Printed: A4 pages (595 x 842 points), the five trainings on two of them.
+        pdf = os.path.join(self.folder, "report.pdf")
+        subprocess.run([chromium, "--headless", "--no-sandbox", "--disable-gpu", "--no-pdf-header-footer",
+                        "--user-data-dir=" + os.path.join(self.folder, "chromium"),
+                        "--print-to-pdf=" + pdf, "file://" + out],
+                       env=self.env(), capture_output=True, timeout=120, check=True)
+        with open(pdf, "rb") as f:
+            document = f.read()
+        boxes = re.findall(rb"/MediaBox\s*\[\s*0 0 ([0-9.]+) ([0-9.]+)\s*\]", document)
+        self.assertTrue(boxes)
+        for w, h in boxes:
+            self.assertAlmostEqual(float(w), 595.3, delta=1.5)
+            self.assertAlmostEqual(float(h), 841.9, delta=1.5)
+        self.assertLessEqual(len(re.findall(rb"/Type\s*/Page\b", document)), 2)
 
 
 if __name__ == "__main__":
