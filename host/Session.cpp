@@ -276,11 +276,6 @@ int HostSession::runWithModule(const std::vector<ScriptCommand>& commands)
             auto* page = static_cast<TControl*>(module_.GetPanelAddress());
             window_->EmbedPage(page);
             contentLoaded_ = init == 0;
-            if (!contentLoaded_) {
-                std::fprintf(stderr, "orvanta: the module could not load its content (kwz_Nomiga.dat in %s)\n",
-                             home_.c_str());
-                window_->SetSummary(Utf8ToAnsi("Nie udało się wczytać materiału ćwiczenia (kwz_Nomiga.dat)."), true);
-            }
             NoteDialogs();
 
             patients_ = std::make_unique<PatientChoice>(*window_, dynamic_cast<TWinControl*>(page), moduleId_, headless);
@@ -295,6 +290,14 @@ int HostSession::runWithModule(const std::vector<ScriptCommand>& commands)
                        !patients_->Choose(options_.patient, why)) {
                 std::fprintf(stderr, "orvanta: %s\n", why.c_str());
                 status = 2;
+            }
+            if (!contentLoaded_) {
+                std::fprintf(stderr, "orvanta: the module could not load its content (kwz_Nomiga.dat in %s)\n",
+                             home_.c_str());
+                // Above what the patient line said, which stays.
+                AnsiString said = patients_->Current() ? "\n" + window_->LPodsumowanie->Caption() : AnsiString();
+                window_->SetSummary(Utf8ToAnsi("Nie udało się wczytać materiału ćwiczenia (kwz_Nomiga.dat).") + said,
+                                    true);
             }
         }
         if (status == 0) {
