@@ -66,10 +66,10 @@ bool SavePageState(const std::string& path, const std::string& moduleId, const P
     bool missing = false;
     nlohmann::json doc;
     if (!privatefiles::ReadWholeFile(path, bytes, missing, error) || !ParseStates(bytes, doc)) {
-        if (!missing && !bytes.empty()) {
-            std::string kept;
-            privatefiles::KeepAside(path, kept, error);  // never written over: kept for a look
-        }
+        // A file that is there but cannot be read is never written over: kept for a look first.
+        std::string kept;
+        if (!missing && !privatefiles::KeepAside(path, kept, error))
+            return false;
         doc = nlohmann::json::object();
     }
     doc["format"] = 1;

@@ -181,8 +181,16 @@ bool KeepAside(const std::string& path, std::string& kept, std::string& error)
             kept = candidate;
             return true;
         }
-        if (errno != EEXIST)
-            return Fail(error, "cannot keep", path);
+        if (errno == EEXIST)
+            continue;
+        // A file system without hard links: renamed, when the name is still free.
+        if (::access(candidate.c_str(), F_OK) != 0 && errno == ENOENT) {
+            if (::rename(path.c_str(), candidate.c_str()) != 0)
+                return Fail(error, "cannot keep", path);
+            SyncFolder(fs::path(path).parent_path().string());
+            kept = candidate;
+            return true;
+        }
     }
     error = "too many damaged copies beside " + path;
     return false;
