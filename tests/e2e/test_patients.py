@@ -106,6 +106,10 @@ class PatientTest(HostTest):
         run = self.host(START + TO_LEVEL_3 + END, "--new-patient", "Anna Kowalska")
         self.assertEqual(run.status, 0, run.stderr)
         self.assertEqual((run.records[0]["LevelStart"], run.records[0]["LevelStop"]), (1, 3))
+        # The saved page is the training's parameter list, pair for pair.
+        with open(os.path.join(self.patient_folder("Anna Kowalska"), "page-state.json"), encoding="utf-8") as f:
+            saved = json.load(f)["modules"]["Nomiga"]["state"]
+        self.assertEqual(saved, dict(p.split("=", 1) for p in run.records[0]["Props"].split("; ") if p))
         run = self.host("click CkInformacjaSluchowa\n" + START + RIGHT + END, "--new-patient", "Bartosz Nowak")
         self.assertEqual(run.status, 0, run.stderr)
 
