@@ -1,5 +1,6 @@
 #include "host/History.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -49,7 +50,9 @@ bool AppendHistory(const std::string& path, const std::string& line, std::string
 
 std::string FormatDuration(double days)
 {
-    long long s = std::llround(std::max(0.0, days) * 86400.0);
+    // Beyond a hundred years a damaged record, not a training: shown as the most there is.
+    double seconds = std::isfinite(days) ? std::clamp(days * 86400.0, 0.0, 3.2e9) : 0.0;
+    long long s = std::llround(seconds);
     char buf[32];
     std::snprintf(buf, sizeof buf, "%lld:%02lld:%02lld", s / 3600, s / 60 % 60, s % 60);
     return buf;

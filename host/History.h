@@ -5,8 +5,11 @@
 // and "settings", the page the training ended with in words. Trainings under no patient go to
 // HistoryPath(), a patient's to the history file in the patient's folder.
 
+#include <cmath>
+#include <limits>
 #include <ostream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -29,13 +32,28 @@ std::string FormatDuration(double days);
 // warning on `err` naming the file and the line. False when the file exists but cannot be read
 // (a missing file is an empty history).
 bool ReadHistory(const std::string& path, std::vector<nlohmann::json>& records, std::ostream& err);
-// A member of a record, or `fallback` when it is missing or of another type.
+// A member of a record, or `fallback` when it is missing, of another type or (for a number) out
+// of the type's range: a damaged line gives no value rather than a wrong one.
 template <class T>
 T HistoryValue(const nlohmann::json& record, const char* key, T fallback)
 {
     auto it = record.find(key);
     if (it == record.end() || it->is_null())
         return fallback;
+    if constexpr (std::is_arithmetic_v<T>) {
+        if (!it->is_number())
+            return fallback;
+        double v = it->get<double>();
+        if (!std::isfinite(v))
+            return fallback;
+        if constexpr (std::is_integral_v<T>) {
+            if (v < static_cast<double>(std::numeric_limits<T>::min()) ||
+                v > static_cast<double>(std::numeric_limits<T>::max()))
+                return fallback;
+            if (it->is_number_float())
+                return static_cast<T>(v);
+        }
+    }
     try {
         return it->get<T>();
     } catch (const nlohmann::json::exception&) {

@@ -217,9 +217,10 @@ std::string ProgressReportHtml(const ReportInfo& info, const std::vector<Trainin
             stop.values.push_back(r.levelStop);
             mean.values.push_back(r.meanTime);
             timeouts.values.push_back(r.timeouts);
-            topLevel = std::max({topLevel, double(r.levelStart), double(r.levelStop)});
-            topMean = std::max(topMean, r.meanTime);
-            topTimeouts = std::max(topTimeouts, double(r.timeouts));
+            // Axes of sensible sizes whatever a damaged record says (the points are kept inside).
+            topLevel = std::clamp(std::max({topLevel, double(r.levelStart), double(r.levelStop)}), 1.0, 1000.0);
+            topMean = std::clamp(std::max(topMean, r.meanTime), 1.0, 3600.0);
+            topTimeouts = std::clamp(std::max(topTimeouts, double(r.timeouts)), 1.0, 10000.0);
         }
         h += "<div class=\"charts\">\n";
         h += Chart("chart-correct", "Odsetek poprawnych odpowiedzi", {correct}, 100, false, false, labels, "%");

@@ -49,6 +49,22 @@ TEST(History, LinesThatAreNoRecordAreSkippedAndNamed)
     EXPECT_TRUE(records.empty());
 }
 
+TEST(History, NumbersOutOfRangeGiveNoValue)
+{
+    std::vector<TrainingRow> rows = Rows(
+        R"({"date":"2026-12-31 09:00:00","Total":1e300,"Correct":-1e20,"LevelStart":2147483648,"LevelStop":3.7,)"
+        R"("TimeExp":"7","CzasPracy":1e300,"MeanTime":-1e308,"Score":1e38,"UsrBreak":true})"
+        "\n");
+    ASSERT_EQ(rows.size(), 1u);
+    const TrainingRow& r = rows[0];
+    EXPECT_EQ((std::vector<int>{r.total, r.correct, r.levelStart, r.levelStop, r.timeouts}),
+              (std::vector<int>{0, 0, 0, 3, 0}));
+    EXPECT_EQ(FormatDuration(1e300), "888888:53:20");  // the most a duration shows
+    // Whatever the record says, the report and the export are made.
+    EXPECT_NE(ProgressReportHtml({"x", "y"}, rows).find("</html>"), std::string::npos);
+    EXPECT_NE(TrainingsCsv(rows).find("2026-12-31 09:00"), std::string::npos);
+}
+
 TEST(Csv, PolishSpreadsheetForm)
 {
     std::string csv = TrainingsCsv(Rows(kTwo));
