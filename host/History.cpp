@@ -69,6 +69,13 @@ bool ReadHistory(const std::string& path, std::vector<nlohmann::json>& records, 
         err << "orvanta: " << error << "\n";
         return false;
     }
+    ParseHistory(bytes, path, records, err);
+    return true;
+}
+
+void ParseHistory(std::string_view bytes, const std::string& path, std::vector<nlohmann::json>& records,
+                  std::ostream& err)
+{
     std::size_t start = 0;
     for (int number = 1; start < bytes.size(); ++number) {
         std::size_t end = bytes.find('\n', start);
@@ -85,7 +92,6 @@ bool ReadHistory(const std::string& path, std::vector<nlohmann::json>& records, 
         }
         records.push_back(std::move(j));
     }
-    return true;
 }
 
 bool PrintHistory(const std::string& path, std::ostream& out, std::ostream& err)

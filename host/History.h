@@ -9,6 +9,7 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -32,6 +33,9 @@ std::string FormatDuration(double days);
 // warning on `err` naming the file and the line. False when the file exists but cannot be read
 // (a missing file is an empty history).
 bool ReadHistory(const std::string& path, std::vector<nlohmann::json>& records, std::ostream& err);
+// The same for the bytes of a history file named `path` in the warnings.
+void ParseHistory(std::string_view bytes, const std::string& path, std::vector<nlohmann::json>& records,
+                  std::ostream& err);
 // A member of a record, or `fallback` when it is missing, of another type or (for a number) out
 // of the type's range: a damaged line gives no value rather than a wrong one.
 template <class T>

@@ -9,7 +9,7 @@
 namespace {
 
 // The whole file, when it is a document of page states; null otherwise.
-bool ParseStates(const std::string& bytes, nlohmann::json& doc)
+bool ParseStates(std::string_view bytes, nlohmann::json& doc)
 {
     doc = nlohmann::json::parse(bytes, nullptr, false);
     if (doc.is_discarded() || !doc.is_object())
@@ -41,10 +41,18 @@ LoadedPageState LoadPageState(const std::string& path, const std::string& module
         loaded.damaged = !missing;
         return loaded;
     }
+    loaded = ParsePageState(bytes, moduleId);
+    if (loaded.damaged)
+        privatefiles::KeepAside(path, loaded.keptAs, error);
+    return loaded;
+}
+
+LoadedPageState ParsePageState(std::string_view bytes, const std::string& moduleId)
+{
+    LoadedPageState loaded;
     nlohmann::json doc;
     if (!ParseStates(bytes, doc)) {
         loaded.damaged = true;
-        privatefiles::KeepAside(path, loaded.keptAs, error);
         return loaded;
     }
     const auto& modules = doc["modules"];

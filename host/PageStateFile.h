@@ -9,6 +9,7 @@
 // kept beside under another name and counts as no saved state.
 
 #include <string>
+#include <string_view>
 
 #include "host/PageState.h"
 
@@ -21,6 +22,8 @@ struct LoadedPageState {
 
 // Reads the module's state. A damaged file is moved aside (`damaged`, `keptAs`).
 LoadedPageState LoadPageState(const std::string& path, const std::string& moduleId);
+// The module's state in the bytes of such a file: `found` and the state, or `damaged`.
+LoadedPageState ParsePageState(std::string_view bytes, const std::string& moduleId);
 // Writes the module's state, keeping the other modules' states of the file; `saved` is the time
 // as text. False with the reason when it cannot be written.
 bool SavePageState(const std::string& path, const std::string& moduleId, const PageState& state,
