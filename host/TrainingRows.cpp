@@ -1,7 +1,9 @@
 #include "host/TrainingRows.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "host/History.h"
 
@@ -52,19 +54,19 @@ std::string DecimalComma(double value, int decimals)
 {
     if (!std::isfinite(value))
         value = 0;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
-    std::string s = buf;
-    if (s.find('.') != std::string::npos) {
-        while (s.back() == '0')
-            s.pop_back();
-        if (s.back() == '.')
-            s.pop_back();
+    char buf[400];
+    int n = std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
+    n = std::clamp(n, 0, static_cast<int>(sizeof buf) - 1);
+    // Trailing zeros of the fraction go, and the point with them when nothing is left of it.
+    if (std::memchr(buf, '.', static_cast<std::size_t>(n))) {
+        while (n > 0 && buf[n - 1] == '0')
+            --n;
+        if (n > 0 && buf[n - 1] == '.')
+            --n;
     }
+    std::string s(buf, static_cast<std::size_t>(n));
     if (s == "-0")
-        s = "0";
-    for (char& c : s)
-        if (c == '.')
-            c = ',';
+        return "0";
+    std::replace(s.begin(), s.end(), '.', ',');
     return s;
 }
