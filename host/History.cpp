@@ -1,18 +1,22 @@
 #include "host/History.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "host/Patients.h"
+#include "host/PrivateFiles.h"
 #include "host/ResultsJson.h"
 #include "platform/text/Cp1250.h"
 #include "platform/text/DateTime.h"
 
 namespace fs = std::filesystem;
 
-std::string HistoryLine(const TRN_RESULTS& results, const std::string& moduleId, const std::string& title)
+std::string HistoryLine(const TRN_RESULTS& results, const std::string& moduleId, const std::string& title,
+                        const Patient* patient, const std::vector<SettingsGroup>* settings)
 {
     JsonWriter json;
     json.BeginObject()
@@ -21,93 +25,101 @@ std::string HistoryLine(const TRN_RESULTS& results, const std::string& moduleId,
         .Utf8(moduleId)
         .Key("title")
         .Utf8(title);
+    if (patient)
+        json.Key("patient").Utf8(patient->name).Key("patientId").Utf8(patient->id);
     WriteResultsMembers(json, results);
+    if (settings) {
+        json.Key("settings").BeginArray();
+        for (const SettingsGroup& g : *settings) {
+            json.BeginObject().Key("group").Utf8(g.title).Key("items").BeginArray();
+            for (const std::string& item : g.items)
+                json.Utf8(item);
+            json.EndArray().EndObject();
+        }
+        json.EndArray();
+    }
     json.EndObject();
     return json.str();
 }
 
 bool AppendHistory(const std::string& path, const std::string& line, std::string& error)
 {
-    std::error_code ec;
-    fs::create_directories(fs::path(path).parent_path(), ec);
-    std::ofstream out(path, std::ios::app | std::ios::binary);
-    if (!out) {
-        error = "cannot write " + path;
-        return false;
-    }
-    out << line << '\n';
-    out.flush();
-    if (!out) {
-        error = "cannot write " + path;
-        return false;
-    }
-    return true;
+    return privatefiles::MakePrivateFolder(fs::path(path).parent_path().string(), error) &&
+           privatefiles::AppendPrivateLine(path, line, error);
 }
 
 std::string FormatDuration(double days)
 {
-    long long s = std::llround(std::max(0.0, days) * 86400.0);
+    // Beyond a hundred years a damaged record, not a training: shown as the most there is.
+    double seconds = std::isfinite(days) ? std::clamp(days * 86400.0, 0.0, 3.2e9) : 0.0;
+    long long s = std::llround(seconds);
     char buf[32];
     std::snprintf(buf, sizeof buf, "%lld:%02lld:%02lld", s / 3600, s / 60 % 60, s % 60);
     return buf;
 }
 
-namespace {
-
-template <class T>
-T Get(const nlohmann::json& j, const char* key, T fallback)
+bool ReadHistory(const std::string& path, std::vector<nlohmann::json>& records, std::ostream& err)
 {
-    auto it = j.find(key);
-    if (it == j.end() || it->is_null())
-        return fallback;
-    try {
-        return it->get<T>();
-    } catch (const nlohmann::json::exception&) {
-        return fallback;
+    records.clear();
+    std::string bytes, error;
+    bool missing = false;
+    if (!privatefiles::ReadWholeFile(path, bytes, missing, error)) {
+        if (missing)
+            return true;
+        err << "orvanta: " << error << "\n";
+        return false;
+    }
+    ParseHistory(bytes, path, records, err);
+    return true;
+}
+
+void ParseHistory(std::string_view bytes, const std::string& path, std::vector<nlohmann::json>& records,
+                  std::ostream& err)
+{
+    std::size_t start = 0;
+    for (int number = 1; start < bytes.size(); ++number) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string::npos)
+            end = bytes.size();
+        std::string_view line(bytes.data() + start, end - start);
+        start = end + 1;
+        if (line.find_first_not_of(" \t\r") == std::string_view::npos)
+            continue;
+        nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
+        if (j.is_discarded() || !j.is_object()) {
+            err << "orvanta: " << path << ":" << number << ": not a training record, skipped\n";
+            continue;
+        }
+        records.push_back(std::move(j));
     }
 }
 
-} // namespace
-
 bool PrintHistory(const std::string& path, std::ostream& out, std::ostream& err)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (!fs::exists(path)) {
-            out << "No trainings recorded yet (" << path << ").\n";
-            return true;
-        }
-        err << "orvanta: cannot read " << path << "\n";
+    std::vector<nlohmann::json> records;
+    if (!ReadHistory(path, records, err))
         return false;
+    if (records.empty() && !fs::exists(path)) {
+        out << "No trainings recorded yet (" << path << ").\n";
+        return true;
     }
     char row[256];
     std::snprintf(row, sizeof row, "%-19s  %-8s  %-7s  %7s  %5s  %9s  %6s  %8s  %6s  %7s  %s\n", "date", "module",
                   "levels", "correct", "total", "time-outs", "pauses", "duration", "score", "percent", "broken off");
     out << row;
-    std::string line;
-    int rows = 0, bad = 0;
-    while (std::getline(in, line)) {
-        if (line.empty())
-            continue;
-        nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
-        if (j.is_discarded() || !j.is_object()) {
-            ++bad;
-            continue;
-        }
-        std::string levels = std::to_string(Get<int>(j, "LevelStart", 0)) + "-" + std::to_string(Get<int>(j, "LevelStop", 0));
-        if (Get<int>(j, "Total", 0) == 0)
+    for (const nlohmann::json& j : records) {
+        auto Get = [&j](const char* key, auto fallback) { return HistoryValue(j, key, fallback); };
+        std::string levels = std::to_string(Get("LevelStart", 0)) + "-" + std::to_string(Get("LevelStop", 0));
+        if (Get("Total", 0) == 0)
             levels = "-";
         std::snprintf(row, sizeof row, "%-19s  %-8s  %-7s  %7d  %5d  %9d  %6d  %8s  %6.1f  %7.0f  %s\n",
-                      Get<std::string>(j, "date", "?").c_str(), Get<std::string>(j, "module", "?").c_str(),
-                      levels.c_str(), Get<int>(j, "Correct", 0), Get<int>(j, "Total", 0), Get<int>(j, "TimeExp", 0),
-                      Get<int>(j, "Pauses", 0), FormatDuration(Get<double>(j, "CzasPracy", 0)).c_str(),
-                      Get<double>(j, "Score", 0), Get<double>(j, "Percent", 0),
-                      Get<int>(j, "UsrBreak", 0) ? "yes" : "no");
+                      Get("date", std::string("?")).c_str(), Get("module", std::string("?")).c_str(), levels.c_str(),
+                      Get("Correct", 0), Get("Total", 0), Get("TimeExp", 0), Get("Pauses", 0),
+                      FormatDuration(Get("CzasPracy", 0.0)).c_str(), Get("Score", 0.0), Get("Percent", 0.0),
+                      Get("UsrBreak", 0) ? "yes" : "no");
         out << row;
-        ++rows;
     }
+    std::size_t rows = records.size();
     out << rows << (rows == 1 ? " training" : " trainings") << " in " << path << "\n";
-    if (bad)
-        err << "orvanta: " << bad << (bad == 1 ? " line" : " lines") << " of " << path << " could not be read\n";
     return true;
 }

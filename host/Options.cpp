@@ -22,7 +22,9 @@ bool ParseSize(const std::string& text, int& width, int& height)
 const char* UsageText()
 {
     return "usage: orvanta [options]\n"
-           "       orvanta --history\n"
+           "       orvanta --history [--patient NAME]\n"
+           "       orvanta --report [--patient NAME] [--out FILE]\n"
+           "       orvanta --export-csv FILE [--patient NAME]\n"
            "Runs the naming exercise module: its settings page in the host's settings window,\n"
            "trainings started from there, every training's results printed as one JSON line\n"
            "and kept in the history.\n"
@@ -37,7 +39,14 @@ const char* UsageText()
            "                  select, updown, shot, dump; # begins a comment)\n"
            "  --trace FILE    JSON lines of sounds, dialogs, results, screenshots and dumps, each\n"
            "                  with the time in seconds since the start\n"
+           "  --patient NAME  the patient whose settings the page starts from and whose history\n"
+           "                  the trainings go to (with --history, --report, --export-csv: whose\n"
+           "                  trainings are shown); without it, trainings are kept under no patient\n"
+           "  --new-patient NAME  makes a new patient (and chooses it, unless --patient is given)\n"
            "  --history       print the trainings recorded so far as a table\n"
+           "  --report        write the progress report (one HTML page) and print where it is\n"
+           "  --out FILE      where --report writes (default: report.html in the patient's folder)\n"
+           "  --export-csv FILE  write the trainings as CSV for a spreadsheet (UTF-8, \";\")\n"
            "  --help          this text\n"
            "\n"
            "Exit status: 0 done; 1 the module or the window could not be opened; 2 wrong\n"
@@ -49,8 +58,9 @@ bool ParseOptions(const std::vector<std::string>& args, HostOptions& o, std::str
 {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= args.size() || args[i + 1].empty()) {
+        // A patient's name may be given empty: the patient list then says what a name needs.
+        auto value = [&](std::string& out, bool mayBeEmpty = false) {
+            if (i + 1 >= args.size() || (args[i + 1].empty() && !mayBeEmpty)) {
                 error = a + " needs a value";
                 return false;
             }
@@ -61,6 +71,22 @@ bool ParseOptions(const std::vector<std::string>& args, HostOptions& o, std::str
             o.help = true;
         } else if (a == "--history") {
             o.history = true;
+        } else if (a == "--report") {
+            o.report = true;
+        } else if (a == "--out") {
+            if (!value(o.out))
+                return false;
+        } else if (a == "--export-csv") {
+            if (!value(o.exportCsv))
+                return false;
+        } else if (a == "--patient") {
+            if (!value(o.patient, true))
+                return false;
+            o.patientGiven = true;
+        } else if (a == "--new-patient") {
+            if (!value(o.newPatient, true))
+                return false;
+            o.newPatientGiven = true;
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--screen") {
@@ -88,6 +114,23 @@ bool ParseOptions(const std::vector<std::string>& args, HostOptions& o, std::str
             error = "unknown argument \"" + a + "\"";
             return false;
         }
+    }
+    int reading = int(o.history) + int(o.report) + int(!o.exportCsv.empty());
+    if (reading > 1) {
+        error = "--history, --report and --export-csv are one at a time";
+        return false;
+    }
+    if (reading && o.newPatientGiven) {
+        error = "--new-patient makes a patient for trainings, not with --history, --report or --export-csv";
+        return false;
+    }
+    if (!o.out.empty() && !o.report) {
+        error = "--out says where --report writes: add --report";
+        return false;
+    }
+    if (o.newPatientGiven && !o.patientGiven) {
+        o.patient = o.newPatient;
+        o.patientGiven = true;
     }
     if (!o.script.empty() && !o.headless) {
         error = "--script drives the headless screen: add --headless";

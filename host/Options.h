@@ -2,7 +2,10 @@
 // The command line of orvanta.
 //
 //   orvanta [--headless] [--screen WxH] [--home DIR] [--module PATH] [--script FILE] [--trace FILE]
-//   orvanta --history
+//           [--patient NAME] [--new-patient NAME]
+//   orvanta --history [--patient NAME]
+//   orvanta --report [--patient NAME] [--out FILE]
+//   orvanta --export-csv FILE [--patient NAME]
 //   orvanta --help
 
 #include <string>
@@ -19,6 +22,13 @@ struct HostOptions {
     std::string modulePath;      // the module library; empty: the one beside the executable
     std::string script;          // headless input, one command a line
     std::string trace;           // JSON lines of what happened, with the time
+    bool patientGiven = false;   // --patient (or --new-patient alone): `patient` is chosen
+    std::string patient;         // the patient chosen (UTF-8)
+    bool newPatientGiven = false;
+    std::string newPatient;      // a patient made first (and chosen unless --patient names another)
+    bool report = false;         // write the progress report and stop
+    std::string out;             // where the report goes; empty: the patient's folder
+    std::string exportCsv;       // write the trainings as CSV to this file and stop
 };
 
 // Reads the arguments (without the program name). False with a message when they are wrong.

@@ -8,6 +8,7 @@
 
 #include "host/DataFolders.h"
 #include "host/History.h"
+#include "host/PatientChoice.h"
 #include "host/ResultsJson.h"
 #include "host/ScriptRunner.h"
 #include "host/SettingsWindow.h"
@@ -101,7 +102,12 @@ void HostSession::Results(const TRN_RESULTS& results)
     trace_.Write("results", [&](JsonWriter& j) { WriteResultsMembers(j, results); });
 
     std::string error;
-    if (!AppendHistory(HistoryPath(), HistoryLine(results, moduleId_, title_), error))
+    std::string path = patients_ ? patients_->HistoryFile() : HistoryPath();
+    const Patient* patient = patients_ && patients_->Current() ? &*patients_->Current() : nullptr;
+    std::vector<SettingsGroup> settings;
+    if (patients_)
+        settings = patients_->Settings();
+    if (!AppendHistory(path, HistoryLine(results, moduleId_, title_, patient, patients_ ? &settings : nullptr), error))
         std::fprintf(stderr, "orvanta: %s\n", error.c_str());
 
     TRN_RESULTS copy = results;
@@ -110,7 +116,7 @@ void HostSession::Results(const TRN_RESULTS& results)
     last_ = copy;
 }
 
-void HostSession::showSummary()
+void HostSession::showSummary(const std::string& note)
 {
     if (!window_)
         return;
@@ -134,7 +140,9 @@ void HostSession::showSummary()
     }
     if (!contentLoaded_)
         text += "\nMateriał ćwiczenia nie został wczytany.";
-    window_->SetSummary(Utf8ToAnsi(text), !contentLoaded_);
+    if (!note.empty())
+        text += "\n" + note;
+    window_->SetSummary(Utf8ToAnsi(text), !contentLoaded_ || !note.empty());
 }
 
 void HostSession::startTraining()
@@ -157,7 +165,8 @@ void HostSession::startTraining()
     // The patient may go on pressing Enter after the end: it must not start the next training.
     if (window_ && window_->ActiveControl == window_->BRozpocznij)
         window_->ActiveControl = nullptr;
-    showSummary();
+    // The module has written where the training ended into the page: the next one starts there.
+    showSummary(patients_ ? patients_->AfterTraining() : std::string());
 }
 
 int HostSession::Run()
@@ -271,15 +280,34 @@ int HostSession::runWithModule(const std::vector<ScriptCommand>& commands)
             trace_.Write("init", [&](JsonWriter& json) { json.Member("result", init).Key("title").Utf8(title_); });
             module_.SetCallbackFunction(&ResultsCallback);
             module_.GetPropFormAddress();
-            window_->EmbedPage(static_cast<TControl*>(module_.GetPanelAddress()));
+            auto* page = static_cast<TControl*>(module_.GetPanelAddress());
+            window_->EmbedPage(page);
             contentLoaded_ = init == 0;
+            NoteDialogs();
+
+            patients_ = std::make_unique<PatientChoice>(*window_, dynamic_cast<TWinControl*>(page), moduleId_, headless);
+            patients_->OnReport = [this](const std::string& file) {
+                trace_.Write("report", [&](JsonWriter& json) { json.Key("file").Utf8(file); });
+            };
+            std::string why;
+            if (options_.newPatientGiven && !patients_->Create(options_.newPatient, why)) {
+                std::fprintf(stderr, "orvanta: %s\n", why.c_str());
+                status = 2;
+            } else if (options_.patientGiven && !(options_.newPatientGiven && options_.patient == options_.newPatient) &&
+                       !patients_->Choose(options_.patient, why)) {
+                std::fprintf(stderr, "orvanta: %s\n", why.c_str());
+                status = 2;
+            }
             if (!contentLoaded_) {
                 std::fprintf(stderr, "orvanta: the module could not load its content (kwz_Nomiga.dat in %s)\n",
                              home_.c_str());
-                window_->SetSummary(Utf8ToAnsi("Nie udało się wczytać materiału ćwiczenia (kwz_Nomiga.dat)."), true);
+                // Above what the patient line said, which stays.
+                AnsiString said = patients_->Current() ? "\n" + window_->LPodsumowanie->Caption() : AnsiString();
+                window_->SetSummary(Utf8ToAnsi("Nie udało się wczytać materiału ćwiczenia (kwz_Nomiga.dat).") + said,
+                                    true);
             }
-            NoteDialogs();
-
+        }
+        if (status == 0) {
             if (headless) {
                 runner = std::make_unique<ScriptRunner>(*this, commands, options_.script);
                 headless->Feeder = [&](HeadlessBackend& b) { runner->Feed(b); };
@@ -290,6 +318,7 @@ int HostSession::runWithModule(const std::vector<ScriptCommand>& commands)
                 headless->Feeder = nullptr;
         }
 
+        patients_.reset();
         module_.FinalizeScriptForms();
         // Whatever the module left on the application goes while its code is still loaded.
         for (int i = app->GetComponentCount() - 1; i >= 0; --i) {

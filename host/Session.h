@@ -13,6 +13,7 @@
 #include "host/Script.h"
 #include "host/Trace.h"
 
+class PatientChoice;
 class TApplication;
 class THostSettingsWindow;
 
@@ -42,7 +43,7 @@ public:
 private:
     int runWithModule(const std::vector<ScriptCommand>& commands);
     void startTraining();
-    void showSummary();
+    void showSummary(const std::string& note);
 
     HostOptions options_;
     ModuleLibrary module_;
@@ -58,4 +59,6 @@ private:
     std::size_t dialogsTraced_ = 0;
     // What the summary shows of the last training: empty until the module reports it.
     std::optional<TRN_RESULTS> last_;
+    // The patient chosen and the saving of the page for them (while the window is there).
+    std::unique_ptr<PatientChoice> patients_;
 };

@@ -34,6 +34,7 @@ THostSettingsWindow::THostSettingsWindow(TComponent* owner, const AnsiString& ti
     LTytul->Left = kMargin;
     LTytul->Top = kMargin;
 
+
     PStrona = new TPanel(this);
     PStrona->Name = "PStrona";
     PStrona->Parent = this;
@@ -67,6 +68,47 @@ THostSettingsWindow::THostSettingsWindow(TComponent* owner, const AnsiString& ti
         if (OnStartTraining)
             OnStartTraining();
     };
+
+    BPostepy = new TButton(this);
+    BPostepy->Name = "BPostepy";
+    BPostepy->Parent = this;
+    BPostepy->Caption = "Postępy"_a;
+    BPostepy->SetBounds(kMargin, buttonsTop, 100, kButtonHeight);
+    BPostepy->OnClick = [this](TObject*) {
+        if (OnProgress)
+            OnProgress();
+    };
+
+    // The patient line, at the right of the title row; after the buttons in the Tab order, so
+    // that the window starts with the focus where it always did.
+    BNowyPacjent = new TButton(this);
+    BNowyPacjent->Name = "BNowyPacjent";
+    BNowyPacjent->Parent = this;
+    BNowyPacjent->Caption = "Nowy pacjent...";
+    BNowyPacjent->SetBounds(kMargin + kPageWidth - 110, kMargin, 110, 25);
+    BNowyPacjent->OnClick = [this](TObject*) {
+        if (OnNewPatient)
+            OnNewPatient();
+    };
+    CBPacjent = new TComboBox(this);
+    CBPacjent->Name = "CBPacjent";
+    CBPacjent->Parent = this;
+    CBPacjent->Style = csDropDownList;
+    CBPacjent->DropDownCount = 12;
+    CBPacjent->SetBounds(BNowyPacjent->Left - 6 - 190, kMargin + 2, 190, 21);
+    CBPacjent->OnSelect = [this](TObject*) {
+        if (OnPatientPicked)
+            OnPatientPicked(CBPacjent->ItemIndex);
+    };
+    LPacjent = new TLabel(this);
+    LPacjent->Name = "LPacjent";
+    LPacjent->Parent = this;
+    LPacjent->Caption = "Pacjent:";
+    LPacjent->SetBounds(CBPacjent->Left - 6 - 48, kMargin + 5, 48, 16);
+    if (LTytul->Left + LTytul->Width > LPacjent->Left - 8) {
+        LTytul->AutoSize = false;
+        LTytul->Width = LPacjent->Left - 8 - LTytul->Left;
+    }
 }
 
 void THostSettingsWindow::EmbedPage(TControl* page)

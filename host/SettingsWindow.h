@@ -1,10 +1,12 @@
 #pragma once
-// The host's settings window: the module's title, its settings page embedded below it, a short
-// summary of the last training, and the two buttons "Rozpocznij trening" and "Zakończ".
+// The host's settings window: the module's title and the patient line (the patients' drop-down
+// and "Nowy pacjent..."), the module's settings page embedded below them, a short summary of the
+// last training, and the buttons "Postępy", "Rozpocznij trening" and "Zakończ".
 
 #include <functional>
 
 #include "platform/ui/Button.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
@@ -21,8 +23,16 @@ public:
 
     // What "Rozpocznij trening" does.
     std::function<void()> OnStartTraining;
+    // The user picked an item of the patients' drop-down; "Nowy pacjent..."; "Postępy".
+    std::function<void(int index)> OnPatientPicked;
+    std::function<void()> OnNewPatient;
+    std::function<void()> OnProgress;
 
     TLabel* LTytul = nullptr;
+    TLabel* LPacjent = nullptr;
+    TComboBox* CBPacjent = nullptr;
+    TButton* BNowyPacjent = nullptr;
+    TButton* BPostepy = nullptr;
     TPanel* PStrona = nullptr;     // where the page goes (and stays empty without one)
     TLabel* LPodsumowanie = nullptr;
     TButton* BRozpocznij = nullptr;

@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "host/DataFolders.h"
-#include "host/History.h"
 #include "host/Options.h"
+#include "host/ReportCommands.h"
 #include "host/Session.h"
 
 int main(int argc, char** argv)
@@ -25,8 +24,8 @@ int main(int argc, char** argv)
         std::fputs(UsageText(), stdout);
         return 0;
     }
-    if (options.history)
-        return PrintHistory(HistoryPath(), std::cout, std::cerr) ? 0 : 1;
+    if (options.history || options.report || !options.exportCsv.empty())
+        return RunRecordsCommand(options, std::cout, std::cerr);
     HostSession session(options);
     return session.Run();
 }

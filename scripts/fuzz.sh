@@ -5,7 +5,7 @@
 #
 # -t  time per target (default 60 s); -r  stop a target after this many executions instead
 #     (whichever comes first); -j  targets run at once (default: the number of cores);
-# TARGET  archive scenario words jpeg bmp wave (default: all).
+# TARGET  archive scenario words jpeg bmp wave records (default: all).
 #
 # Each target starts from fuzz/corpus/<target> (read only) and keeps what it finds new in
 # build-fuzz/corpus/<target>; a crash, leak, time-out or failed check is written to
@@ -26,7 +26,7 @@ while getopts "t:r:j:" opt; do
   esac
 done
 shift $((OPTIND - 1))
-all=(archive scenario words jpeg bmp wave)
+all=(archive scenario words jpeg bmp wave records)
 targets=("${@:-${all[@]}}")
 
 build=build-fuzz

@@ -20,7 +20,9 @@ packages=(
   ffmpeg libheif-examples             # nomiga-material: decoding and levelling recordings; HEIC photographs
   libimage-exiftool-perl              # tests of nomiga-material: phone photographs with EXIF, none left after
   python3                             # the sample-content builder's scripts
-  nlohmann-json3-dev                  # reading the host's history file back (orvanta --history)
+  nlohmann-json3-dev                  # the host's history and patients' page states (JSON)
+  chromium                            # the progress report rendered in a real browser (tests)
+  xdg-utils                           # xdg-open: the report opened in the desktop's browser
 )
 
 missing=()

@@ -102,9 +102,37 @@ TEST(Options, CommandLine)
     EXPECT_EQ(o.trace, "t.jsonl");
 
     for (std::vector<std::string> bad : std::vector<std::vector<std::string>>{
-             {"--screen", "800"}, {"--screen", "10x10"}, {"--home"}, {"--bogus"}, {"--script", "s.txt"}}) {
+             {"--screen", "800"}, {"--screen", "10x10"}, {"--home"}, {"--bogus"}, {"--script", "s.txt"},
+             {"--patient"}, {"--report", "--history"}, {"--export-csv", "a.csv", "--report"},
+             {"--history", "--new-patient", "Ala"}, {"--out", "r.html"}, {"--export-csv"}}) {
         HostOptions x;
         EXPECT_FALSE(ParseOptions(bad, x, error)) << bad[0];
+    }
+}
+
+TEST(Options, Patients)
+{
+    struct Case {
+        std::vector<std::string> args;
+        bool given;
+        std::string patient;
+        bool made;
+    };
+    const Case cases[] = {
+        {{}, false, "", false},
+        {{"--patient", "Ala"}, true, "Ala", false},
+        {{"--patient", ""}, true, "", false},  // refused by the patient list, with its reason
+        {{"--new-patient", "Ola"}, true, "Ola", true},
+        {{"--new-patient", "Ola", "--patient", "Ala"}, true, "Ala", true},
+        {{"--report", "--patient", "Ala", "--out", "r.html"}, true, "Ala", false},
+    };
+    for (const Case& c : cases) {
+        HostOptions o;
+        std::string error;
+        ASSERT_TRUE(ParseOptions(c.args, o, error)) << error;
+        EXPECT_EQ(o.patientGiven, c.given);
+        EXPECT_EQ(o.patient, c.patient);
+        EXPECT_EQ(o.newPatientGiven, c.made);
     }
 }
 

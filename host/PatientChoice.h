@@ -1,0 +1,56 @@
+#pragma once
+// The patient the settings window works for: the patient line of the window (the drop-down of
+// patients sorted by name, "Nowy pacjent..." and "Postępy"), the saved page state put back into
+// the module's page when a patient is chosen (the page's first state when none is saved or no
+// patient is chosen), the state saved again after every training, and where the trainings'
+// history goes.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/PageState.h"
+#include "host/Patients.h"
+
+class THostSettingsWindow;
+class TWinControl;
+
+class PatientChoice {
+public:
+    // `page` is the module's page embedded in `window` (may be null); its state now is the
+    // state every patient without a saved one starts from.
+    PatientChoice(THostSettingsWindow& window, TWinControl* page, std::string moduleId, bool headless);
+
+    // --new-patient and --patient. False with the reason (UTF-8).
+    bool Create(const std::string& name, std::string& error);
+    bool Choose(const std::string& name, std::string& error);
+
+    const std::optional<Patient>& Current() const { return current_; }
+    std::string HistoryFile() const;
+    // Saves the page as the training left it for the chosen patient. Empty, or what went wrong
+    // in the host's words (Polish, UTF-8).
+    std::string AfterTraining();
+    // The page in words, for the history.
+    std::vector<SettingsGroup> Settings() const;
+
+    // A progress report was written (its path).
+    std::function<void(const std::string& file)> OnReport;
+
+private:
+    void fillList();
+    void choose(const std::optional<Patient>& patient);
+    void picked(int index);
+    void newPatient();
+    void progress();
+    void say(const std::string& text, bool warning);
+
+    THostSettingsWindow& window_;
+    TWinControl* page_;
+    std::string moduleId_;
+    bool headless_;
+    PatientStore store_;
+    std::vector<Patient> list_;     // the drop-down's items after the first, "(bez pacjenta)"
+    std::optional<Patient> current_;
+    PageState defaults_;
+};

@@ -1,0 +1,68 @@
+#include "host/ReportCommands.h"
+
+#include <filesystem>
+
+#include "host/CsvExport.h"
+#include "host/DataFolders.h"
+#include "host/History.h"
+#include "host/PrivateFiles.h"
+#include "host/ProgressReport.h"
+#include "platform/sys/Clock.h"
+#include "platform/text/Cp1250.h"
+#include "platform/text/DateTime.h"
+
+namespace fs = std::filesystem;
+
+std::string HistoryFileOf(const std::optional<Patient>& patient)
+{
+    return patient ? PatientHistoryPath(*patient) : HistoryPath();
+}
+
+bool WriteProgressReport(const std::optional<Patient>& patient, const std::string& out, std::string& written,
+                         std::string& error, std::ostream& warnings)
+{
+    std::vector<nlohmann::json> records;
+    if (!ReadHistory(HistoryFileOf(patient), records, warnings)) {
+        error = "cannot read " + HistoryFileOf(patient);
+        return false;
+    }
+    written = out.empty() ? (fs::path(HistoryFileOf(patient)).parent_path() / "report.html").string() : out;
+    if (out.empty() && !privatefiles::MakePrivateFolder(fs::path(written).parent_path().string(), error))
+        return false;
+    ReportInfo info{patient ? patient->name : std::string(), AnsiToUtf8(FormatDateTime("yyyy-mm-dd hh:nn", Now()))};
+    return privatefiles::ReplacePrivateFile(written, ProgressReportHtml(info, TrainingRows(records)), error);
+}
+
+int RunRecordsCommand(const HostOptions& options, std::ostream& out, std::ostream& err)
+{
+    std::optional<Patient> patient;
+    if (options.patientGiven) {
+        patient = PatientStore(PatientsRoot()).Find(options.patient);
+        if (!patient) {
+            err << "orvanta: no patient \"" << options.patient << "\" (--new-patient NAME makes one)\n";
+            return 2;
+        }
+    }
+    if (options.history)
+        return PrintHistory(HistoryFileOf(patient), out, err) ? 0 : 1;
+    std::string error;
+    if (options.report) {
+        std::string written;
+        if (!WriteProgressReport(patient, options.out, written, error, err)) {
+            err << "orvanta: " << error << "\n";
+            return 1;
+        }
+        out << written << "\n";
+        return 0;
+    }
+    std::vector<nlohmann::json> records;
+    if (!ReadHistory(HistoryFileOf(patient), records, err))
+        return 1;
+    if (!privatefiles::ReplacePrivateFile(options.exportCsv, TrainingsCsv(TrainingRows(records)), error)) {
+        err << "orvanta: " << error << "\n";
+        return 1;
+    }
+    out << records.size() << (records.size() == 1 ? " training" : " trainings") << " written to " << options.exportCsv
+        << "\n";
+    return 0;
+}

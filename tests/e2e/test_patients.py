@@ -1,0 +1,377 @@
+"""The therapist's side of the host: patients and their folders, the page state carried over from
+one training to the next, each patient's history, the progress report (rendered in headless
+Chromium) and the CSV export."""
+
+import csv
+import json
+import os
+import re
+import shutil
+import stat
+import struct
+import subprocess
+import unittest
+import zlib
+
+from orvanta import HostTest, ORVANTA
+
+REPORT_SHOTS = os.environ.get("KWZ_REPORT_SHOTS", "")
+
+# On the small archive: a task judged correct; the training started and broken off.
+RIGHT = "key Enter\ntick 15\n"
+WRONG = "key N\ntick 15\n"
+START = "start\ntick 6\n"
+END = "key Escape\ntick 10\n"
+# From level 1 to 3 (the blocks of levels 1 and 2 hold three and four items), and 3 to 4.
+TO_LEVEL_3 = RIGHT * 7
+LEVEL_3_TO_4 = RIGHT * 5
+
+
+def read_png(path):
+    """Width, height and rows of (r, g, b) tuples of an 8-bit RGB or RGBA PNG."""
+    with open(path, "rb") as f:
+        data = f.read()
+    assert data[:8] == b"\x89PNG\r\n\x1a\n"
+    pos, idat, width = 8, b"", 0
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
+            assert depth == 8 and colour in (2, 6) and interlace == 0, (depth, colour, interlace)
+            channels = 3 if colour == 2 else 4
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    raw = zlib.decompress(idat)
+    stride = width * channels
+    rows, prev = [], bytearray(stride)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a = line[i - channels] if i >= channels else 0
+            b = prev[i]
+            c = prev[i - channels] if i >= channels else 0
+            if kind == 1:
+                line[i] = (line[i] + a) & 0xFF
+            elif kind == 2:
+                line[i] = (line[i] + b) & 0xFF
+            elif kind == 3:
+                line[i] = (line[i] + (a + b) // 2) & 0xFF
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 0xFF
+        rows.append([tuple(line[x * channels:x * channels + 3]) for x in range(width)])
+        prev = line
+    return width, height, rows
+
+
+def find(controls, name):
+    for c in controls:
+        if c.get("name") == name:
+            return c
+        found = find(c.get("controls", []), name)
+        if found:
+            return found
+    return None
+
+
+class PatientTest(HostTest):
+
+    def setUp(self):
+        super().setUp()
+        self.home = self.small_archive(3)
+        self.patients = os.path.join(self.folder, "data", "orvanta", "patients")
+
+    def host(self, script, *args):
+        return self.run_host(script, home=self.home, args=list(args))
+
+    def patient_folder(self, name):
+        for pid in sorted(os.listdir(self.patients)):
+            with open(os.path.join(self.patients, pid, "name.txt"), encoding="utf-8") as f:
+                if f.read() == name:
+                    return os.path.join(self.patients, pid)
+        self.fail("no folder for " + name)
+
+    def patient_history(self, name):
+        with open(os.path.join(self.patient_folder(name), "history.jsonl"), encoding="utf-8") as f:
+            return [json.loads(line) for line in f if line.strip()]
+
+    def dump(self, run, name="d.json"):
+        with open(run.file(name), encoding="utf-8") as f:
+            return json.load(f)
+
+    def test_settings_carry_over_per_patient(self):
+        run = self.host(START + TO_LEVEL_3 + END, "--new-patient", "Anna Kowalska")
+        self.assertEqual(run.status, 0, run.stderr)
+        self.assertEqual((run.records[0]["LevelStart"], run.records[0]["LevelStop"]), (1, 3))
+        # The saved page is the training's parameter list, pair for pair.
+        with open(os.path.join(self.patient_folder("Anna Kowalska"), "page-state.json"), encoding="utf-8") as f:
+            saved = json.load(f)["modules"]["Nomiga"]["state"]
+        self.assertEqual(saved, dict(p.split("=", 1) for p in run.records[0]["Props"].split("; ") if p))
+        run = self.host("click CkInformacjaSluchowa\n" + START + RIGHT + END, "--new-patient", "Bartosz Nowak")
+        self.assertEqual(run.status, 0, run.stderr)
+
+        # The host started again: each patient's page as their last training left it.
+        run = self.host("dump d.json\n" + START + LEVEL_3_TO_4 + END, "--patient", "anna kowalska")
+        self.assertEqual(run.status, 0, run.stderr)
+        self.assertEqual(find(self.dump(run)["forms"], "NomigaEPoziom")["text"], "3")
+        self.assertEqual((run.records[0]["LevelStart"], run.records[0]["LevelStop"]), (3, 4))
+        run = self.host(START + RIGHT + END, "--patient", "Bartosz Nowak")
+        self.assertEqual(run.records[0]["LevelStart"], 1)
+        self.assertIn("NomigaCkInformacjaSluchowa=1; ", run.records[0]["Props"])
+        # Switching patients in the window puts each one's page back (and the defaults for none).
+        run = self.host("select CBPacjent 1\ndump a.json\nselect CBPacjent 2\ndump b.json\n"
+                        "select CBPacjent 0\ndump none.json\n")
+        self.assertEqual(run.status, 0, run.stderr)
+        levels = [find(self.dump(run, n)["forms"], "NomigaEPoziom")["text"] for n in ("a.json", "b.json", "none.json")]
+        self.assertEqual(levels, ["4", "1", "1"])
+        self.assertEqual(find(self.dump(run, "a.json")["forms"], "CBPacjent")["items"],
+                         ["(bez pacjenta)", "Anna Kowalska", "Bartosz Nowak"])
+
+        # Each history holds its own trainings only; none went to the history of no patient.
+        anna, bartosz = self.patient_history("Anna Kowalska"), self.patient_history("Bartosz Nowak")
+        self.assertEqual([(h["LevelStart"], h["LevelStop"]) for h in anna], [(1, 3), (3, 4)])
+        self.assertEqual([h["LevelStart"] for h in bartosz], [1, 1])
+        self.assertEqual({h["patient"] for h in anna} | {h["patient"] for h in bartosz},
+                         {"Anna Kowalska", "Bartosz Nowak"})
+        self.assertEqual(run.history(), [])
+        table = subprocess.run([ORVANTA, "--history", "--patient", "Anna Kowalska"], env=self.env(),
+                               capture_output=True, text=True)
+        self.assertEqual(table.returncode, 0, table.stderr)
+        self.assertIn("2 trainings", table.stdout)
+        self.assertIn("1-3", table.stdout)
+
+    def test_patients_sorted_and_made_in_the_dialog(self):
+        script = ""
+        for name in ("Maria", "Łukasz", "Lucyna", "Maria"):
+            script += "click BNowyPacjent\ntype EImie %s\nclick OK\n" % name
+        script += "dump dialog.json\nclick OK\nclick Anuluj\ndump d.json\n"
+        run = self.host(script)
+        self.assertEqual(run.status, 0, run.stderr)
+        self.assertEqual(self.dump(run, "dialog.json")["activeForm"], "MessageDialog")
+        self.assertIn("Maria", run.events("dialog")[-1]["text"])
+        combo = find(self.dump(run)["forms"], "CBPacjent")
+        self.assertEqual(combo["items"], ["(bez pacjenta)", "Lucyna", "Łukasz", "Maria"])
+        self.assertEqual(combo["text"], "Lucyna")  # the last one made
+
+    def test_damaged_page_state_gives_defaults_and_is_kept(self):
+        run = self.host(START + TO_LEVEL_3 + END, "--new-patient", "Celina")
+        self.assertEqual(run.status, 0, run.stderr)
+        state = os.path.join(self.patient_folder("Celina"), "page-state.json")
+        damaged = b'{"format": 1, "modules": {"Nomiga": {"state": {"NomigaEPoziom": "3"'
+        with open(state, "wb") as f:
+            f.write(damaged)
+        run = self.host("dump d.json\n" + START + RIGHT + END, "--patient", "Celina")
+        self.assertEqual(run.status, 0, run.stderr)
+        dump = self.dump(run)
+        self.assertEqual(find(dump["forms"], "NomigaEPoziom")["text"], "1")
+        self.assertIn("nie dało się odczytać", find(dump["forms"], "LPodsumowanie")["caption"])
+        self.assertIn("page-state.json.damaged-1", find(dump["forms"], "LPodsumowanie")["caption"])
+        with open(state + ".damaged-1", "rb") as f:
+            self.assertEqual(f.read(), damaged)
+        self.assertEqual(run.records[0]["LevelStart"], 1)
+        with open(state, encoding="utf-8") as f:  # saved afresh after the training
+            self.assertIn("NomigaEPoziom", json.load(f)["modules"]["Nomiga"]["state"])
+
+    def test_hostile_names_stay_inside_the_data_folder(self):
+        accepted = ["../../x", "CON", "a/b\\c", "<script>alert(1)</script>", "Zbigniew " + "ż" * 91]
+        for name in accepted:
+            run = self.host("", "--new-patient", name)
+            self.assertEqual(run.status, 0, run.stderr)
+        refused = {"": "Podaj", "   ": "Podaj", "x" * 300: "najwyżej 100", "Ala\x01": "sterujących",
+                   "Ala\tKot": "sterujących", "Ирина": "wyświetlić", "Anna\x1b[31m": "sterujących", "con": "już"}
+        for name, message in refused.items():
+            run = self.host("", "--new-patient", name)
+            self.assertEqual(run.status, 2, name)
+            self.assertIn(message, run.stderr, name)
+        data = os.path.join(self.folder, "data")
+        self.assertEqual(sorted(os.listdir(os.path.join(data, "orvanta"))), ["patients"])
+        ids = sorted(os.listdir(self.patients))
+        self.assertEqual(ids, ["p%04d" % n for n in range(1, len(accepted) + 1)])
+        names = []
+        for pid in ids:
+            self.assertEqual(sorted(os.listdir(os.path.join(self.patients, pid))), ["name.txt"])
+            with open(os.path.join(self.patients, pid, "name.txt"), encoding="utf-8") as f:
+                names.append(f.read())
+        self.assertEqual(names, accepted)
+        self.assertEqual(sorted(os.listdir(self.folder)),
+                         sorted(["content", "data", "home", "script.txt", "trace.jsonl"]))
+        # The name is shown as text in the report, never run.
+        out = os.path.join(self.folder, "r.html")
+        subprocess.run([ORVANTA, "--report", "--patient", "<script>alert(1)</script>", "--out", out],
+                       env=self.env(), check=True, capture_output=True)
+        with open(out, encoding="utf-8") as f:
+            html = f.read()
+        self.assertNotIn("<script", html)
+        self.assertIn("&lt;script&gt;alert(1)&lt;/script&gt;", html)
+
+    def test_files_are_the_users_alone_whatever_the_umask(self):
+        old = os.umask(0)
+        try:
+            run = self.host(START + RIGHT + END + "click BPostepy\n", "--new-patient", "Dorota")
+            self.assertEqual(run.status, 0, run.stderr)
+            csv_file = os.path.join(self.folder, "d.csv")
+            subprocess.run([ORVANTA, "--export-csv", csv_file, "--patient", "Dorota"], env=self.env(),
+                           check=True, capture_output=True)
+        finally:
+            os.umask(old)
+        self.assertEqual(len(run.events("report")), 1)
+        seen = set()
+        for top, dirs, files in os.walk(os.path.join(self.folder, "data", "orvanta")):
+            self.assertEqual(stat.S_IMODE(os.stat(top).st_mode), 0o700, top)
+            for name in files:
+                seen.add(name)
+                self.assertEqual(stat.S_IMODE(os.stat(os.path.join(top, name)).st_mode), 0o600, name)
+        self.assertEqual(seen, {"name.txt", "page-state.json", "history.jsonl", "report.html"})
+        self.assertEqual(stat.S_IMODE(os.stat(csv_file).st_mode), 0o600)
+
+    def test_two_hosts_at_once_lose_no_line(self):
+        self.host("", "--new-patient", "Ewa")
+        trainings = 25
+        procs = []
+        for n in range(2):
+            script = os.path.join(self.folder, "script%d.txt" % n)
+            with open(script, "w", encoding="utf-8") as f:
+                f.write((START + RIGHT + END) * trainings)
+            procs.append(subprocess.Popen([ORVANTA, "--headless", "--script", script, "--home", self.home,
+                                           "--patient", "Ewa"], cwd=self.folder, env=self.env(),
+                                          stdout=subprocess.DEVNULL, stderr=subprocess.PIPE))
+        for p in procs:
+            _, err = p.communicate(timeout=300)  # bounded: a hang fails the test
+            self.assertEqual(p.returncode, 0, err)
+        with open(os.path.join(self.patient_folder("Ewa"), "history.jsonl"), encoding="utf-8") as f:
+            lines = f.read().splitlines()
+        self.assertEqual(len(lines), 2 * trainings)
+        self.assertTrue(all(json.loads(line)["patient"] == "Ewa" for line in lines))
+
+    def test_unreadable_history_lines_are_skipped_with_a_warning(self):
+        self.host(START + RIGHT + END, "--new-patient", "Filip")
+        history = os.path.join(self.patient_folder("Filip"), "history.jsonl")
+        with open(history, "a", encoding="utf-8") as f:
+            f.write('{"date": "2026-12-31 10:00:00", "Total": \n')
+        for args in (["--history"], ["--report", "--out", os.path.join(self.folder, "r.html")],
+                     ["--export-csv", os.path.join(self.folder, "f.csv")]):
+            p = subprocess.run([ORVANTA] + args + ["--patient", "Filip"], env=self.env(), capture_output=True, text=True)
+            self.assertEqual(p.returncode, 0, p.stderr)
+            self.assertIn(history + ":2: not a training record, skipped", p.stderr, args)
+        p = subprocess.run([ORVANTA, "--history", "--patient", "Nobody"], env=self.env(), capture_output=True, text=True)
+        self.assertEqual(p.returncode, 2)
+        self.assertIn('no patient "Nobody"', p.stderr)
+
+    def make_trainings(self, name):
+        """Four trainings of one patient with tasks, levels, wrong answers and a time-out, and one
+        without a task."""
+        runs = [self.host(START + TO_LEVEL_3 + END, "--new-patient", name),
+                self.host(START + WRONG + RIGHT * 6 + END, "--patient", name),
+                self.host("start\n" + END, "--patient", name),
+                self.host("click CkCzasReakcji\ntype ECzasReakcji 10\n" + START + "tick 30\n" + RIGHT + END,
+                          "--patient", name),
+                self.host("click CkCzasReakcji\n" + START + RIGHT + WRONG + END, "--patient", name)]
+        for run in runs:
+            self.assertEqual(run.status, 0, run.stderr)
+        return self.patient_history(name)
+
+    def test_csv_export_gives_the_numbers_of_the_history(self):
+        history = self.make_trainings("Grażyna; \"Gosia\"")
+        out = os.path.join(self.folder, "g.csv")
+        p = subprocess.run([ORVANTA, "--export-csv", out, "--patient", "Grażyna; \"Gosia\""], env=self.env(),
+                           capture_output=True, text=True)
+        self.assertEqual(p.returncode, 0, p.stderr)
+        with open(out, "rb") as f:
+            raw = f.read()
+        self.assertTrue(raw.startswith(b"\xef\xbb\xbf"))
+        with open(out, encoding="utf-8-sig", newline="") as f:
+            rows = list(csv.reader(f, delimiter=";"))
+        heading, rows = rows[0], rows[1:]
+        self.assertEqual(len(rows), len(history))
+        col = {name: i for i, name in enumerate(heading)}
+
+        def number(text):
+            self.assertNotIn(".", text)
+            return float(text.replace(",", "."))
+
+        for row, h in zip(rows, history):
+            self.assertEqual(row[col["Data"]], h["date"][:16])
+            self.assertEqual(row[col["Pacjent"]], "Grażyna; \"Gosia\"")
+            for column, key in (("Poziom na początku", "LevelStart"), ("Poziom na końcu", "LevelStop"),
+                                ("Dobrze", "Correct"), ("Źle", "Incorrect"), ("Zadania", "Total"),
+                                ("Po czasie", "TimeExp"), ("Pauzy", "Pauses")):
+                self.assertEqual(int(row[col[column]]), h[key], column)
+            self.assertAlmostEqual(number(row[col["Czas pracy [s]"]]), h["CzasPracy"] * 86400, delta=0.05)
+            self.assertAlmostEqual(number(row[col["Średni czas odpowiedzi [s]"]]), h["MeanTime"], delta=0.005)
+            self.assertAlmostEqual(number(row[col["Wynik"]]), h["Score"], delta=0.005)
+            self.assertEqual(row[col["Przerwany"]], "tak" if h["UsrBreak"] else "nie")
+        self.assertEqual(sum(int(r[col["Po czasie"]]) for r in rows), 1)
+
+    def test_report_rendered_in_a_browser(self):
+        history = self.make_trainings("Henryk Żółć")
+        with_tasks = [h for h in history if h["Total"] > 0]
+        self.assertEqual((len(history), len(with_tasks)), (5, 4))
+        out = os.path.join(self.folder, "report.html")
+        p = subprocess.run([ORVANTA, "--report", "--patient", "Henryk Żółć", "--out", out], env=self.env(),
+                           capture_output=True, text=True)
+        self.assertEqual(p.returncode, 0, p.stderr)
+        with open(out, encoding="utf-8") as f:
+            html = f.read()
+        # Self-contained: nothing fetched, nothing run.
+        for outside in ("<script", "http://", "https://", "<link", "<img", "@import", "url("):
+            self.assertNotIn(outside, html)
+        self.assertIn("Henryk Żółć", html)
+        self.assertIn('<dd id="trainings">5</dd>', html)
+        for chart, series in (("chart-correct", 1), ("chart-levels", 2), ("chart-mean-time", 1), ("chart-timeouts", 1)):
+            start = html.index('id="%s"' % chart)
+            svg = html[start:html.index("</svg>", start)]
+            self.assertEqual(svg.count('class="point'), series * len(with_tasks), chart)
+        self.assertEqual(html.count("<tr><td>"), 5)
+        self.assertIn("Poziom trudności: 4", html)  # the last training's settings in words
+        self.assertNotIn("NomigaEPoziom", html)
+
+        chromium = shutil.which("chromium")
+        if not chromium:
+            self.skipTest("chromium is not installed (scripts/install-deps.sh installs it)")
+        png = os.path.join(self.folder, "report.png")
+        # 794 pixels: A4's width at 96 pixels per inch.
+        subprocess.run([chromium, "--headless", "--no-sandbox", "--disable-gpu", "--hide-scrollbars",
+                        "--user-data-dir=" + os.path.join(self.folder, "chromium"),
+                        "--screenshot=" + png, "--window-size=794,1123", "file://" + out],
+                       env=self.env(), capture_output=True, timeout=120, check=True)
+        if REPORT_SHOTS:
+            os.makedirs(REPORT_SHOTS, exist_ok=True)
+            shutil.copy(png, os.path.join(REPORT_SHOTS, "report.png"))
+            shutil.copy(out, os.path.join(REPORT_SHOTS, "report.html"))
+        width, height, rows = read_png(png)
+        self.assertEqual((width, height), (794, 1123))
+
+        def near(pixel, colour):
+            return all(abs(a - b) <= 40 for a, b in zip(pixel, colour))
+
+        blue, red = (0x2b, 0x5d, 0x8c), (0xc0, 0x39, 0x2b)
+        # The charts are drawn: both series colours in the upper half, the text column's margins
+        # white, the page not cut off at the right.
+        upper = [px for row in rows[:height // 2] for px in row]
+        self.assertGreater(sum(near(px, blue) for px in upper), 1500)
+        self.assertGreater(sum(near(px, red) for px in upper), 60)
+        for y in range(0, height, 7):
+            self.assertEqual(rows[y][10], (255, 255, 255), y)
+            self.assertEqual(rows[y][width - 10], (255, 255, 255), y)
+
+        # Printed: A4 pages (595 x 842 points), the five trainings on two of them.
+        pdf = os.path.join(self.folder, "report.pdf")
+        subprocess.run([chromium, "--headless", "--no-sandbox", "--disable-gpu", "--no-pdf-header-footer",
+                        "--user-data-dir=" + os.path.join(self.folder, "chromium"),
+                        "--print-to-pdf=" + pdf, "file://" + out],
+                       env=self.env(), capture_output=True, timeout=120, check=True)
+        with open(pdf, "rb") as f:
+            document = f.read()
+        boxes = re.findall(rb"/MediaBox\s*\[\s*0 0 ([0-9.]+) ([0-9.]+)\s*\]", document)
+        self.assertTrue(boxes)
+        for w, h in boxes:
+            self.assertAlmostEqual(float(w), 595.3, delta=1.5)
+            self.assertAlmostEqual(float(h), 841.9, delta=1.5)
+        self.assertLessEqual(len(re.findall(rb"/Type\s*/Page\b", document)), 2)
+
+
+if __name__ == "__main__":
+    unittest.main()
