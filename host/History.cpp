@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/ResultsJson.h"
+#include "platform/sys/Files.h"
 #include "platform/text/Cp1250.h"
 #include "platform/text/DateTime.h"
 
@@ -29,8 +30,8 @@ std::string HistoryLine(const TRN_RESULTS& results, const std::string& moduleId,
 bool AppendHistory(const std::string& path, const std::string& line, std::string& error)
 {
     std::error_code ec;
-    fs::create_directories(fs::path(path).parent_path(), ec);
-    std::ofstream out(path, std::ios::app | std::ios::binary);
+    fs::create_directories(Utf8Path(path).parent_path(), ec);
+    std::ofstream out(Utf8Path(path), std::ios::app | std::ios::binary);
     if (!out) {
         error = "cannot write " + path;
         return false;
@@ -71,9 +72,9 @@ T Get(const nlohmann::json& j, const char* key, T fallback)
 
 bool PrintHistory(const std::string& path, std::ostream& out, std::ostream& err)
 {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(Utf8Path(path), std::ios::binary);
     if (!in) {
-        if (!fs::exists(path)) {
+        if (!fs::exists(Utf8Path(path))) {
             out << "No trainings recorded yet (" << path << ").\n";
             return true;
         }

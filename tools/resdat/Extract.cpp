@@ -4,6 +4,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "platform/sys/Files.h"
 #include "platform/text/Cp1250.h"
 #include "resdat/ResDatFile.h"
 #include "tools/resdat/OpenArchive.h"
@@ -55,31 +56,31 @@ std::optional<fs::path> prepare(const fs::path& root, const std::vector<std::str
 {
     fs::path path = root;
     for (std::size_t i = 0; i < parts.size(); ++i) {
-        path /= parts[i];
+        path /= Utf8Path(parts[i]);
         std::error_code ec;
         fs::file_status st = fs::symlink_status(path, ec);
         bool last = i + 1 == parts.size();
         if (fs::is_symlink(st)) {
-            why = "'" + path.string() + "' is a symbolic link";
+            why = "'" + Utf8OfPath(path) + "' is a symbolic link";
             return std::nullopt;
         }
         if (last) {
             if (fs::exists(st) && !fs::is_regular_file(st)) {
-                why = "'" + path.string() + "' exists and is not a file";
+                why = "'" + Utf8OfPath(path) + "' exists and is not a file";
                 return std::nullopt;
             }
             // A fresh file, so that a hard link to a file elsewhere is never written through.
             if (fs::exists(st) && !fs::remove(path, ec)) {
-                why = "cannot replace '" + path.string() + "': " + ec.message();
+                why = "cannot replace '" + Utf8OfPath(path) + "': " + ec.message();
                 return std::nullopt;
             }
         } else if (!fs::exists(st)) {
             if (!fs::create_directory(path, ec) && ec) {
-                why = "cannot create '" + path.string() + "': " + ec.message();
+                why = "cannot create '" + Utf8OfPath(path) + "': " + ec.message();
                 return std::nullopt;
             }
         } else if (!fs::is_directory(st)) {
-            why = "'" + path.string() + "' exists and is not a folder";
+            why = "'" + Utf8OfPath(path) + "' exists and is not a folder";
             return std::nullopt;
         }
     }
@@ -93,7 +94,7 @@ int ExtractCommand(const std::string& archive, const std::string& dir, std::ostr
     auto reader = OpenArchive(archive, err);
     if (!reader)
         return kExitArchiveUnreadable;
-    fs::path root(dir);
+    fs::path root = Utf8Path(dir);
     std::error_code ec;
     fs::create_directories(root, ec);
     if (!fs::is_directory(root, ec)) {
@@ -121,7 +122,7 @@ int ExtractCommand(const std::string& archive, const std::string& dir, std::ostr
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         out.close();
         if (!out) {
-            err << "resdat: extract: cannot write '" << path->string() << "'\n";
+            err << "resdat: extract: cannot write '" << Utf8OfPath(*path) << "'\n";
             status = 1;
         }
     }

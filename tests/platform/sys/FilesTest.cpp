@@ -99,11 +99,11 @@ TEST(System, ApplicationFolderAndEnvironment)
     SetApplicationFolder(AnsiString());
     EXPECT_EQ(ApplicationFolder(), exeFolder);
 
-    setenv("KWZ_TEST_VAR", "C:\\Użytkownicy", 1);
+    SetEnvUtf8("KWZ_TEST_VAR", "C:\\Użytkownicy");
     EXPECT_EQ(GetEnvVar("KWZ_TEST_VAR"), "C:\\Użytkownicy"_a);
     std::string longValue(1500, 'x');
-    setenv("KWZ_TEST_VAR", longValue.c_str(), 1);
+    SetEnvUtf8("KWZ_TEST_VAR", longValue.c_str());
     EXPECT_EQ(GetEnvVar("KWZ_TEST_VAR").Length(), 1500);
-    unsetenv("KWZ_TEST_VAR");
+    SetEnvUtf8("KWZ_TEST_VAR", nullptr);
     EXPECT_TRUE(GetEnvVar("KWZ_TEST_VAR").IsEmpty());
 }
