@@ -33,7 +33,7 @@ protected:
         LinkFile(KWZ_SAMPLE_DAT, app / "kwz_Nomiga.dat");
         std::filesystem::create_directories(tmp_.Path() / "appdata" / "Vostrel" / "Orvanta");
         SetEnvUtf8("APPDATA", Utf8OfPath(tmp_.Path() / "appdata").c_str());
-        SetApplicationFolder(Utf8ToAnsi(app.string()));
+        SetApplicationFolder(Utf8ToAnsi(Utf8OfPath(app)));
         UseClock(&clock_);
     }
     void TearDown() override
