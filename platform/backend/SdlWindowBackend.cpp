@@ -55,6 +55,8 @@ int CursorIndex(int cursor)
 SdlWindowBackend::SdlWindowBackend(const AnsiString& title, int width, int height)
     : width_(width > 0 ? width : kDefaultWidth), height_(height > 0 ? height : kDefaultHeight)
 {
+    // The program's own main started it (no SDL_main on Windows).
+    SDL_SetMainReady();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw Exception(Utf8ToAnsi(std::string("No display for the window: ") + SDL_GetError()));
     window_ = SDL_CreateWindow(AnsiToUtf8(title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_,
