@@ -17,6 +17,7 @@
 #include "platform/render/Painter.h"
 #include "platform/sound/CaptureSoundDevice.h"
 #include "platform/sound/SdlSoundDevice.h"
+#include "platform/sound/WinmmSoundDevice.h"
 #include "platform/sys/AppFolder.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Files.h"
@@ -218,7 +219,11 @@ int HostSession::runWithModule(const std::vector<ScriptCommand>& commands)
                          e.Message.c_str());
             return 1;
         }
+#ifdef _WIN32
+        device = std::make_unique<WinmmSoundDevice>();
+#else
         device = std::make_unique<SdlSoundDevice>();
+#endif
     }
 
     int status = 0;

@@ -23,6 +23,8 @@ build=$(cd "$build" && pwd)
 export WINEPREFIX="$build/wineprefix"
 # The Polish UTF-8 locale that build-deps.sh makes, for wine's file names and code page.
 export LOCPATH="$cache/prefix/lib/locale"
+# The test programs live in sub-folders without the fonts that orvanta.exe finds beside itself.
+export KWZ_FONT_DIR="$build/fonts"
 # SDL's renderer probing tries Direct3D and OpenGL first under wine (4 s each window); the
 # software renderer is what a headless X display has anyway.
 export SDL_RENDER_DRIVER=${SDL_RENDER_DRIVER:-software}

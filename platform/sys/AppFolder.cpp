@@ -55,4 +55,19 @@ AnsiString ExecutableFolder()
 
 AnsiString ApplicationFolder() { return gFolder.IsEmpty() ? ExecutableFolder() : gFolder; }
 
+AnsiString ProgramFolder() { return ExecutableFolder(); }
+
+#ifdef _WIN32
+std::string SystemFontFolder()
+{
+    wchar_t buf[MAX_PATH];
+    UINT n = GetWindowsDirectoryW(buf, MAX_PATH);
+    if (n == 0 || n >= MAX_PATH)
+        return std::string();
+    return Utf8FromWide(std::wstring_view(buf, n)) + "\\Fonts";
+}
+#else
+std::string SystemFontFolder() { return std::string(); }
+#endif
+
 void SetApplicationFolder(const AnsiString& folder) { gFolder = folder; }

@@ -23,6 +23,9 @@ case "$1" in
     fi
     wineserver -p </dev/null >/dev/null 2>&1
     "$RUN" wineboot </dev/null >/dev/null 2>&1
+    # wine gives every program the profile's APPDATA, whatever its environment says; without
+    # that value (wineboot puts it back at the next start) each test names its own APPDATA.
+    "$RUN" reg delete 'HKCU\Volatile Environment' /v APPDATA /f </dev/null >/dev/null 2>&1 || true
     if [ -n "$DISPLAY" ]; then
       "$RUN" explorer /desktop=Default,"$SIZE" </dev/null >/dev/null 2>&1 &
       sleep 1

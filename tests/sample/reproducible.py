@@ -35,7 +35,9 @@ def main():
                 faults.append(f"{name}: made again, the bytes differ")
     with tempfile.TemporaryDirectory() as tmp:
         again = os.path.join(tmp, "again.dat")
-        subprocess.run([resdat, "pack", again, content], check=True, capture_output=True)
+        # KWZ_RUNNER: the Windows build's resdat.exe runs under wine (words separated by "|").
+        runner = [w for w in os.environ.get("KWZ_RUNNER", "").split("|") if w]
+        subprocess.run(runner + [resdat, "pack", again, content], check=True, capture_output=True)
         with open(again, "rb") as a, open(archive, "rb") as b:
             if a.read() != b.read():
                 faults.append("packing the content folder again gives a different archive")
