@@ -28,6 +28,7 @@ windows_packages=(
   g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686 mingw-w64-i686-dev
   libz-mingw-w64-dev nasm ninja-build dpkg-dev
   wine wine32:i386 wine64 fonts-wine nsis
+  xdotool                             # clicks in the windowed run under wine
 )
 
 sudo=""

@@ -28,7 +28,15 @@ case "$1" in
     "$RUN" reg delete 'HKCU\Volatile Environment' /v APPDATA /f </dev/null >/dev/null 2>&1 || true
     if [ -n "$DISPLAY" ]; then
       "$RUN" explorer /desktop=Default,"$SIZE" </dev/null >/dev/null 2>&1 &
-      sleep 1
+      # Until the desktop's window is up (at most 10 s, in short steps; without xdotool, 1 s).
+      if command -v xdotool >/dev/null; then
+        for _ in $(seq 50); do
+          xdotool search --name 'Wine desktop' >/dev/null 2>&1 && break
+          sleep 0.2
+        done
+      else
+        sleep 1
+      fi
     fi ;;
   stop)
     wineserver -k </dev/null >/dev/null 2>&1; wineserver -w ;;
