@@ -46,7 +46,10 @@ fetch() {
 build() {
   local name=$1 pkg=$2; shift 2
   local dir ver key
-  key=$(printf '%s\n' "$pkg" "$@" "${COMMON[@]}" "$(cat "$TOOLCHAIN")" | sha1sum | cut -c1-12)
+  # The toolchain file counts by its content, not by where the checkout is: a fresh clone
+  # (a CI run) finds the libraries that another clone built.
+  key=$(printf '%s\n' "$pkg" "$@" "${COMMON[@]/#-DCMAKE_TOOLCHAIN_FILE=*/toolchain}" "$(cat "$TOOLCHAIN")" \
+        | sha1sum | cut -c1-12)
   if [ -e "$STAMPS/$name-$key" ]; then echo "== $name $(cut -d' ' -f1 "$STAMPS/$name-$key"): up to date"; return; fi
   if [ -d "$pkg" ]; then  # a source tree on this machine (GoogleTest from Debian's googletest package)
     dir=$pkg; ver=$(dpkg-query -W -f='${Version}' "$(dpkg -S "$pkg/CMakeLists.txt" | cut -d: -f1)")
