@@ -1,7 +1,7 @@
-#include "platform/sys/Files.h"
+// What does not depend on the operating system: joining, masks, appending. The rest is in
+// FilesPosix.cpp and FilesWin.cpp.
 
-// What does not depend on the operating system: joining, masks. The rest is in FilesPosix.cpp
-// and FilesWin.cpp.
+#include "platform/sys/Files.h"
 
 #include "platform/text/Casing.h"
 #include "platform/text/Cp1250.h"
@@ -43,5 +43,14 @@ AnsiString JoinPath(const AnsiString& folder, const AnsiString& name)
 }
 
 std::string NativePath(const AnsiString& path) { return AnsiToUtf8(path); }
+
+bool AppendToFile(const AnsiString& path, std::string_view bytes)
+{
+    std::FILE* f = OpenFile(path, "ab");  // null for the empty path
+    if (!f)
+        return false;
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    return std::fclose(f) == 0 && ok;
+}
 
 bool MatchesMask(const AnsiString& name, const AnsiString& mask) { return MatchFrom(name.view(), mask.view()); }

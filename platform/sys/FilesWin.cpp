@@ -72,15 +72,6 @@ bool RemoveFile(const AnsiString& path)
     return !path.IsEmpty() && DeleteFileW(WidePath(path).c_str()) != 0;
 }
 
-bool AppendToFile(const AnsiString& path, std::string_view bytes)
-{
-    std::FILE* f = OpenFile(path, "ab");
-    if (!f)
-        return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    return std::fclose(f) == 0 && ok;
-}
-
 std::vector<TFileEntry> ListFiles(const AnsiString& folder, const AnsiString& mask)
 {
     std::vector<TFileEntry> out;
