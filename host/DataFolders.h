@@ -1,13 +1,22 @@
 #pragma once
-// Where the host finds and keeps things on Linux: its own folder, the user's data folder
-// ($XDG_DATA_HOME, else ~/.local/share), the history file below it, and the APPDATA folder
-// under which the suite's modules write their logs.
+// Where the host finds and keeps things: its own folder and the module's file name in it, the
+// user's data folder and the history file below it, and the APPDATA folder under which the
+// suite's modules write their logs. On Linux the data folder is $XDG_DATA_HOME, else
+// ~/.local/share; on Windows it is %APPDATA%. Paths are UTF-8.
 
 #include <string>
 
+// The module library beside the host's executable.
+#ifdef _WIN32
+inline constexpr const char* kModuleFileName = "kwz_Nomiga.dll";
+#else
+inline constexpr const char* kModuleFileName = "libkwz_Nomiga.so";
+#endif
+
 // The folder of the running executable (empty when the system does not tell).
 std::string ExecutableFolder();
-// $XDG_DATA_HOME when it is an absolute path, else $HOME/.local/share.
+// Linux: $XDG_DATA_HOME when it is an absolute path, else $HOME/.local/share.
+// Windows: %APPDATA%, else the user's profile folder's AppData\Roaming.
 std::string UserDataFolder();
 // UserDataFolder()/orvanta/history.jsonl
 std::string HistoryPath();

@@ -10,6 +10,7 @@
 #include "host/Patients.h"
 #include "host/PrivateFiles.h"
 #include "host/ResultsJson.h"
+#include "platform/sys/Files.h"
 #include "platform/text/Cp1250.h"
 #include "platform/text/DateTime.h"
 
@@ -44,7 +45,7 @@ std::string HistoryLine(const TRN_RESULTS& results, const std::string& moduleId,
 
 bool AppendHistory(const std::string& path, const std::string& line, std::string& error)
 {
-    return privatefiles::MakePrivateFolder(fs::path(path).parent_path().string(), error) &&
+    return privatefiles::MakePrivateFolder(Utf8OfPath(Utf8Path(path).parent_path()), error) &&
            privatefiles::AppendPrivateLine(path, line, error);
 }
 
@@ -99,7 +100,7 @@ bool PrintHistory(const std::string& path, std::ostream& out, std::ostream& err)
     std::vector<nlohmann::json> records;
     if (!ReadHistory(path, records, err))
         return false;
-    if (records.empty() && !fs::exists(path)) {
+    if (records.empty() && !fs::exists(Utf8Path(path))) {
         out << "No trainings recorded yet (" << path << ").\n";
         return true;
     }

@@ -1,6 +1,6 @@
 #pragma once
-// The module library as the host sees it: loaded with dlopen, its entry points bound by name.
-// The host knows the module only through these and module/abi.h.
+// The module library as the host sees it: loaded with dlopen (LoadLibrary on Windows), its
+// entry points bound by name. The host knows the module only through these and module/abi.h.
 
 #include <string>
 

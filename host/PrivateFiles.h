@@ -5,8 +5,9 @@
 // two programs at once never mix their lines. Also the one place that hands a file to the
 // desktop (the report to the default browser).
 //
-// One interface with one implementation a platform: PrivateFiles.cpp is the POSIX one. Paths
-// are UTF-8. Every operation that can fail returns false and says why in `error`.
+// One interface with one implementation a platform: PrivateFiles.cpp is the POSIX one,
+// PrivateFilesWin.cpp the Windows one. Paths are UTF-8. Every operation that can fail returns
+// false and says why in `error`.
 
 #include <string>
 #include <string_view>

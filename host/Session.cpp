@@ -18,8 +18,10 @@
 #include "platform/render/Painter.h"
 #include "platform/sound/CaptureSoundDevice.h"
 #include "platform/sound/SdlSoundDevice.h"
+#include "platform/sound/WinmmSoundDevice.h"
 #include "platform/sys/AppFolder.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/Files.h"
 #include "platform/text/Cp1250.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Screen.h"
@@ -53,7 +55,7 @@ std::string Field(const char* chars, std::size_t width)
 
 bool ReadFile(const std::string& path, std::string& text)
 {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(Utf8Path(path), std::ios::binary);
     if (!in)
         return false;
     std::ostringstream s;
@@ -187,13 +189,13 @@ int HostSession::Run()
 
     std::string exeFolder = ExecutableFolder();
     std::error_code ec;
-    home_ = options_.home.empty() ? exeFolder : fs::absolute(options_.home, ec).string();
-    if (!fs::is_directory(home_, ec))
+    home_ = options_.home.empty() ? exeFolder : Utf8OfPath(fs::absolute(Utf8Path(options_.home), ec));
+    if (!fs::is_directory(Utf8Path(home_), ec))
         std::fprintf(stderr, "orvanta: the home folder %s does not exist\n", home_.c_str());
     SetApplicationFolder(Utf8ToAnsi(home_));
     PrepareSuiteRoot();
 
-    std::string modulePath = options_.modulePath.empty() ? (fs::path(exeFolder) / "libkwz_Nomiga.so").string()
+    std::string modulePath = options_.modulePath.empty() ? Utf8OfPath(Utf8Path(exeFolder) / kModuleFileName)
                                                          : options_.modulePath;
     std::string error;
     if (!module_.Open(modulePath, error)) {
@@ -230,10 +232,14 @@ int HostSession::runWithModule(const std::vector<ScriptCommand>& commands)
             std::fprintf(stderr, "orvanta: --screen sets the headless screen; the windows use the display's size "
                                  "(%dx%d)\n",
                          backend->ScreenWidth(), backend->ScreenHeight());
+#ifdef _WIN32
+        device = std::make_unique<WinmmSoundDevice>();
+#else
         auto sdlSound = std::make_unique<SdlSoundDevice>();
         if (!sdlSound->IsOpen())
             std::fprintf(stderr, "orvanta: no sound device could be opened; the trainings run silently\n");
         device = std::move(sdlSound);
+#endif
     }
 
     int status = 0;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/sys/Clock.h"
+#include "platform/sys/Files.h"
 
 Trace::~Trace()
 {
@@ -12,7 +13,7 @@ Trace::~Trace()
 
 bool Trace::Open(const std::string& path, const Clock& clock)
 {
-    file_ = std::fopen(path.c_str(), "w");
+    file_ = OpenUtf8File(path, "wb");
     clock_ = &clock;
     start_ = clock.Now();
     return file_ != nullptr;

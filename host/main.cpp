@@ -1,5 +1,6 @@
-// orvanta: the host program of the therapy suite on Linux. Loads the exercise module, shows its
-// settings page in the host's settings window, runs trainings, prints and keeps their results.
+// orvanta: the host program of the therapy suite (Linux and Windows). Loads the exercise module,
+// shows its settings page in the host's settings window, runs trainings, prints and keeps their
+// results.
 // Windowed by default; --headless runs on a virtual clock, driven by a script.
 
 #include <cstdio>
@@ -10,10 +11,11 @@
 #include "host/Options.h"
 #include "host/ReportCommands.h"
 #include "host/Session.h"
+#include "platform/sys/CommandLine.h"
 
 int main(int argc, char** argv)
 {
-    std::vector<std::string> args(argv + 1, argv + argc);
+    std::vector<std::string> args = CommandLineArguments(argc, argv);
     HostOptions options;
     std::string error;
     if (!ParseOptions(args, options, error)) {

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs every Debian package the project needs to build, test and make its sample content.
 # Idempotent and quiet when everything is already there; uses sudo when not run as root.
+#   install-deps.sh            the Linux build, its tests and the sample content
+#   install-deps.sh --windows  also the Windows cross build and wine (scripts/build-windows.sh)
 set -euo pipefail
 
 packages=(
@@ -25,15 +27,50 @@ packages=(
   xdg-utils                           # xdg-open: the report opened in the desktop's browser
 )
 
+# The Windows build: Debian's mingw-w64 for 32-bit Windows with the posix thread model (the
+# default one has no std::thread or std::mutex), nasm for libjpeg-turbo's SIMD code, ninja,
+# dpkg-dev for apt-get source (the dependencies are built from Debian's source packages), wine
+# with its 32-bit half to run the programs and tests, NSIS for the installer.
+windows_packages=(
+  g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686 mingw-w64-i686-dev
+  libz-mingw-w64-dev nasm ninja-build dpkg-dev
+  wine wine32:i386 wine64 fonts-wine nsis
+  xdotool                             # clicks in the windowed run under wine
+)
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+need_update=0
+if [ "${1:-}" = "--windows" ]; then
+  packages+=("${windows_packages[@]}")
+  # wine32 is an i386 package.
+  if ! dpkg --print-foreign-architectures | grep -qx i386; then
+    $sudo dpkg --add-architecture i386
+    need_update=1
+  fi
+  # apt-get source needs deb-src lines for the same archive as the deb ones.
+  if ! grep -rqs '^Types:.*deb-src\|^deb-src ' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+      sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources \
+        | $sudo tee /etc/apt/sources.list.d/debian-src.sources >/dev/null
+    else
+      grep '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' \
+        | $sudo tee /etc/apt/sources.list.d/debian-src.list >/dev/null
+    fi
+    need_update=1
+  fi
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -eq 0 ]; then
+  [ $need_update -eq 0 ] || $sudo apt-get update -qq
+  exit 0
+fi
 
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
 echo "Installing: ${missing[*]}" >&2
-export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+$sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

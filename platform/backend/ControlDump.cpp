@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "platform/backend/JsonWriter.h"
+#include "platform/sys/Files.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
@@ -107,7 +108,7 @@ std::string DumpControls(const TScreen& screen, int indent)
 
 bool WriteControlDump(const std::string& path, const TScreen& screen, std::string* error)
 {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    std::ofstream out(Utf8Path(path), std::ios::binary | std::ios::trunc);
     if (out)
         out << DumpControls(screen) << '\n';
     if (!out || !out.flush()) {

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "platform/sys/Files.h"
+
 namespace {
 
 struct FileCloser {
@@ -43,7 +45,7 @@ bool WritePng(const std::string& path, int width, int height, const std::uint8_t
         Fail(error, "no picture to write");
         return false;
     }
-    File file(std::fopen(path.c_str(), "wb"));
+    File file(OpenUtf8File(path, "wb"));
     if (!file) {
         Fail(error, "cannot create " + path);
         return false;
@@ -88,7 +90,7 @@ bool WritePng(const std::string& path, int width, int height, const std::uint8_t
 
 bool ReadPng(const std::string& path, PngImage& image, std::string* error)
 {
-    File file(std::fopen(path.c_str(), "rb"));
+    File file(OpenUtf8File(path, "rb"));
     if (!file) {
         Fail(error, "cannot open " + path);
         return false;

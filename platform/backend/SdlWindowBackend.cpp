@@ -68,6 +68,8 @@ struct SdlWindowBackend::FormWindow {
 
 SdlWindowBackend::SdlWindowBackend()
 {
+    // The program's own main started it (no SDL_main on Windows).
+    SDL_SetMainReady();
     // The program decides what closing its last window means (the settings window's close is
     // "Zakończ"), and a full-screen training stays up when a dialog or another program takes
     // the focus.

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/render/Draw.h"
+#include "platform/sys/AppFolder.h"
 #include "platform/text/Cp1250.h"
 #include "platform/text/Exception.h"
 
@@ -68,6 +69,7 @@ std::string ToLower(std::string s)
 
 struct TextEngine::Impl {
     std::string dir;
+    bool windowsFaces = false;  // `dir` is the system's font folder, with its own file names
     std::map<std::pair<std::string, int>, std::unique_ptr<Face>> faces;
 
     ~Impl()
@@ -147,10 +149,24 @@ struct TextEngine::Impl {
 
 TextEngine::TextEngine(std::string fontDir)
 {
+    bool windowsFaces = false;
     if (fontDir.empty()) {
         const char* env = std::getenv("KWZ_FONT_DIR");
         if (env && *env)
             fontDir = env;
+#ifdef _WIN32
+        else {
+            std::string system = SystemFontFolder();
+            SDL_RWops* probe = system.empty() ? nullptr : SDL_RWFromFile((system + "\\arial.ttf").c_str(), "rb");
+            if (probe) {
+                SDL_RWclose(probe);
+                fontDir = system;
+                windowsFaces = true;
+            } else {
+                fontDir = AnsiToUtf8(ProgramFolder()) + "\\fonts";
+            }
+        }
+#else
         else {
             // Debian's Liberation 2 fonts, else the older Liberation package's folder.
             fontDir = "/usr/share/fonts/truetype/liberation2";
@@ -160,11 +176,13 @@ TextEngine::TextEngine(std::string fontDir)
             else
                 fontDir = "/usr/share/fonts/truetype/liberation";
         }
+#endif
     }
     if (TTF_Init() != 0)
         throw Exception(AnsiString(("cannot start the font engine: " + std::string(TTF_GetError())).c_str()));
     impl_ = std::make_unique<Impl>(); // from here on, the engine's end runs TTF_Quit
     impl_->dir = std::move(fontDir);
+    impl_->windowsFaces = windowsFaces;
 }
 
 TextEngine::~TextEngine() = default;
@@ -179,6 +197,11 @@ std::string TextEngine::FileFor(const std::string& name, unsigned style) const
     else if (n.find("times") != std::string::npos || n.find("serif") != std::string::npos)
         family = n.find("sans") != std::string::npos ? "LiberationSans" : "LiberationSerif";
     bool b = style & kBold, i = style & kItalic;
+    if (impl_->windowsFaces) {
+        const char* base = family == "LiberationMono" ? "cour" : family == "LiberationSerif" ? "times" : "arial";
+        const char* ending = b && i ? "bi" : b ? "bd" : i ? "i" : "";
+        return impl_->dir + "\\" + base + ending + ".ttf";
+    }
     const char* suffix = b && i ? "-BoldItalic" : b ? "-Bold" : i ? "-Italic" : "-Regular";
     return impl_->dir + "/" + family + suffix + ".ttf";
 }

@@ -58,6 +58,9 @@ class TextEngine {
 public:
     // `fontDir`: the folder of the Liberation fonts; empty means $KWZ_FONT_DIR, else the Debian
     // folder /usr/share/fonts/truetype/liberation2 (or .../liberation when only that exists).
+    // On Windows, empty means $KWZ_FONT_DIR, else the system's Arial, Courier New and Times New
+    // Roman (Liberation's faces have their metrics, so layout does not change), else the
+    // Liberation fonts shipped in the "fonts" folder beside the program.
     // Raises Exception when the font library cannot start; a missing font file raises, naming
     // the file, when a font is first used.
     explicit TextEngine(std::string fontDir = {});

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/sound/SoundDevice.h"
+#include "platform/sys/Files.h"
 #include "platform/text/Cp1250.h"
 
 namespace {
@@ -13,7 +14,7 @@ namespace {
 // Longer files are refused rather than read whole: no sound of the system comes near this.
 constexpr std::streamoff kLargestFile = 64 << 20;
 
-bool ReadFile(const std::string& path, std::vector<std::uint8_t>& bytes)
+bool ReadFile(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes)
 {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in)
@@ -29,10 +30,10 @@ bool ReadFile(const std::string& path, std::vector<std::uint8_t>& bytes)
 // A name from the system's texts is Windows-1250; the file system's names are UTF-8.
 bool ReadNamedFile(const char* name, std::vector<std::uint8_t>& bytes)
 {
-    if (ReadFile(name, bytes))
+    if (ReadFile(Utf8Path(name), bytes))
         return true;
     std::string utf8 = AnsiToUtf8(std::string_view(name));
-    return utf8 != name && ReadFile(utf8, bytes);
+    return utf8 != name && ReadFile(Utf8Path(utf8), bytes);
 }
 
 int Play(std::span<const std::uint8_t> bytes, unsigned flags)

@@ -6,6 +6,7 @@
 
 SdlSoundDevice::SdlSoundDevice()
 {
+    SDL_SetMainReady();  // the program's own main started it (no SDL_main on Windows)
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return;
     ownsSubsystem_ = true;

@@ -6,8 +6,14 @@
 // The setting lives in this copy of the platform library; a module linked with its own copy
 // sees the executable's folder, which is the host's as they share the process.
 
+#include <string>
+
 #include "platform/text/AnsiString.h"
 
 AnsiString ApplicationFolder();
 // Sets the folder for this process; the empty text goes back to the executable's folder.
 void SetApplicationFolder(const AnsiString& folder);
+// The executable's folder, whatever the host set (where the program's own files are shipped).
+AnsiString ProgramFolder();
+// Windows: the system's font folder (%WINDIR%\Fonts) in UTF-8; empty elsewhere.
+std::string SystemFontFolder();

@@ -4,11 +4,30 @@
 #include <cmath>
 #include <ctime>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace {
 RealClock gRealClock;
 Clock* gClock = &gRealClock;
 } // namespace
 
+#ifdef _WIN32
+double RealClock::Now() const
+{
+    // Local time, as the therapist's wall clock shows it: FILETIME counts 100 ns from 1601-01-01,
+    // 109205 days before 1899-12-30.
+    SYSTEMTIME local;
+    GetLocalTime(&local);
+    FILETIME ft;
+    SystemTimeToFileTime(&local, &ft);
+    ULARGE_INTEGER v;
+    v.LowPart = ft.dwLowDateTime;
+    v.HighPart = ft.dwHighDateTime;
+    return static_cast<double>(v.QuadPart) / 864e9 - 109205.0;
+}
+#else
 double RealClock::Now() const
 {
     // Local time, as the therapist's wall clock shows it.
@@ -22,6 +41,7 @@ double RealClock::Now() const
     double localSeconds = static_cast<double>(t) + static_cast<double>(local.tm_gmtoff);
     return 25569.0 + (localSeconds + ms / 1000.0) / 86400.0;
 }
+#endif
 
 Clock& ClockInUse() { return *gClock; }
 void UseClock(Clock* clock) { gClock = clock ? clock : &gRealClock; }

@@ -4,6 +4,8 @@
 // the native separator (PathDelim); names inside the resource archive keep their backslashes and
 // are never treated as paths.
 
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,7 +20,8 @@ inline constexpr char PathDelim = '/';
 
 // `folder` + PathDelim + `name`, with no doubled separator; an empty folder gives `name`.
 AnsiString JoinPath(const AnsiString& folder, const AnsiString& name);
-// The path in the file system's encoding.
+// The path in UTF-8, the encoding of the system's names on POSIX systems (Windows gets UTF-16
+// from it, in the wide functions).
 std::string NativePath(const AnsiString& path);
 
 bool FolderExists(const AnsiString& path);
@@ -41,6 +44,15 @@ struct TFileEntry {
 std::vector<TFileEntry> ListFiles(const AnsiString& folder, const AnsiString& mask);
 // Sets a file's last-write time from a local date-time value (to the millisecond).
 bool SetFileLastWriteTime(const AnsiString& path, double localTime);
+
+// Opens a file with the C library's modes ("rb", "wb", "ab" ...); null when it cannot.
+std::FILE* OpenFile(const AnsiString& path, const char* mode);
+// The same for a path in UTF-8 (file names of a command line, the host's own folders).
+std::FILE* OpenUtf8File(const std::string& path, const char* mode);
+// A UTF-8 path as a path of the standard library, and back (on Windows the library's narrow
+// strings are in the ANSI code page, which cannot hold every name).
+std::filesystem::path Utf8Path(std::string_view path);
+std::string Utf8OfPath(const std::filesystem::path& path);
 
 // True when `name` matches `mask` as ListFiles matches.
 bool MatchesMask(const AnsiString& name, const AnsiString& mask);

@@ -95,7 +95,7 @@ void TMemoryStream::LoadFromStream(TStream& source)
 
 void TMemoryStream::LoadFromFile(const AnsiString& fileName)
 {
-    std::FILE* f = std::fopen(NativePath(fileName).c_str(), "rb");
+    std::FILE* f = OpenFile(fileName, "rb");
     if (!f)
         throw Exception("Cannot open file \"" + fileName + "\"");
     std::vector<uint8_t> bytes;
@@ -113,7 +113,7 @@ void TMemoryStream::LoadFromFile(const AnsiString& fileName)
 
 void TMemoryStream::SaveToFile(const AnsiString& fileName) const
 {
-    std::FILE* f = std::fopen(NativePath(fileName).c_str(), "wb");
+    std::FILE* f = OpenFile(fileName, "wb");
     if (!f)
         throw Exception("Cannot create file \"" + fileName + "\"");
     bool ok = data_.empty() || std::fwrite(data_.data(), 1, data_.size(), f) == data_.size();

@@ -8,6 +8,9 @@ built programs come from the environment that CTest sets:
     KWZ_SAMPLE_DAT        the sample archive
     KWZ_SAMPLE_CONTENT    its entries as files (entry names as relative paths)
     RESDAT                the archive tool
+    KWZ_RUNNER            the Windows build's: the command that runs its programs under wine,
+                          its words separated by "|"; the data folder is then given to the
+                          host as APPDATA, which is where it keeps its data on Windows
 """
 
 import json
@@ -21,6 +24,17 @@ ORVANTA = os.environ.get("ORVANTA", "")
 SAMPLE_DAT = os.environ.get("KWZ_SAMPLE_DAT", "")
 SAMPLE_CONTENT = os.environ.get("KWZ_SAMPLE_CONTENT", "")
 RESDAT = os.environ.get("RESDAT", "")
+RUNNER = [word for word in os.environ.get("KWZ_RUNNER", "").split("|") if word]
+
+
+def command(program, *args):
+    """The command line that runs one of the built programs (through wine for Windows ones)."""
+    return RUNNER + [program, *args]
+
+
+def windows_path(path):
+    """A path of this machine as wine's programs name it (the whole file system is Z:)."""
+    return "Z:" + os.path.abspath(path).replace("/", "\\")
 
 
 def link_or_copy(source, target):
@@ -84,13 +98,15 @@ class HostTest(unittest.TestCase):
         env.pop("APPDATA", None)
         env["HOME"] = self.folder
         env["XDG_DATA_HOME"] = os.path.join(self.folder, "data")
+        if RUNNER:
+            env["APPDATA"] = windows_path(env["XDG_DATA_HOME"])
         return env
 
     def run_host(self, script, home=None, args=(), timeout=300):
         path = os.path.join(self.folder, "script.txt")
         with open(path, "w", encoding="utf-8") as f:
             f.write(script)
-        cmd = [ORVANTA, "--headless", "--script", path, "--trace", os.path.join(self.folder, "trace.jsonl")]
+        cmd = command(ORVANTA, "--headless", "--script", path, "--trace", os.path.join(self.folder, "trace.jsonl"))
         if home is not None:
             cmd += ["--home", home]
         cmd += list(args)
@@ -122,6 +138,6 @@ class HostTest(unittest.TestCase):
         with open(scenario, "wb") as f:
             f.write("".join(kept).encode("cp1250"))
         os.makedirs(home)
-        subprocess.run([RESDAT, "pack", os.path.join(home, "kwz_Nomiga.dat"), content], check=True,
+        subprocess.run(command(RESDAT, "pack", os.path.join(home, "kwz_Nomiga.dat"), content), check=True,
                        capture_output=True)
         return home

@@ -8,7 +8,7 @@ import struct
 import subprocess
 import unittest
 
-from orvanta import HostTest, ORVANTA
+from orvanta import HostTest, ORVANTA, command
 
 
 class HostBehaviourTest(HostTest):
@@ -53,7 +53,7 @@ class HostBehaviourTest(HostTest):
         self.assertEqual([(r["Correct"], r["Total"]) for r in run.records], [(1, 1), (1, 2)])
         self.assertGreater(run.records[1]["StartTime"], run.records[0]["StartTime"])
         self.assertEqual(len(run.history()), 2)
-        table = subprocess.run([ORVANTA, "--history"], env=self.env(), capture_output=True, text=True)
+        table = subprocess.run(command(ORVANTA, "--history"), env=self.env(), capture_output=True, text=True)
         self.assertEqual(table.returncode, 0, table.stderr)
         lines = table.stdout.splitlines()
         self.assertTrue(lines[0].startswith("date"), lines)

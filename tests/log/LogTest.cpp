@@ -21,7 +21,7 @@ class LogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        setenv("APPDATA", tmp_.Path().c_str(), 1);
+        SetEnvUtf8("APPDATA", tmp_.Utf8().c_str());
         fs::create_directories(Root());
         UseClock(&clock_);
     }
@@ -100,9 +100,9 @@ TEST_F(LogTest, WithoutAppDataTheApplicationFolderIsTheRoot)
         TempFolder home;
         SetApplicationFolder(home.Ansi());
         if (empty)
-            setenv("APPDATA", "", 1);
+            SetEnvUtf8("APPDATA", "");
         else
-            unsetenv("APPDATA");
+            SetEnvUtf8("APPDATA", nullptr);
         EXPECT_EQ(LogRoot(), home.Ansi());
         PrepareLogFolder("kwz_Nomiga");
         WriteLog("kwz_Nomiga", "x");
@@ -118,7 +118,7 @@ TEST_F(LogTest, AVeryLongAppDataIsTakenWhole)
         deep /= std::string(200, static_cast<char>('a' + i));
     fs::create_directories(deep / "Vostrel" / "Orvanta");
     ASSERT_GT(deep.string().size(), 1000u);
-    setenv("APPDATA", deep.c_str(), 1);
+    SetEnvUtf8("APPDATA", Utf8OfPath(deep).c_str());
     EXPECT_EQ(LogRoot(), Utf8ToAnsi((deep / "Vostrel" / "Orvanta").string()));
     PrepareLogFolder("kwz_Nomiga");
     WriteLog("kwz_Nomiga", "x");

@@ -31,7 +31,7 @@ protected:
     void SetUp() override
     {
         gRecords.clear();
-        ::setenv("APPDATA", appdata.Path().c_str(), 1);
+        SetEnvUtf8("APPDATA", appdata.Utf8().c_str());
         std::string error;
         ASSERT_TRUE(lib.Open(KWZ_MODULE_PATH, error)) << error;
     }

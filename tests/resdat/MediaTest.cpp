@@ -171,7 +171,7 @@ TEST_F(MediaTest, WaveEntriesPlayAndEachCutsOffThePrevious)
 TEST_F(MediaTest, WaveFromAPlainFile)
 {
     RESDATFILE& r = Open(Archive({{"a.wav"}}, {half}));
-    std::string file = Write("d\xC5\xBAwi\xC4\x99k.wav", quarter).string();  // a UTF-8 file name
+    std::string file = Utf8OfPath(Write("d\xC5\xBAwi\xC4\x99k.wav", quarter));  // a UTF-8 file name
     EXPECT_NE(r.PlayWav(file.c_str(), SND_SYNC, true), 0);
     EXPECT_NEAR(Elapsed(), 0.25, 1e-6);
     EXPECT_EQ(r.PlayWav((dir_ / "brak.wav").string().c_str(), SND_ASYNC, true), -1);

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "platform/sys/Files.h"
+
 namespace rawarchive {
 
 inline void putU32(std::string& out, std::uint32_t v)
@@ -85,7 +87,7 @@ protected:
     }
     std::filesystem::path Write(const std::string& name, const std::string& bytes)
     {
-        std::filesystem::path p = dir_ / std::filesystem::path(name);
+        std::filesystem::path p = dir_ / Utf8Path(name);
         std::filesystem::create_directories(p.parent_path());
         std::ofstream(p, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         return p;

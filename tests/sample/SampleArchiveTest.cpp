@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sys/Files.h"
 #include "platform/text/Casing.h"
 #include "platform/text/Cp1250.h"
 #include "resdat/ResDatFile.h"
@@ -30,7 +31,7 @@ std::filesystem::path ContentPath(const std::string& name)
     std::string part;
     for (char c : name + "\\") {
         if (c == '\\') {
-            p /= part;
+            p /= Utf8Path(part);
             part.clear();
         } else {
             part += c;

@@ -30,10 +30,10 @@ protected:
     {
         auto app = tmp_.Path() / "app";
         std::filesystem::create_directories(app);
-        std::filesystem::create_symlink(KWZ_SAMPLE_DAT, app / "kwz_Nomiga.dat");
+        LinkFile(KWZ_SAMPLE_DAT, app / "kwz_Nomiga.dat");
         std::filesystem::create_directories(tmp_.Path() / "appdata" / "Vostrel" / "Orvanta");
-        setenv("APPDATA", (tmp_.Path() / "appdata").c_str(), 1);
-        SetApplicationFolder(Utf8ToAnsi(app.string()));
+        SetEnvUtf8("APPDATA", Utf8OfPath(tmp_.Path() / "appdata").c_str());
+        SetApplicationFolder(Utf8ToAnsi(Utf8OfPath(app)));
         UseClock(&clock_);
     }
     void TearDown() override

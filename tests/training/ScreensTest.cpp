@@ -22,7 +22,7 @@ class Screens : public TrainingTest, public ::testing::WithParamInterface<Screen
 protected:
     void UseSampleArchive()
     {
-        std::filesystem::create_symlink(KWZ_SAMPLE_DAT, App() / "kwz_Nomiga.dat");
+        LinkFile(KWZ_SAMPLE_DAT, App() / "kwz_Nomiga.dat");
     }
     Step Shot(const std::string& file)
     {

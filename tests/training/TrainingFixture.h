@@ -116,7 +116,7 @@ protected:
     {
         std::filesystem::create_directories(App());
         std::filesystem::create_directories(tmp_.Path() / "appdata" / "Vostrel" / "Orvanta");
-        setenv("APPDATA", (tmp_.Path() / "appdata").c_str(), 1);
+        SetEnvUtf8("APPDATA", Utf8OfPath(tmp_.Path() / "appdata").c_str());
         SetApplicationFolder(Utf8ToAnsi(App().string()));
         UseClock(&clock_);
         Application = &app;

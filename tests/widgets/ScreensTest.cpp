@@ -205,7 +205,7 @@ TEST_F(ScreensTest, ClockStates)
 TEST_F(ScreensTest, PictureAreaWithPhotoLabelsAndSpeaker)
 {
     TempFolder tmp;
-    std::filesystem::create_symlink(KWZ_SAMPLE_DAT, tmp.Path() / "kwz_Nomiga.dat");
+    LinkFile(KWZ_SAMPLE_DAT, tmp.Path() / "kwz_Nomiga.dat");
     SetApplicationFolder(tmp.Ansi());
     RESDATFILE archive(SampleArchive());
 

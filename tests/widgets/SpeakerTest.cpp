@@ -14,7 +14,7 @@ protected:
     void SetUp() override
     {
         WidgetEnv::SetUp();
-        std::filesystem::create_symlink(KWZ_SAMPLE_DAT, tmp.Path() / "kwz_Nomiga.dat");
+        LinkFile(KWZ_SAMPLE_DAT, tmp.Path() / "kwz_Nomiga.dat");
         SetApplicationFolder(tmp.Ansi());
         area = new TPanel(form);
         area->SetParent(form);

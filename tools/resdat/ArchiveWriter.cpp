@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/text/Casing.h"
+#include "platform/sys/Files.h"
 #include "platform/text/Cp1250.h"
 #include "resdat/ResDatFile.h"
 
@@ -59,18 +60,18 @@ void WriteArchive(std::ostream& out, const std::vector<ArchiveMember>& members,
         } else {
             std::ifstream in(m.source, std::ios::binary);
             if (!in)
-                throw std::runtime_error("cannot read '" + m.source.string() + "'");
+                throw std::runtime_error("cannot read '" + Utf8OfPath(m.source) + "'");
             std::uint64_t left = m.size;
             while (left > 0) {
                 auto want = static_cast<std::streamsize>(std::min<std::uint64_t>(left, chunk.size()));
                 in.read(chunk.data(), want);
                 if (in.gcount() != want)
-                    throw std::runtime_error("'" + m.source.string() + "' changed while it was packed");
+                    throw std::runtime_error("'" + Utf8OfPath(m.source) + "' changed while it was packed");
                 out.write(chunk.data(), want);
                 left -= static_cast<std::uint64_t>(want);
             }
             if (in.peek() != std::char_traits<char>::eof())
-                throw std::runtime_error("'" + m.source.string() + "' changed while it was packed");
+                throw std::runtime_error("'" + Utf8OfPath(m.source) + "' changed while it was packed");
         }
         if (!out)
             throw std::runtime_error("writing the archive failed");

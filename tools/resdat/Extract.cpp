@@ -5,6 +5,7 @@
 #include <map>
 #include <system_error>
 
+#include "platform/sys/Files.h"
 #include "platform/text/Casing.h"
 #include "platform/text/Cp1250.h"
 #include "resdat/ResDatFile.h"
@@ -57,31 +58,31 @@ std::optional<fs::path> prepare(const fs::path& root, const std::vector<std::str
 {
     fs::path path = root;
     for (std::size_t i = 0; i < parts.size(); ++i) {
-        path /= parts[i];
+        path /= Utf8Path(parts[i]);
         std::error_code ec;
         fs::file_status st = fs::symlink_status(path, ec);
         bool last = i + 1 == parts.size();
         if (fs::is_symlink(st)) {
-            why = "'" + path.string() + "' is a symbolic link";
+            why = "'" + Utf8OfPath(path) + "' is a symbolic link";
             return std::nullopt;
         }
         if (last) {
             if (fs::exists(st) && !fs::is_regular_file(st)) {
-                why = "'" + path.string() + "' exists and is not a file";
+                why = "'" + Utf8OfPath(path) + "' exists and is not a file";
                 return std::nullopt;
             }
             // A fresh file, so that a hard link to a file elsewhere is never written through.
             if (fs::exists(st) && !fs::remove(path, ec)) {
-                why = "cannot replace '" + path.string() + "': " + ec.message();
+                why = "cannot replace '" + Utf8OfPath(path) + "': " + ec.message();
                 return std::nullopt;
             }
         } else if (!fs::exists(st)) {
             if (!fs::create_directory(path, ec) && ec) {
-                why = "cannot create '" + path.string() + "': " + ec.message();
+                why = "cannot create '" + Utf8OfPath(path) + "': " + ec.message();
                 return std::nullopt;
             }
         } else if (!fs::is_directory(st)) {
-            why = "'" + path.string() + "' exists and is not a folder";
+            why = "'" + Utf8OfPath(path) + "' exists and is not a folder";
             return std::nullopt;
         }
     }
@@ -114,7 +115,7 @@ public:
     }
 
 private:
-    static std::string folded(const fs::path& path) { return AnsiLowerCase(Utf8ToAnsi(path.string())).str(); }
+    static std::string folded(const fs::path& path) { return AnsiLowerCase(Utf8ToAnsi(Utf8OfPath(path))).str(); }
 
     std::map<fs::path, AnsiString> byPath_;
     std::map<std::string, fs::path> byFolded_;
@@ -127,7 +128,7 @@ int ExtractCommand(const std::string& archive, const std::string& dir, std::ostr
     auto reader = OpenArchive(archive, err);
     if (!reader)
         return kExitArchiveUnreadable;
-    fs::path root(dir);
+    fs::path root = Utf8Path(dir);
     std::error_code ec;
     fs::create_directories(root, ec);
     if (!fs::is_directory(root, ec)) {
@@ -147,9 +148,9 @@ int ExtractCommand(const std::string& archive, const std::string& dir, std::ostr
         }
         fs::path target = root;
         for (const std::string& part : *parts)
-            target /= part;
+            target /= Utf8Path(part);
         if (std::optional<AnsiString> owner = written.OwnerOf(target)) {
-            err << "resdat: extract: refused '" << AnsiToUtf8(name) << "': its file '" << target.string()
+            err << "resdat: extract: refused '" << AnsiToUtf8(name) << "': its file '" << Utf8OfPath(target)
                 << "' holds the entry '" << AnsiToUtf8(*owner) << "' already\n";
             status = 1;
             continue;
@@ -165,7 +166,7 @@ int ExtractCommand(const std::string& archive, const std::string& dir, std::ostr
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         out.close();
         if (!out) {
-            err << "resdat: extract: cannot write '" << path->string() << "'\n";
+            err << "resdat: extract: cannot write '" << Utf8OfPath(*path) << "'\n";
             status = 1;
         }
         written.Add(*path, name);

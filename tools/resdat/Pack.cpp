@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "platform/text/Casing.h"
+#include "platform/sys/Files.h"
 #include "platform/text/Cp1250.h"
 #include "resdat/ResDatFile.h"
 
@@ -32,36 +33,36 @@ std::vector<ArchiveMember> CollectMembers(const fs::path& dir, const fs::path& s
 {
     std::error_code ec;
     if (!fs::is_directory(dir, ec))
-        throw std::runtime_error("'" + dir.string() + "' is not a folder");
+        throw std::runtime_error("'" + Utf8OfPath(dir) + "' is not a folder");
 
     std::vector<Keyed> files;
     fs::recursive_directory_iterator it(dir, ec), end;
     if (ec)
-        throw std::runtime_error("cannot list '" + dir.string() + "': " + ec.message());
+        throw std::runtime_error("cannot list '" + Utf8OfPath(dir) + "': " + ec.message());
     for (; it != end; it.increment(ec)) {
         if (ec)
-            throw std::runtime_error("cannot list '" + dir.string() + "': " + ec.message());
+            throw std::runtime_error("cannot list '" + Utf8OfPath(dir) + "': " + ec.message());
         const fs::path& path = it->path();
         if (!fs::is_regular_file(path, ec) || sameFile(path, skip))
             continue;
         std::string rel;
         for (const auto& part : path.lexically_relative(dir)) {
-            std::string s = part.string();
+            std::string s = Utf8OfPath(part);
             if (s.find('\\') != std::string::npos)
-                throw std::runtime_error("cannot store '" + path.string() +
+                throw std::runtime_error("cannot store '" + Utf8OfPath(path) +
                                          "': a backslash in a file name would read as a folder");
             if (!rel.empty())
                 rel += '\\';
             rel += s;
         }
         if (!IsRepresentable(rel))
-            throw std::runtime_error("cannot store '" + path.string() +
+            throw std::runtime_error("cannot store '" + Utf8OfPath(path) +
                                      "': its name has characters outside Windows-1250");
         std::uintmax_t size = fs::file_size(path, ec);
         if (ec)
-            throw std::runtime_error("cannot read '" + path.string() + "': " + ec.message());
+            throw std::runtime_error("cannot read '" + Utf8OfPath(path) + "': " + ec.message());
         if (size > static_cast<std::uintmax_t>(std::numeric_limits<std::int32_t>::max()))
-            throw std::runtime_error("cannot store '" + path.string() + "': larger than 2 GiB");
+            throw std::runtime_error("cannot store '" + Utf8OfPath(path) + "': larger than 2 GiB");
         Keyed k;
         k.member.name = Utf8ToAnsi(rel);
         k.key = AnsiLowerCase(k.member.name);
@@ -74,8 +75,8 @@ std::vector<ArchiveMember> CollectMembers(const fs::path& dir, const fs::path& s
     std::sort(files.begin(), files.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
     for (std::size_t i = 1; i < files.size(); ++i)
         if (files[i].key == files[i - 1].key)
-            throw std::runtime_error("'" + files[i - 1].member.source.string() + "' and '" +
-                                     files[i].member.source.string() +
+            throw std::runtime_error("'" + Utf8OfPath(files[i - 1].member.source) + "' and '" +
+                                     Utf8OfPath(files[i].member.source) +
                                      "' have names equal after lower-casing");
 
     std::vector<ArchiveMember> members;
@@ -98,16 +99,16 @@ std::vector<ArchiveMember> CollectMembers(const fs::path& dir, const fs::path& s
 
 int PackCommand(const std::string& archive, const std::string& dir, std::ostream& err)
 {
-    fs::path out(archive);
+    fs::path out = Utf8Path(archive);
     fs::path tmp = out;
     tmp += ".resdat-tmp";
     try {
-        std::vector<ArchiveMember> members = CollectMembers(dir, out);
+        std::vector<ArchiveMember> members = CollectMembers(Utf8Path(dir), out);
         bool report = members.size() >= kPackProgressThreshold;
         {
             std::ofstream file(tmp, std::ios::binary | std::ios::trunc);
             if (!file)
-                throw std::runtime_error("cannot write '" + tmp.string() + "'");
+                throw std::runtime_error("cannot write '" + Utf8OfPath(tmp) + "'");
             WriteArchive(file, members, [&](std::size_t done) {
                 if (report && (done % kPackProgressThreshold == 0 || done == members.size()))
                     err << "resdat: packed " << done << " of " << members.size() << " files\n" << std::flush;

@@ -3,11 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/sys/CommandLine.h"
 #include "tools/resdat/Commands.h"
 
 int main(int argc, char** argv)
 {
     std::ios::sync_with_stdio(false);
-    std::vector<std::string> args(argv + 1, argv + argc);
+    std::vector<std::string> args = CommandLineArguments(argc, argv);
     return RunResdat(args, std::cout, std::cerr);
 }

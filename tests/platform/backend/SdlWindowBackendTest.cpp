@@ -27,6 +27,7 @@ protected:
             GTEST_SKIP() << "no X display: the window backend is tested under xvfb-run (package xvfb)";
         // One connection to the display for all the tests: the video subsystem stays up
         // between windows instead of reconnecting for each.
+        SDL_SetMainReady();
         static const bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
         ASSERT_TRUE(video) << SDL_GetError();
         window = std::make_unique<SdlWindowBackend>();

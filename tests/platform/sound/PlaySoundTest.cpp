@@ -111,11 +111,12 @@ TEST_F(PlaySoundTest, FromAFile)
         std::ofstream out(path, std::ios::binary);
         out.write(reinterpret_cast<const char*>(quarter.data()), static_cast<std::streamsize>(quarter.size()));
     }
-    EXPECT_NE(sndPlaySoundA(path.c_str(), SND_SYNC), 0);
-    EXPECT_NE(PlaySoundA(path.c_str(), nullptr, SND_FILENAME | SND_ASYNC), 0);
+    std::string name = path.string();  // an ASCII temporary folder, so the same bytes in Windows-1250
+    EXPECT_NE(sndPlaySoundA(name.c_str(), SND_SYNC), 0);
+    EXPECT_NE(PlaySoundA(name.c_str(), nullptr, SND_FILENAME | SND_ASYNC), 0);
     EXPECT_NE(sndPlaySoundA(nullptr, 0), 0);
     std::filesystem::remove(path);
-    EXPECT_EQ(sndPlaySoundA(path.c_str(), SND_SYNC), 0);
+    EXPECT_EQ(sndPlaySoundA(name.c_str(), SND_SYNC), 0);
     EXPECT_EQ(sndPlaySoundA("", SND_ASYNC), 0);
 
     const auto& s = device.Sounds();

@@ -12,13 +12,15 @@
 
 #include "WaveBytes.h"
 #include "platform/sound/PlaySound.h"
+#include "platform/sys/Environment.h"
+#include "platform/sys/Files.h"
 #include "platform/ui/Application.h"
 
 namespace {
 
 struct Driver {
-    explicit Driver(const char* name) { setenv("SDL_AUDIODRIVER", name, 1); }
-    ~Driver() { unsetenv("SDL_AUDIODRIVER"); }
+    explicit Driver(const char* name) { SetEnvUtf8("SDL_AUDIODRIVER", name); }
+    ~Driver() { SetEnvUtf8("SDL_AUDIODRIVER", nullptr); }
 };
 
 TEST(SdlSoundDevice, WithoutADeviceEverySoundFailsAndTheProgramGoesOn)
@@ -41,7 +43,7 @@ TEST(SdlSoundDevice, ConvertsAndPlaysTheSamples)
 {
     Driver driver("disk");
     auto path = std::filesystem::temp_directory_path() / ("kwz_sdl_" + std::to_string(::getpid()) + ".raw");
-    setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
+    SetEnvUtf8("SDL_DISKAUDIOFILE", Utf8OfPath(path).c_str());
     SDL_LogSetPriority(SDL_LOG_CATEGORY_AUDIO, SDL_LOG_PRIORITY_ERROR);
     {
         SdlSoundDevice device;
@@ -62,7 +64,7 @@ TEST(SdlSoundDevice, ConvertsAndPlaysTheSamples)
         EXPECT_FALSE(device.Playing());
         Application = nullptr;
     }
-    unsetenv("SDL_DISKAUDIOFILE");
+    SetEnvUtf8("SDL_DISKAUDIOFILE", nullptr);
     std::ifstream in(path, std::ios::binary);
     std::vector<char> out((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::filesystem::remove(path);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/sys/Files.h"
 #include "platform/text/Cp1250.h"
 #include "tests/resdat/RawArchive.h"
 
@@ -14,7 +15,7 @@ TEST_F(BinaryFileTest, SeeksAndReadsUpToWhatTheFileHolds)
     // The path is Windows-1250; the file on disk has the UTF-8 name.
     auto path = Write("żółw.bin", "abcdefgh");
     BinaryFile f;
-    ASSERT_TRUE(f.Open(AnsiString((dir_.string() + "/" + "żółw.bin"_a).c_str())));
+    ASSERT_TRUE(f.Open(JoinPath(Utf8ToAnsi(Utf8OfPath(dir_)), "żółw.bin"_a)));
     EXPECT_EQ(f.Size(), 8);
     char buf[16];
     EXPECT_EQ(f.Read(buf, 3), 3u);

@@ -16,11 +16,16 @@ void Touch(const std::filesystem::path& p, const char* bytes = "x") { std::ofstr
 
 TEST(Paths, JoinUsesTheNativeSeparatorOnce)
 {
+#ifdef _WIN32
+    EXPECT_EQ(JoinPath("C:\\a\\b", "c.log"), "C:\\a\\b\\c.log");
+    EXPECT_EQ(JoinPath("C:\\a\\b\\", "c.log"), "C:\\a\\b\\c.log");
+#else
     EXPECT_EQ(JoinPath("/a/b", "c.log"), "/a/b/c.log");
     EXPECT_EQ(JoinPath("/a/b/", "c.log"), "/a/b/c.log");
-    EXPECT_EQ(JoinPath("", "c.log"), "c.log");
     // A backslash is part of a name here, never a separator.
     EXPECT_EQ(JoinPath("/a", "v:\\kot.jpg"), "/a/v:\\kot.jpg");
+#endif
+    EXPECT_EQ(JoinPath("", "c.log"), "c.log");
 }
 
 TEST(Folders, CreateOneLevelOnlyAndPolishNames)
@@ -31,7 +36,7 @@ TEST(Folders, CreateOneLevelOnlyAndPolishNames)
     EXPECT_FALSE(FolderExists(polish));
     EXPECT_TRUE(CreateFolder(polish));
     EXPECT_TRUE(FolderExists(polish));
-    EXPECT_TRUE(std::filesystem::is_directory(tmp.Path() / "Dziennik źródeł"));  // UTF-8 on disk
+    EXPECT_TRUE(std::filesystem::is_directory(tmp.Path() / Utf8Path("Dziennik źródeł")));  // UTF-8 on disk
     EXPECT_FALSE(CreateFolder(polish));                                         // already there
     EXPECT_FALSE(CreateFolder(JoinPath(JoinPath(root, "a"), "b")));             // parent missing
     EXPECT_FALSE(FolderExists(JoinPath(root, "a")));
@@ -45,8 +50,8 @@ TEST(Files, ListByMaskWithWriteTimesAndDelete)
     Touch(tmp.Path() / "B.LOG");
     Touch(tmp.Path() / "notes.txt");
     Touch(tmp.Path() / ".hidden.log");
-    Touch(tmp.Path() / "ñandú.log");  // no Windows-1250 name: never listed, never deleted by mistake
-    Touch(tmp.Path() / "żółw.log");
+    Touch(tmp.Path() / Utf8Path("ñandú.log"));  // no Windows-1250 name: never listed, never deleted by mistake
+    Touch(tmp.Path() / Utf8Path("żółw.log"));
     std::filesystem::create_directory(tmp.Path() / "folder.log");
 
     AnsiString root = tmp.Ansi();
@@ -61,7 +66,7 @@ TEST(Files, ListByMaskWithWriteTimesAndDelete)
     EXPECT_NEAR(files[0].LastWriteTime, when, 1e-9);
 
     EXPECT_TRUE(RemoveFile(JoinPath(root, files[2].Name)));
-    EXPECT_FALSE(std::filesystem::exists(tmp.Path() / "żółw.log"));
+    EXPECT_FALSE(std::filesystem::exists(tmp.Path() / Utf8Path("żółw.log")));
     EXPECT_FALSE(RemoveFile(JoinPath(root, "missing.log")));
     EXPECT_TRUE(ListFiles(JoinPath(root, "missing"), "*.log").empty());
 }
@@ -93,17 +98,21 @@ TEST(System, ApplicationFolderAndEnvironment)
     // The test program lives in the build folder's tests/platform/sys.
     AnsiString exeFolder = ApplicationFolder();
     EXPECT_TRUE(FolderExists(exeFolder));
+    #ifdef _WIN32
+    EXPECT_TRUE(FileExists(JoinPath(exeFolder, "test_sys.exe")));
+#else
     EXPECT_TRUE(FileExists(JoinPath(exeFolder, "test_sys")));
+#endif
     SetApplicationFolder("/home/host"_a);
     EXPECT_EQ(ApplicationFolder(), "/home/host");
     SetApplicationFolder(AnsiString());
     EXPECT_EQ(ApplicationFolder(), exeFolder);
 
-    setenv("KWZ_TEST_VAR", "C:\\Użytkownicy", 1);
+    SetEnvUtf8("KWZ_TEST_VAR", "C:\\Użytkownicy");
     EXPECT_EQ(GetEnvVar("KWZ_TEST_VAR"), "C:\\Użytkownicy"_a);
     std::string longValue(1500, 'x');
-    setenv("KWZ_TEST_VAR", longValue.c_str(), 1);
+    SetEnvUtf8("KWZ_TEST_VAR", longValue.c_str());
     EXPECT_EQ(GetEnvVar("KWZ_TEST_VAR").Length(), 1500);
-    unsetenv("KWZ_TEST_VAR");
+    SetEnvUtf8("KWZ_TEST_VAR", nullptr);
     EXPECT_TRUE(GetEnvVar("KWZ_TEST_VAR").IsEmpty());
 }

@@ -41,12 +41,15 @@ TEST_F(ResdatExtractTest, WritesEveryEntryBelowTheFolder)
     // Names come back as the reader holds them, lower-cased.
     EXPECT_EQ(Tree(dir_ / "out"), (std::vector<std::string>{"a", "a/b", "a/b/c", "a/b/c/deep.wav", "kwz_nomiga.txt",
                                                             "zdjęcia", "zdjęcia/żółw.jpg"}));
-    EXPECT_EQ(Slurp(dir_ / "out/zdjęcia/żółw.jpg"), "jpeg");
+    EXPECT_EQ(Slurp(dir_ / Utf8Path("out/zdjęcia/żółw.jpg")), "jpeg");
     EXPECT_EQ(Slurp(dir_ / "out/kwz_nomiga.txt"), "tekst");
 }
 
 TEST_F(ResdatExtractTest, RefusesNamesThatLeaveTheFolderAndWritesNothingOutside)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links to folders need an administrator on Windows";
+#endif
     std::vector<ArchiveMember> members;
     for (const char* name : {"..\\evil.txt", "sub\\..\\..\\evil2.txt", "\\abs.txt", "/tmp/abs.txt", "c:\\drive.txt",
                              "D:drive.txt", "", "a\\\\b.txt", "link\\x.txt", "ok.txt", "sub\\ok.txt"})

@@ -12,6 +12,9 @@ using ResdatPackTest = ToolTest;
 
 TEST_F(ResdatPackTest, PackThenListFindAndCatRoundTripPolishNames)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "a file named \"??\" exists only on POSIX file systems";
+#endif
     Write("src/kwz_Nomiga.txt", "[Blok 1]\r\n");
     Write("src/std/STD_GŁOŚNIK.BMP", "BM-speaker");
     Write("src/Zdjęcia/Żółw.JPEG", std::string("\xFF\xD8\0jpeg", 7));
@@ -94,10 +97,15 @@ TEST_F(ResdatPackTest, RefusesFoldersThatMakeNoValidArchive)
         std::vector<std::string> files;
         std::vector<std::string> mentions;  // in the message
     } cases[] = {
+#ifdef _WIN32
+        // Names equal but for their case, and backslashes in names, cannot be made on Windows.
+        {"outside Windows-1250", {"ok.txt", "sub/日本.txt"}, {"sub\\日本.txt", "Windows-1250"}},
+#else
         {"equal after lower-casing", {"x/Ala.txt", "x/ALA.TXT"}, {"Ala.txt", "ALA.TXT", "lower-casing"}},
         {"Polish capital", {"Łódź.bmp", "łódź.BMP"}, {"Łódź.bmp", "łódź.BMP"}},
         {"outside Windows-1250", {"ok.txt", "sub/日本.txt"}, {"sub/日本.txt", "Windows-1250"}},
         {"backslash in a file name", {"a\\b.txt"}, {"a\\b.txt", "backslash"}},
+#endif
     };
     for (const auto& c : cases) {
         std::filesystem::remove_all(dir_ / "src");

@@ -1,0 +1,102 @@
+"""A windowed run of the Windows build's host under wine on the X display the tests run on
+(scripts/build-windows.sh starts one, and wine's virtual desktop on it): the settings window
+comes up, a click on its start button starts a training, Escape ends it, a click on the close
+button ends the program, which prints the training's results. The screenshots of each step are
+kept in the build folder (window-*.png) to be looked at. Real time: every wait polls the screen
+in short steps, bounded."""
+
+import json
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+import unittest
+
+from orvanta import ORVANTA, RUNNER, SAMPLE_DAT, windows_path
+
+TRAINING_GREEN = "srgb(125,210,164)"
+
+
+def find_caption(controls, caption):
+    for c in controls:
+        if c.get("caption") == caption:
+            return c
+        found = find_caption(c.get("controls", []), caption)
+        if found:
+            return found
+    return None
+
+
+class WindowTest(unittest.TestCase):
+
+    def setUp(self):
+        if not RUNNER or not ORVANTA:
+            self.skipTest("not the Windows build")
+        if not os.environ.get("DISPLAY") or not shutil.which("xdotool") or not shutil.which("import"):
+            self.skipTest("needs an X display, xdotool and ImageMagick's import")
+        self.folder = tempfile.mkdtemp(prefix="kwz-window-")
+        self.addCleanup(shutil.rmtree, self.folder, True)
+        self.shots = os.path.dirname(ORVANTA)
+        self.env = dict(os.environ, APPDATA=windows_path(os.path.join(self.folder, "data")))
+        os.makedirs(os.path.join(self.folder, "data"))
+
+    def button(self, dump, caption):
+        """The button's centre, to click, and a point of its face clear of its caption."""
+        c = find_caption(dump["forms"], caption)
+        self.assertIsNotNone(c, caption)
+        return (c["left"] + c["width"] // 2, c["top"] + c["height"] // 2), (c["left"] + 5, c["top"] + 5)
+
+    def pixel(self, name, x, y):
+        """Takes a screenshot of the display into the build folder; the colour at (x, y)."""
+        path = os.path.join(self.shots, name)
+        subprocess.run(["import", "-window", "root", path], check=True, capture_output=True)
+        out = subprocess.run(["convert", path, "-format", f"%[pixel:p{{{x},{y}}}]", "info:"],
+                             check=True, capture_output=True, text=True)
+        return out.stdout.strip()
+
+    def wait_for(self, name, x, y, test, seconds=30):
+        deadline = time.monotonic() + seconds
+        while True:
+            colour = self.pixel(name, x, y)
+            if test(colour):
+                return colour
+            if time.monotonic() > deadline:
+                self.fail(f"{name}: ({x}, {y}) stayed {colour}")
+            time.sleep(0.2)
+
+    def test_settings_window_training_by_a_click(self):
+        # Where the buttons are: the same window, laid out headless on a screen of the same size.
+        with open(os.path.join(self.folder, "layout.txt"), "w", encoding="utf-8") as f:
+            f.write("dump layout.json\n")
+        subprocess.run(RUNNER + [ORVANTA, "--headless", "--script", "layout.txt", "--home", os.path.dirname(SAMPLE_DAT)],
+                       cwd=self.folder, env=self.env, capture_output=True, check=True)
+        with open(os.path.join(self.folder, "layout.json"), encoding="utf-8") as f:
+            dump = json.load(f)
+        start, start_face = self.button(dump, "Rozpocznij trening")
+        close, close_face = self.button(dump, "Zakończ")
+
+        proc = subprocess.Popen(RUNNER + [ORVANTA, "--home", os.path.dirname(SAMPLE_DAT)], cwd=self.folder,
+                                env=self.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        self.addCleanup(lambda: proc.poll() is None and proc.kill())
+        try:
+            # The settings window: its start button's face.
+            self.wait_for("window-settings.png", *start_face, lambda c: c == "srgb(240,240,240)")
+            subprocess.run(["xdotool", "mousemove", str(start[0]), str(start[1]), "click", "1"], check=True)
+            self.wait_for("window-training.png", *start_face, lambda c: c == TRAINING_GREEN)
+            subprocess.run(["xdotool", "key", "Escape"], check=True)
+            # The end of the training, then the settings window again.
+            self.wait_for("window-after.png", *close_face, lambda c: c == "srgb(240,240,240)")
+            subprocess.run(["xdotool", "mousemove", str(close[0]), str(close[1]), "click", "1"], check=True)
+            out, err = proc.communicate(timeout=30)
+        finally:
+            if proc.poll() is None:
+                proc.kill()
+        self.assertEqual(proc.returncode, 0, err)
+        records = [json.loads(line) for line in out.splitlines() if line.strip()]
+        self.assertEqual(len(records), 1, out)
+        self.assertEqual(records[0]["UsrBreak"], 1)
+
+
+if __name__ == "__main__":
+    unittest.main()
