@@ -7,7 +7,7 @@ import os
 import subprocess
 import unittest
 
-from orvanta import HostTest, RESDAT
+from orvanta import HostTest, RESDAT, command
 from screenshot import colour_value, pixel
 
 
@@ -97,7 +97,7 @@ class MissingPhotoTest(HostTest):
                 with open(path, "wb") as f:
                     f.write(b"\xFF\xD8\xFF\xE0 no picture follows")
         os.unlink(os.path.join(home, "kwz_Nomiga.dat"))
-        subprocess.run([RESDAT, "pack", os.path.join(home, "kwz_Nomiga.dat"), content], check=True,
+        subprocess.run(command(RESDAT, "pack", os.path.join(home, "kwz_Nomiga.dat"), content), check=True,
                        capture_output=True)
         return home
 

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sys/stat.h>
 #include <thread>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include "host/Patients.h"
 #include "host/PrivateFiles.h"
@@ -17,17 +19,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
+#ifndef _WIN32
 unsigned Mode(const fs::path& p)
 {
     struct stat st {};
     EXPECT_EQ(::stat(p.c_str(), &st), 0) << p;
     return st.st_mode & 07777;
-}
-
-std::string Contents(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // The umask of the test, put back afterwards.
@@ -39,6 +36,21 @@ public:
 private:
     mode_t old_;
 };
+#define EXPECT_MODE(path, mode) EXPECT_EQ(Mode(path), mode)
+#else
+// Below the profile's folder a new file or folder is the user's alone by its inherited access
+// list: there is no mode to check, only that it is there.
+struct Umask {
+    explicit Umask(int) {}
+};
+#define EXPECT_MODE(path, mode) EXPECT_TRUE(fs::exists(path))
+#endif
+
+std::string Contents(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 TEST(PatientNames, PolishAlphabeticalOrder)
 {
@@ -96,10 +108,10 @@ TEST(PatientStore, FoldersAreIdsInsideTheRootAndPrivate)
         ASSERT_TRUE(store.Create(name, p, error)) << error;
         EXPECT_EQ(fs::path(p.folder).parent_path(), temp.Path() / "data" / "patients");
         EXPECT_EQ(Contents(fs::path(p.folder) / "name.txt"), name);
-        EXPECT_EQ(Mode(p.folder), 0700u);
-        EXPECT_EQ(Mode(fs::path(p.folder) / "name.txt"), 0600u);
+        EXPECT_MODE(p.folder, 0700u);
+        EXPECT_MODE(fs::path(p.folder) / "name.txt", 0600u);
     }
-    EXPECT_EQ(Mode(temp.Path() / "data" / "patients"), 0700u);
+    EXPECT_MODE(temp.Path() / "data" / "patients", 0700u);
     std::vector<std::string> ids, listed;
     for (const Patient& p : store.List()) {
         ids.push_back(p.id);
@@ -130,6 +142,9 @@ TEST(PatientStore, FoldersAreIdsInsideTheRootAndPrivate)
 
 TEST(PrivateFiles, ModesWhateverTheUmask)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "no umask or modes on Windows";
+#else
     for (mode_t mask : {000, 022, 077, 0277}) {
         TempFolder temp;
         Umask set(mask);
@@ -138,10 +153,11 @@ TEST(PrivateFiles, ModesWhateverTheUmask)
         ASSERT_TRUE(privatefiles::MakePrivateFolder(folder.string(), error)) << error;
         ASSERT_TRUE(privatefiles::ReplacePrivateFile((folder / "r").string(), "x", error)) << error;
         ASSERT_TRUE(privatefiles::AppendPrivateLine((folder / "h").string(), "y", error)) << error;
-        EXPECT_EQ(Mode(folder), 0700u) << mask;
-        EXPECT_EQ(Mode(folder / "r"), 0600u) << mask;
-        EXPECT_EQ(Mode(folder / "h"), 0600u) << mask;
+        EXPECT_MODE(folder, 0700u) << mask;
+        EXPECT_MODE(folder / "r", 0600u) << mask;
+        EXPECT_MODE(folder / "h", 0600u) << mask;
     }
+#endif
 }
 
 TEST(PrivateFiles, ReplaceAndKeepAside)

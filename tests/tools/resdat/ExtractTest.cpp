@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -76,29 +77,37 @@ TEST_F(ResdatExtractTest, RefusesNamesThatLeaveTheFolderAndWritesNothingOutside)
 
 TEST_F(ResdatExtractTest, RefusesAnEntryWhoseFileWasWrittenForAnotherOne)
 {
-    // Pairs of entries that come to the same file: bytes without a Windows-1250 character (both
-    // become "?"), "\" against "/", letter case (the reader lower-cases names).
-    const std::vector<std::pair<std::string, std::string>> pairs = {
-        {"a\x81.txt", "a\x83.txt"}, {"d\\b.txt", "d/b.txt"}, {"Kot.txt", "kot.txt"}};
+    // Pairs of entries that come to the same file (named last): bytes without a Windows-1250
+    // character (both become "?", which a Windows file name cannot hold), "\" against "/",
+    // letter case (the reader lower-cases names).
+    struct Pair {
+        std::string first, second, file;
+    };
+    std::vector<Pair> pairs = {{"d\\b.txt", "d/b.txt", "d/b.txt"}, {"Kot.txt", "kot.txt", "kot.txt"}};
+#ifndef _WIN32
+    pairs.insert(pairs.begin(), Pair{"a\x81.txt", "a\x83.txt", "a?.txt"});
+#endif
     std::vector<ArchiveMember> members;
-    for (const auto& [first, second] : pairs) {
-        members.push_back(MemoryMember(AnsiString(first.c_str()), "payload of " + first));
-        members.push_back(MemoryMember(AnsiString(second.c_str()), "payload of " + second));
+    for (const Pair& p : pairs) {
+        members.push_back(MemoryMember(AnsiString(p.first.c_str()), "payload of " + p.first));
+        members.push_back(MemoryMember(AnsiString(p.second.c_str()), "payload of " + p.second));
     }
     members.push_back(MemoryMember("ok.txt", "ok"));
     Write("same.dat", ArchiveBytes(members));
 
     ToolRun r = Run({"extract", Path("same.dat"), Path("out")});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 3) << r.err;
-    EXPECT_EQ(Tree(dir_ / "out"), (std::vector<std::string>{"a?.txt", "d", "d/b.txt", "kot.txt", "ok.txt"}));
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), static_cast<std::ptrdiff_t>(pairs.size())) << r.err;
+    std::vector<std::string> tree{"d", "ok.txt"};
+    for (const Pair& p : pairs)
+        tree.push_back(p.file);
+    std::sort(tree.begin(), tree.end());
+    EXPECT_EQ(Tree(dir_ / "out"), tree);
     // Each file holds the entry written first, and the refusal names the other one.
-    for (const auto& [file, pair] : std::vector<std::pair<std::string, std::size_t>>{
-             {"a?.txt", 0}, {"d/b.txt", 1}, {"kot.txt", 2}}) {
-        std::string held = Slurp(dir_ / "out" / file);
-        const auto& [first, second] = pairs[pair];
-        ASSERT_TRUE(held == "payload of " + first || held == "payload of " + second) << file;
-        const std::string& other = held == "payload of " + first ? second : first;
+    for (const Pair& p : pairs) {
+        std::string held = Slurp(dir_ / "out" / p.file);
+        ASSERT_TRUE(held == "payload of " + p.first || held == "payload of " + p.second) << p.file;
+        const std::string& other = held == "payload of " + p.first ? p.second : p.first;
         std::string refused = AnsiToUtf8(AnsiString(other.c_str()).LowerCase());
         EXPECT_NE(r.err.find("refused '" + refused + "': its file '"), std::string::npos) << refused << "\n" << r.err;
     }
