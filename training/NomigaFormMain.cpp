@@ -257,7 +257,7 @@ void TNomigaFormMain::relayoutTask()
             l->Top = rowTop;
         }
     placeCaption();
-    if (scenario.currentTask.state != kRevealedState) {
+    if (scenario.currentTask.state != TaskState::Revealed) {
         const int kind = levelKind();
         if (kind == 4)
             captionLabel->Left = GetClientWidth() / 2 + photo->getWidth() / 2;

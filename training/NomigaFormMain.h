@@ -2,15 +2,8 @@
 // TNomigaFormMain: the full-screen form in which a training runs. It is created once when the
 // module starts and shown modally for every training. It owns the scenario (content, settings,
 // current task, results), builds the control bar each time it is shown, and drives the training
-// with one timer that ticks once a second and the state number kept in the current task:
-//
-//    0  answering: the answer time runs          10  independent work, opening
-//    1  paused                                   11  picture shown, no auditory presentation
-//    2  verdict shown                            12  training time over
-//    4  task finished                            15  level-change message shown
-//    5  judged, verdict pending                  19  first task, instruction playing
-//    6  answer presentation                       9  presentation before answering
-//    7  time-out confirmed                        8  training ended
+// with one timer that ticks once a second and the state kept in the current task (TaskState,
+// content/AktualneCw.h).
 //
 // A state that waits sets its countdown to N / currentPace (N a constant of the state); each
 // tick first decrements the countdown and acts when it has become negative, so a countdown of c
@@ -70,13 +63,13 @@ public:
     // Shows the item's photograph (its "fot\" name when the archive lacks the first one), or
     // the empty frame when it cannot be shown; that is logged once a training per picture.
     void LoadPhoto();
-    // A tick of states 9 and 11: opens the answer time when the countdown has run out.
+    // A tick of Presenting and PictureShown: opens the answer time when the countdown has run out.
     void OpenAnswerPhase();
     // Plays the task's recordings, within the task's limit of presentations.
     void PresentAloud();
     // Plays the recorded name, joined with the association word where the kind has one.
     void PlayName();
-    // State 6 with the whole answer on the screen, for N ticks at the current pace.
+    // Revealed, with the whole answer on the screen, for N ticks at the current pace.
     void RevealAnswer(int n);
 
     // --- fields, in the order the training relies on ---
@@ -119,16 +112,16 @@ private:
     void hideCursorForTouch();
 
     // --- the tick ---
-    void tickAnswering();        // state 0
-    void tickTaskFinished();     // state 4
-    void tickTimeOutConfirmed(); // state 7
-    void tickLevelMessage();     // state 15
+    void tickAnswering();        // Answering
+    void tickTaskFinished();     // Finished
+    void tickTimeOutConfirmed(); // TimeOutConfirmed
+    void tickLevelMessage();     // LevelMessage
     // Elapsed training time (now less the start and the pause total), and the limit.
     double elapsedTraining() const;
     double trainingLimit() const;
     bool trainingTimeOver() const;
     void refreshStatusLines();
-    void setState(int state, int n);
+    void setState(TaskState state, int n);
 
     // --- keys ---
     void escapePressed();
@@ -144,7 +137,7 @@ private:
     void endTrainingTime();
 
     // --- judging ---
-    // Sets the judgement and waits N ticks in state 5 for the verdict.
+    // Sets the judgement and waits N ticks in Judged for the verdict.
     void judged(bool correct, int n);
     // Hides the judging buttons and reveals the answer without a verdict.
     void revealed(int n);
@@ -165,8 +158,6 @@ private:
     void sizeMessageLines();
     // Lays the task on screen out again for the form's size (after a resize).
     void relayoutTask();
-    // The state of a task whose whole answer is shown (RevealAnswer).
-    static constexpr int kRevealedState = 6;
     void showMessage(const AnsiString& line1, const AnsiString& line2);
 
     bool supervised() const { return scenario.settings.supervised; }

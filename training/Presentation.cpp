@@ -79,9 +79,9 @@ bool TNomigaFormMain::StartTask()
     userBreak = false;
 
     if (s.auditoryName || s.auditoryAssociation || s.repetition) {
-        setState(firstTask ? 19 : 9, 3);
+        setState(firstTask ? TaskState::Instruction : TaskState::Presenting, 3);
     } else {
-        setState(11, 2);
+        setState(TaskState::PictureShown, 2);
         if (messageLine1->GetText().IsEmpty())
             t.countdown = 0;
     }
@@ -235,13 +235,13 @@ void TNomigaFormMain::OpenAnswerPhase()
 {
     CThisCwiczenie& t = scenario.currentTask;
     const CThisProperties& s = scenario.settings;
-    const int from = t.state;
-    if (from == 9 && messageLine1->GetText().IsEmpty())
+    const TaskState from = t.state;
+    if (from == TaskState::Presenting && messageLine1->GetText().IsEmpty())
         PCenter->Show();
     if (--t.countdown >= 0)
         return;
-    // From state 11 the answer time counts from the moment the task was drawn.
-    if (from == 9)
+    // From PictureShown the answer time counts from the moment the task was drawn.
+    if (from == TaskState::Presenting)
         t.StartTiming();
 
     if (s.infoPanel == 0)
@@ -249,11 +249,11 @@ void TNomigaFormMain::OpenAnswerPhase()
     else
         showStatusPanel();
 
-    t.state = 0;
+    t.state = TaskState::Answering;
     PCenter->Show();
-    if (from == 11)
+    if (from == TaskState::PictureShown)
         TimerSec->Enabled = true;
-    if (from == 9) {
+    if (from == TaskState::Presenting) {
         PresentAloud();
         if ((s.auditoryAssociation || s.repetition) && !t.RecordingAt(scenario.partIndex).IsEmpty())
             controlBar->ShowSpeaker();
@@ -267,7 +267,7 @@ void TNomigaFormMain::OpenAnswerPhase()
         controlBar->ShowButton(true, kButtonWrong);
     } else {
         controlBar->ShowButton(false, kButtonNext);
-        setState(10, from == 9 ? 0 : 2);
+        setState(TaskState::IndependentOpening, from == TaskState::Presenting ? 0 : 2);
     }
     showMessage("", "");
     controlBar->Show();
@@ -392,7 +392,7 @@ void TNomigaFormMain::PlayName()
 void TNomigaFormMain::RevealAnswer(int n)
 {
     const CThisCwiczenie& t = scenario.currentTask;
-    setState(6, n);
+    setState(TaskState::Revealed, n);
     namePending = true;
     controlBar->HideSpeaker();
     controlBar->HideClock();

@@ -37,7 +37,7 @@ double ElapsedTimeOfDay(double start, double now)
 bool Longer(double a, double b) { return std::llround(a * 86400000.0) > std::llround(b * 86400000.0); }
 } // namespace
 
-void TNomigaFormMain::setState(int state, int n)
+void TNomigaFormMain::setState(TaskState state, int n)
 {
     scenario.currentTask.state = state;
     scenario.currentTask.countdown = CountdownFor(n, currentPace);
@@ -47,24 +47,24 @@ void TNomigaFormMain::TimerSecTimer(TObject*)
 {
     CThisCwiczenie& t = scenario.currentTask;
     switch (t.state) {
-    case 0:
+    case TaskState::Answering:
         tickAnswering();
         break;
-    case 1:
+    case TaskState::Paused:
         scenario.AddPauseSecond(t);
         break;
-    case 2:
+    case TaskState::VerdictShown:
         if (--t.countdown < 0)
             RevealAnswer(5);
         break;
-    case 4:
+    case TaskState::Finished:
         tickTaskFinished();
         break;
-    case 5:
+    case TaskState::Judged:
         if (--t.countdown < 0)
             showVerdict();
         break;
-    case 6:
+    case TaskState::Revealed:
         --t.countdown;
         if (namePending && scenario.settings.auditoryName) {
             PlayName();
@@ -72,41 +72,41 @@ void TNomigaFormMain::TimerSecTimer(TObject*)
         }
         if (t.countdown < 0) {
             controlBar->RemoveVerdict();
-            t.state = 4;
+            t.state = TaskState::Finished;
         }
         break;
-    case 7:
+    case TaskState::TimeOutConfirmed:
         tickTimeOutConfirmed();
         break;
-    case 8:
+    case TaskState::Ended:
         PCenter->Hide();
         if (--t.countdown < 0) {
-            t.state = 0;
+            t.state = TaskState::Answering;
             Close();
         }
         break;
-    case 9:
-    case 11:
+    case TaskState::Presenting:
+    case TaskState::PictureShown:
         OpenAnswerPhase();
         break;
-    case 10:
+    case TaskState::IndependentOpening:
         t.StartTiming();
         if (--t.countdown < 0)
-            setState(0, 7);
+            setState(TaskState::Answering, 7);
         break;
-    case 12:
+    case TaskState::TimeOver:
         if (--t.countdown < 0)
             Close();
         break;
-    case 15:
+    case TaskState::LevelMessage:
         tickLevelMessage();
         break;
-    case 19:
+    case TaskState::Instruction:
         if (--t.countdown < 0) {
             firstTask = false;
             PCenter->Show();
             t.countdown = 2;
-            t.state = 9;
+            t.state = TaskState::Presenting;
         }
         break;
     default:
@@ -178,13 +178,13 @@ void TNomigaFormMain::tickTaskFinished()
 {
     CThisCwiczenie& t = scenario.currentTask;
     t.countdown = -1;
-    t.state = 0;
+    t.state = TaskState::Answering;
     PCenter->Show();
     if (trainingTimeOver()) {
         endTrainingTime();
         return;
     }
-    if (scenario.settings.levelChangeFeedback && scenario.levelVerdict) {
+    if (scenario.settings.levelChangeFeedback && scenario.levelVerdict != LevelVerdict::None) {
         showLevelMessage();
         return;
     }
@@ -210,7 +210,7 @@ void TNomigaFormMain::tickLevelMessage()
     PCenter->Hide();
     if (--t.countdown >= 0)
         return;
-    t.state = 0;
+    t.state = TaskState::Answering;
     PCenter->Show();
     recordTask();
     StartTask();
@@ -219,27 +219,27 @@ void TNomigaFormMain::tickLevelMessage()
 void TNomigaFormMain::showLevelMessage()
 {
     PCenter->Hide();
-    setState(15, 7);
+    setState(TaskState::LevelMessage, 7);
     sizeMessageLine(messageLine1, GetClientHeight() / 3);
     switch (scenario.levelVerdict) {
-    case 'C':
+    case LevelVerdict::Stays:
         messageLine1->Caption = kLevelStays;
         break;
-    case 'N':
+    case LevelVerdict::Up:
         messageLine1->Caption = kLevelUp;
         break;
-    case 'P':
+    case LevelVerdict::Down:
         messageLine1->Caption = kLevelDown;
         break;
     default:
         break;
     }
-    scenario.levelVerdict = 0;
+    scenario.levelVerdict = LevelVerdict::None;
 }
 
 void TNomigaFormMain::showVerdict()
 {
-    setState(2, 4);
+    setState(TaskState::VerdictShown, 4);
     const CThisProperties& s = scenario.settings;
     bool correct = scenario.currentTask.correct;
     if (s.auditoryFeedback)
@@ -266,7 +266,7 @@ void TNomigaFormMain::endNoNextTask()
     sizeMessageLine(messageLine1, GetClientHeight() / 3 - 40);
     showMessage(kEndText, "");
     PCenter->Hide();
-    setState(8, 7);
+    setState(TaskState::Ended, 7);
     taskClosed = true;
 }
 
@@ -274,7 +274,7 @@ void TNomigaFormMain::endTrainingTime()
 {
     PCenter->Hide();
     controlBar->ShowVerdict(verdictNone);
-    setState(12, 7);
+    setState(TaskState::TimeOver, 7);
     showMessage(kTimeOverText, "");
     taskClosed = true;
     trainingEnding = true;
@@ -285,7 +285,7 @@ void TNomigaFormMain::escapePressed()
     userBreak = true;
     if (pauseSummary)
         pauseSummary->Hide();
-    if (scenarioLoadFailed || !controlBar || scenario.currentTask.state == 8 || trainingEnding) {
+    if (scenarioLoadFailed || !controlBar || scenario.currentTask.state == TaskState::Ended || trainingEnding) {
         Close();
         return;
     }
@@ -294,7 +294,7 @@ void TNomigaFormMain::escapePressed()
     showMessage(kEndText, "");
     PCenter->Hide();
     taskClosed = true;
-    setState(8, 7);
+    setState(TaskState::Ended, 7);
 }
 
 void TNomigaFormMain::pausePressed()
@@ -302,22 +302,22 @@ void TNomigaFormMain::pausePressed()
     if (trainingEnding || !controlBar)
         return;
     CThisCwiczenie& t = scenario.currentTask;
-    if (t.state == 0) {
+    if (t.state == TaskState::Answering) {
         TRN_RESULTS summary = scenario.SummarizeTraining();
         summary.LevelStart = levelAtStart;
         summary.LevelStop = scenario.settings.level + 1;
         pauseSummary->ShowSummary(summary, std::min(trainingLimit(), kOneHour));
         pauseSummary->BringToFront();
         t.pauses += 1;
-        t.savedState = 0;
+        t.savedState = TaskState::Answering;
         t.savedCountdown = t.countdown;
-        t.state = 1;
+        t.state = TaskState::Paused;
         t.SetPausedText(messageLine1->Caption);
         PCenter->Hide();
         sizeMessageLine(messageLine1, GetClientHeight() / 3 - 40);
         showMessage(kPauseText, "");
         controlBar->ShowVerdict(verdictNone);
-    } else if (t.state == 1) {
+    } else if (t.state == TaskState::Paused) {
         pauseSummary->Hide();
         t.state = t.savedState;
         // The saved tick count is divided by the pace once more.

@@ -280,7 +280,7 @@ protected:
     }
 
     // --- what the form shows ---
-    int State() const { return form->scenario.currentTask.state; }
+    TaskState State() const { return form->scenario.currentTask.state; }
     int Countdown() const { return form->scenario.currentTask.countdown; }
     TControl* BarControl(const char* name) const
     {
