@@ -185,12 +185,12 @@ void TNomigaFormMain::revealed(int n)
 
 void TNomigaFormMain::hideJudgingButtons()
 {
-    controlBar->ShowButton(false, kButtonTimeUp);
+    controlBar->ShowButton(ControlKind::TimeUp, false);
     if (supervised()) {
-        controlBar->ShowButton(false, kButtonCorrect);
-        controlBar->ShowButton(false, kButtonWrong);
+        controlBar->ShowButton(ControlKind::Correct, false);
+        controlBar->ShowButton(ControlKind::Wrong, false);
     } else {
-        controlBar->ShowButton(false, kButtonNext);
+        controlBar->ShowButton(ControlKind::Next, false);
     }
 }
 

@@ -27,7 +27,7 @@ bool TNomigaFormMain::StartTask()
     CThisCwiczenie& t = scenario.currentTask;
 
     controlBar->RestoreControls(false);
-    controlBar->ShowButton(false, kButtonTimeUp);
+    controlBar->ShowButton(ControlKind::TimeUp, false);
     controlBar->Show();
 
     // Nothing of the previous task stays.
@@ -50,7 +50,7 @@ bool TNomigaFormMain::StartTask()
     // The bar stays empty while the task is being presented.
     controlBar->SetClockFraction(1.0f);
     controlBar->RestoreControls(false);
-    controlBar->ShowVerdict(verdictNone);
+    controlBar->ShowVerdict(VerdictKind::None);
 
     int kind = levelKind();
     bool associationRow = s.association;
@@ -74,7 +74,7 @@ bool TNomigaFormMain::StartTask()
     TimerSec->Enabled = true;
     // The task becomes visible when its answer phase opens.
     PCenter->Hide();
-    controlBar->ShowButton(false, kButtonTimeUp);
+    controlBar->ShowButton(ControlKind::TimeUp, false);
     answerTimedOut = false;
     userBreak = false;
 
@@ -245,7 +245,7 @@ void TNomigaFormMain::OpenAnswerPhase()
         t.StartTiming();
 
     if (s.infoPanel == 0)
-        controlBar->ShowVerdict(verdictNone);
+        controlBar->ShowVerdict(VerdictKind::None);
     else
         showStatusPanel();
 
@@ -263,10 +263,10 @@ void TNomigaFormMain::OpenAnswerPhase()
     if (s.reactionTimeOn)
         controlBar->ShowClock();
     if (supervised()) {
-        controlBar->ShowButton(true, kButtonCorrect);
-        controlBar->ShowButton(true, kButtonWrong);
+        controlBar->ShowButton(ControlKind::Correct, true);
+        controlBar->ShowButton(ControlKind::Wrong, true);
     } else {
-        controlBar->ShowButton(false, kButtonNext);
+        controlBar->ShowButton(ControlKind::Next, false);
         setState(TaskState::IndependentOpening, from == TaskState::Presenting ? 0 : 2);
     }
     showMessage("", "");

@@ -132,7 +132,7 @@ void TNomigaFormMain::tickAnswering()
             float left = 1.0f - static_cast<float>(SecondsOfDay(answered)) / static_cast<float>(s.reactionTime);
             controlBar->SetClockFraction(left);
             if (!supervised() && --t.countdown < 0)
-                controlBar->ShowButton(true, kButtonNext);
+                controlBar->ShowButton(ControlKind::Next, true);
         } else {
             t.timeExpired = 1;
             answerTimeRanOut();
@@ -147,26 +147,26 @@ void TNomigaFormMain::refreshStatusLines()
     // time left reaches zero when the training time is over.
     double worked = std::max(elapsedTraining(), 0.0);
     double total = std::min(trainingLimit(), kOneHour);
-    controlBar->SetInfoText(2, TimeToStr(worked));
-    controlBar->SetInfoText(3, TimeToStr(std::max(total - worked, 0.0)));
+    controlBar->SetInfoText(InfoLine::WorkTime, TimeToStr(worked));
+    controlBar->SetInfoText(InfoLine::TimeLeft, TimeToStr(std::max(total - worked, 0.0)));
     AnsiString level = scenario.setsMode ? "Kat." + IntToStr(scenario.category) : IntToStr(scenario.settings.level + 1);
-    controlBar->SetInfoText(4, level);
-    controlBar->SetInfoText(7, level);
+    controlBar->SetInfoText(InfoLine::Level, level);
+    controlBar->SetInfoText(InfoLine::LevelNumber, level);
     int correct = 0, incorrect = 0;
     scenario.CountBlockAnswers(correct, incorrect);
-    controlBar->SetInfoText(5, IntToStr(correct));
-    controlBar->SetInfoText(6, IntToStr(incorrect));
+    controlBar->SetInfoText(InfoLine::Correct, IntToStr(correct));
+    controlBar->SetInfoText(InfoLine::Wrong, IntToStr(incorrect));
 }
 
 void TNomigaFormMain::answerTimeRanOut()
 {
     controlBar->HideClock();
     if (!supervised()) {
-        controlBar->ShowButton(true, kButtonNext);
+        controlBar->ShowButton(ControlKind::Next, true);
         return;
     }
     answerTimedOut = true;
-    controlBar->ShowButton(true, kButtonTimeUp);
+    controlBar->ShowButton(ControlKind::TimeUp, true);
     controlBar->HideSpeaker();
     if (scenario.settings.auditoryFeedback && timeoutSoundPending) {
         scenario.archive.PlayWav(kTimeOutSound, SND_SYNC);
@@ -256,13 +256,13 @@ void TNomigaFormMain::showVerdict()
                           LDobrzeZle->GetHeight());
     LDobrzeZle->Show();
     LDobrzeZle->BringToFront();
-    controlBar->ShowButton(false, kButtonTimeUp);
-    controlBar->ShowVerdict(correct ? verdictCorrect : verdictWrong);
+    controlBar->ShowButton(ControlKind::TimeUp, false);
+    controlBar->ShowVerdict(correct ? VerdictKind::Correct : VerdictKind::Wrong);
 }
 
 void TNomigaFormMain::endNoNextTask()
 {
-    controlBar->ShowVerdict(verdictNone);
+    controlBar->ShowVerdict(VerdictKind::None);
     sizeMessageLine(messageLine1, GetClientHeight() / 3 - 40);
     showMessage(kEndText, "");
     PCenter->Hide();
@@ -273,7 +273,7 @@ void TNomigaFormMain::endNoNextTask()
 void TNomigaFormMain::endTrainingTime()
 {
     PCenter->Hide();
-    controlBar->ShowVerdict(verdictNone);
+    controlBar->ShowVerdict(VerdictKind::None);
     setState(TaskState::TimeOver, 7);
     showMessage(kTimeOverText, "");
     taskClosed = true;
@@ -289,7 +289,7 @@ void TNomigaFormMain::escapePressed()
         Close();
         return;
     }
-    controlBar->ShowVerdict(verdictNone);
+    controlBar->ShowVerdict(VerdictKind::None);
     sizeMessageLines();
     showMessage(kEndText, "");
     PCenter->Hide();
@@ -316,7 +316,7 @@ void TNomigaFormMain::pausePressed()
         PCenter->Hide();
         sizeMessageLine(messageLine1, GetClientHeight() / 3 - 40);
         showMessage(kPauseText, "");
-        controlBar->ShowVerdict(verdictNone);
+        controlBar->ShowVerdict(VerdictKind::None);
     } else if (t.state == TaskState::Paused) {
         pauseSummary->Hide();
         t.state = t.savedState;
