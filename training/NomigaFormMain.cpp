@@ -236,10 +236,10 @@ void TNomigaFormMain::FormResize(TObject*)
     int cw = GetClientWidth(), ch = GetClientHeight();
     controlBar->SetBounds(0, ch - ch / 8, cw, ch / 8);
     PCenter->SetBounds(0, 0, GetWidth(), ch - ch / 8);
-    photo->resize();
+    photo->FitToParent();
     hiddenSpeaker->Place();
     for (TLTakNie* l : {hiddenTimeUp, hiddenYes, hiddenNo})
-        l->Resize();
+        l->FitToParent();
     Font->Size = MessageFontSize(cw, ch);
     sizeMessageLines();
     relayoutTask();
@@ -253,7 +253,7 @@ void TNomigaFormMain::relayoutTask()
     // spread out again (a revealed answer is the caption alone, centred), and the verdict
     // centred above the photograph.
     const int size = CaptionFontSize(GetClientWidth(), GetClientHeight());
-    const int rowTop = photo->getTop() + photo->getHeight() + photo->getHeight() / 12;
+    const int rowTop = photo->GetTop() + photo->GetHeight() + photo->GetHeight() / 12;
     captionLabel->Font->Size = size;
     for (auto* labels : {&leftLabels, &rightLabels})
         for (TLabel* l : *labels) {
@@ -264,11 +264,11 @@ void TNomigaFormMain::relayoutTask()
     if (scenario.currentTask.state != TaskState::Revealed) {
         const int kind = levelKind();
         if (kind == 4)
-            captionLabel->Left = GetClientWidth() / 2 + photo->getWidth() / 2;
+            captionLabel->Left = GetClientWidth() / 2 + photo->GetWidth() / 2;
         layoutRows(kind);
     }
     if (LDobrzeZle->Visible) {
-        int top = std::max((photo->getTop() - LDobrzeZle->GetHeight()) / 2, 0);
+        int top = std::max((photo->GetTop() - LDobrzeZle->GetHeight()) / 2, 0);
         LDobrzeZle->SetBounds((GetWidth() - LDobrzeZle->GetWidth()) / 2, top, LDobrzeZle->GetWidth(),
                               LDobrzeZle->GetHeight());
     }

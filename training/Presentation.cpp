@@ -90,7 +90,7 @@ bool TNomigaFormMain::StartTask()
 
 void TNomigaFormMain::placeCaption()
 {
-    int top = photo->Visible ? photo->getTop() + photo->getHeight() + photo->getHeight() / 12 : GetClientHeight() / 2;
+    int top = photo->Visible ? photo->GetTop() + photo->GetHeight() + photo->GetHeight() / 12 : GetClientHeight() / 2;
     captionLabel->SetBounds((GetClientWidth() - captionLabel->GetWidth()) / 2, top, captionLabel->GetWidth(),
                             captionLabel->GetHeight());
 }
@@ -114,7 +114,7 @@ TLabel* TNomigaFormMain::newRowLabel(const AnsiString& text, int position)
     label->Font->Size = CaptionFontSize(GetClientWidth(), GetClientHeight());
     label->Font->Color = position % 2 == 0 ? clBlack : Font->Color;
     label->Caption = text;
-    label->Top = photo->getTop() + photo->getHeight() + photo->getHeight() / 12;
+    label->Top = photo->GetTop() + photo->GetHeight() + photo->GetHeight() / 12;
     return label;
 }
 
@@ -123,7 +123,7 @@ void TNomigaFormMain::buildRowLabels(int kind, bool associationRow)
     const CThisCwiczenie& t = scenario.currentTask;
     int part = scenario.partIndex;
     if (kind == 4) {
-        captionLabel->Left = GetClientWidth() / 2 + photo->getWidth() / 2;
+        captionLabel->Left = GetClientWidth() / 2 + photo->GetWidth() / 2;
         for (int i = 0; i < t.partsCount; ++i)
             leftLabels.push_back(newRowLabel(t.PhraseAt(i), i));
         std::vector<AnsiString> texts = t.TextParts(2, part);

@@ -251,7 +251,7 @@ void TNomigaFormMain::showVerdict()
     LDobrzeZle->Font->Color = correct ? kCorrectColour : kWrongColour;
     LDobrzeZle->AutoSize = true;
     // Centred in the band above the photograph, where the patient's eyes are.
-    int top = std::max((photo->getTop() - LDobrzeZle->GetHeight()) / 2, 0);
+    int top = std::max((photo->GetTop() - LDobrzeZle->GetHeight()) / 2, 0);
     LDobrzeZle->SetBounds((GetWidth() - LDobrzeZle->GetWidth()) / 2, top, LDobrzeZle->GetWidth(),
                           LDobrzeZle->GetHeight());
     LDobrzeZle->Show();

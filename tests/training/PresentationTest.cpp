@@ -31,7 +31,7 @@ TEST_F(Presentation, HintWhileAnsweringAndTheWholeNameAfterJudging)
             EXPECT_EQ(form->captionLabel->Font->Size, 42) << "the smaller of 1024 / 24 and 768 / 16";
             EXPECT_TRUE(form->leftLabels.empty()) << "no association row with the association off";
             TRect photo = form->photo->ScreenBounds();
-            EXPECT_EQ(form->captionLabel->Top, form->photo->getTop() + photo.Height() + photo.Height() / 12);
+            EXPECT_EQ(form->captionLabel->Top, form->photo->GetTop() + photo.Height() + photo.Height() / 12);
             int middle = form->captionLabel->Left + form->captionLabel->Width / 2;
             EXPECT_NEAR(middle, 512, 1);
         }),

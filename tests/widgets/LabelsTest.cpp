@@ -57,7 +57,7 @@ TEST_F(LabelsTest, AnswerLabelAndItsBox)
     EXPECT_GT(label->TextSize().cx, 88);
 
     label->SetLeftFactor(2.8f);
-    label->Resize();
+    label->FitToParent();
     EXPECT_EQ(label->BoundsRect(), Bounds(738, 672, 102, 64));
     EXPECT_EQ(box->GetLeft(), 738);
     label->SetShown(false);
@@ -81,7 +81,7 @@ TEST_F(LabelsTest, AnswerLabelColourAndShortText)
     EXPECT_EQ(yes->GetFont()->GetSize(), 34);
     // The colour is chosen once.
     yes->SetText("NIE");
-    yes->Resize();
+    yes->FitToParent();
     EXPECT_EQ(yes->GetFont()->GetColor(), RGB(23, 198, 19));
 }
 

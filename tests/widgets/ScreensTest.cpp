@@ -224,28 +224,28 @@ TEST_F(ScreensTest, PictureAreaWithPhotoLabelsAndSpeaker)
     caption->GetFont()->SetColor(clNavy);
     caption->SetText("ANANAS");
     caption->Fit();
-    caption->SetTop(view->getTop() + view->getHeight() + 10);
+    caption->SetTop(view->GetTop() + view->GetHeight() + 10);
     auto* timeUp = new TLTakNie(area, "MINĄŁ CZAS"_a);
     timeUp->SetLeftFactor(2.8f);
-    timeUp->Resize();
+    timeUp->FitToParent();
     auto* yes = new TLTakNie(area, "TAK");
     auto* no = new TLTakNie(area, "ŹLE"_a);
     no->SetLeftFactor(4.1f);
-    no->Resize();
+    no->FitToParent();
     (void)yes;
     auto* speaker = new CGlosnik(area);
-    speaker->SetTop(view->getTop());
+    speaker->SetTop(view->GetTop());
     TrainingBar(widgets::BarLayout::Supervised, 2, true, true);
     raster::Surface s = Save("picture_area", Rect(0, 0, 1024, 768));
     EXPECT_GT(Count(s, clGreen), 4 * 8 * 300) << "the frame, 8 wide";
-    EXPECT_EQ(s.colorAt(view->getLeft() + 3, view->getTop() + 170), clGreen);
+    EXPECT_EQ(s.colorAt(view->GetLeft() + 3, view->GetTop() + 170), clGreen);
 
     // A colour name instead of a photograph.
     view->Free();
     EXPECT_EQ(view->LoadJpgFromResDat("kolory\\pomarańczowy.jpg"_a, archive), 0);
     caption->SetText("POMARAŃCZOWY"_a);
     raster::Surface c = Save("picture_area_colour", Rect(0, 0, 1024, 768 - 96));
-    EXPECT_EQ(c.colorAt(512, view->getTop() + 170), RGB(255, 152, 26));
+    EXPECT_EQ(c.colorAt(512, view->GetTop() + 170), RGB(255, 152, 26));
     SetApplicationFolder(AnsiString());
 }
 
