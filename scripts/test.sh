@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test twice: a plain build (GCC), then one with clang under
-# AddressSanitizer and UndefinedBehaviorSanitizer that also refuses overrides without `override`; then every fuzz target for a minute on its
-# corpus (clang, in build-fuzz; FUZZ_SECONDS changes the minute, 0 leaves the fuzzers out).
+# AddressSanitizer and UndefinedBehaviorSanitizer that also refuses overrides without
+# `override`; then every fuzz target for a minute on its corpus (clang, in build-fuzz; FUZZ_SECONDS changes the minute, 0 leaves the fuzzers out).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
