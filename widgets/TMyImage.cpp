@@ -130,12 +130,9 @@ int TMyImage::LoadJpgFromResDat(const AnsiString& name, RESDATFILE& archive)
     int index = archive.FindEntry(name);
     if (index < 0)
         return 0;
-    try {
-        archive.LoadJpgEntry(index, p);
-        p->BringToFront();
-    } catch (...) {
+    if (!archive.LoadJpgEntry(index, p))
         return 0;
-    }
+    p->BringToFront();
     p->Show();
     return 1;
 }

@@ -85,10 +85,10 @@ TEST_F(MediaTest, JpegEntryLoadsIntoTheImage)
     EXPECT_NE(dynamic_cast<TJPEGImage*>(image.Picture->GetGraphic()), nullptr);
     expectHalves(image.Picture->GetGraphic(), 16, 8, 40);
 
-    // Damaged or empty bytes raise the platform's exception; the picture is left without the
-    // old photograph.
+    // Damaged or empty bytes give 0 and raise nothing; the picture is left without the old
+    // photograph.
     for (const char* name : {"v:\\zly.jpg", "v:\\pusty.jpg"}) {
-        EXPECT_THROW(r.LoadJpgEntry(r.FindEntry(name), &image), Exception) << name;
+        EXPECT_EQ(r.LoadJpgEntry(r.FindEntry(name), &image), 0) << name;
         EXPECT_TRUE(image.Picture->Empty()) << name;
     }
 }
