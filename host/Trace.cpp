@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/sys/Clock.h"
+#include "platform/sys/TimeUnits.h"
 
 Trace::~Trace()
 {
@@ -22,7 +23,7 @@ double Trace::Seconds() const
 {
     if (!clock_)
         return 0;
-    return std::round((clock_->Now() - start_) * 86400.0 * 1e6) / 1e6;
+    return std::round((clock_->Now() - start_) * kSecondsPerDay * 1e6) / 1e6;
 }
 
 void Trace::Write(const char* event, const std::function<void(JsonWriter&)>& members)

@@ -12,9 +12,6 @@ class TNomigaFormMain;
 
 #define KWZ_EXPORT __attribute__((visibility("default")))
 
-// The host's results callback, as the training form calls it.
-using ScriptResultsCallback = void (*)(TRN_RESULTS& results);
-
 extern "C" {
 // The settings form and the training form; null before InitializeScriptForms and after
 // FinalizeScriptForms. Exported under the names the suite's hosts look for.
@@ -28,5 +25,5 @@ KWZ_EXPORT TNomigaPanelForm* GetPropFormAddress();
 KWZ_EXPORT TPanel* GetPanelAddress();
 KWZ_EXPORT void FinalizeScriptForms();
 KWZ_EXPORT SCRIPT_INIT* GetScriptInfo(SCRIPT_INIT* info);
-KWZ_EXPORT int SetCallbackFunction(ScriptResultsCallback callback);
+KWZ_EXPORT int SetCallbackFunction(KWZ_RESULTS_CALLBACK callback);
 }

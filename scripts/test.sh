@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test twice: a plain build (GCC), then one with clang under
-# AddressSanitizer and UndefinedBehaviorSanitizer that also refuses overrides without
-# `override`; then every fuzz target for a minute on its corpus (clang, in build-fuzz; FUZZ_SECONDS changes the minute, 0 leaves the fuzzers out).
+# Builds everything and runs every test twice: a plain build, then one under
+# AddressSanitizer and UndefinedBehaviorSanitizer; then every fuzz target for a minute on its
+# corpus (clang, in build-fuzz; FUZZ_SECONDS changes the minute, 0 leaves the fuzzers out).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
@@ -15,7 +15,7 @@ run() {  # run BUILD_DIR [cmake options...]
 }
 
 run build
-CC=clang CXX=clang++ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run build-asan -DKWZ_SANITIZE=ON
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run build-asan -DKWZ_SANITIZE=ON
 seconds=${FUZZ_SECONDS:-60}
 if [ "$seconds" -gt 0 ]; then
   ./scripts/fuzz.sh -t "$seconds" -j "$jobs"

@@ -53,8 +53,10 @@ TNomigaFormMain::~TNomigaFormMain()
 {
     BeginDestruction();
     TimerSec->Enabled = false;
-    // The clock and the photograph read through the scenario's archive, which goes before the
-    // form's components do.
+    // The clocks, the speaker, the control bar and the photograph read through the scenario's
+    // archive, which goes before the form's components do.
+    delete controlBar;
+    controlBar = nullptr;
     delete hiddenClock;
     delete photo;
 }
@@ -131,7 +133,7 @@ void TNomigaFormMain::buildTaskWidgets()
     // control bar's serve instead.
     hiddenClock = new CClock(PCenter, &scenario.archive);
     hiddenClock->Hide();
-    hiddenSpeaker = new CGlosnik(PCenter);
+    hiddenSpeaker = new CGlosnik(PCenter, &scenario.archive);
     auto speakerClick = [this](TObject* x) { SpeakerClick(x); };
     hiddenSpeaker->OnClick = speakerClick;
     if (TImage* image = hiddenSpeaker->speakerImage.get())
@@ -157,7 +159,7 @@ void TNomigaFormMain::FormShow(TObject*)
         Close();
         return;
     }
-    controlBar = new ControlPanel(this, JoinPath(ApplicationFolder(), "kwz_Nomiga.dat"));
+    controlBar = new ControlPanel(this, &scenario.archive);
     controlBar->Parent = this;
     controlBar->Hide();
     shownAt = Time();
@@ -326,7 +328,7 @@ void TNomigaFormMain::handOverResults()
     r.Percent = percent;
     r.UsrBreak = usrBreak;
     if (hostCallback)
-        hostCallback(r);
+        hostCallback(&r);
     scenario.InitResults(r);
 }
 

@@ -28,10 +28,6 @@ class TMyImage;
 class TLTakNie;
 class TLInfo;
 
-// The host's results callback: called once at the end of every training with the training's
-// record; the host copies what it needs before it returns.
-using HostResultsCallback = void (*)(TRN_RESULTS& results);
-
 class TNomigaFormMain : public TForm {
 public:
     // Builds the form and its controls, opens the archive and loads the scenario. When the
@@ -85,7 +81,9 @@ public:
     bool namePending = false;          // the name is still to be played in the presentation
     bool firstTask = false;            // the first task waits for the spoken instruction
     double shownAt = 0;                // time of day the form was shown
-    HostResultsCallback hostCallback = nullptr;
+    // The host's results callback (module/abi.h): called once at the end of every training
+    // with the training's record; the host copies what it needs before it returns.
+    KWZ_RESULTS_CALLBACK hostCallback = nullptr;
     CThisScenario scenario;
     std::vector<TLabel*> leftLabels;   // row labels left of the caption, freed at every task
     std::vector<TLabel*> rightLabels;  // row labels right of the caption

@@ -14,12 +14,11 @@
 #include "training/TaskRules.h"
 #include "training/Texts.h"
 #include "training/Widgets.h"
+#include "platform/sys/TimeUnits.h"
 
 using namespace training;
 
 namespace {
-constexpr double kOneSecond = 1.0 / 86400.0;
-constexpr double kOneHour = 1.0 / 24.0;
 // Verdict texts on the picture area.
 constexpr int kVerdictFontSize = 40;
 constexpr TColor kCorrectColour = static_cast<TColor>(24612);  // red 36, green 96, blue 0
@@ -34,7 +33,7 @@ double ElapsedTimeOfDay(double start, double now)
 
 // `a` is longer than `b`, compared in whole milliseconds so that the rounding of date-time
 // values never decides an equal time.
-bool Longer(double a, double b) { return std::llround(a * 86400000.0) > std::llround(b * 86400000.0); }
+bool Longer(double a, double b) { return std::llround(a * kMillisecondsPerDay) > std::llround(b * kMillisecondsPerDay); }
 } // namespace
 
 void TNomigaFormMain::setState(TaskState state, int n)

@@ -89,7 +89,7 @@ void ControlButton::Paint()
 
 // --- ControlPanel ---
 
-ControlPanel::ControlPanel(TComponent* AOwner, const AnsiString& archivePath) : TPanel(AOwner), archive(archivePath)
+ControlPanel::ControlPanel(TComponent* AOwner, RESDATFILE* reader) : TPanel(AOwner), archive(reader)
 {
     SetColor(kBarColor);
     SetBevelInner(bvRaised);
@@ -157,7 +157,7 @@ void ControlPanel::buildIconRow(bool showSpeaker, bool showClock)
     IconRow row = LayoutIconRow(layout_, GetWidth(), GetHeight(), iconAreaPercent, showSpeaker, showClock);
     const int s = row.iconSize;
     if (showClock) {
-        auto* c = new CClock(this, &archive);
+        auto* c = new CClock(this, archive);
         c->SetParent(this);
         c->SetSize(s);
         c->SetBounds(row.clockLeft, row.top, s, s);
@@ -169,7 +169,8 @@ void ControlPanel::buildIconRow(bool showSpeaker, bool showClock)
         p->SetParent(this);
         p->SetBounds(row.speakerLeft, row.top, s, s);
         // A missing archive or bitmap leaves the icon empty.
-        archive.LoadBmp(kSpeakerBitmapName, p, false);
+        if (archive)
+            archive->LoadBmp(kSpeakerBitmapName, p, false);
         speakerPicture = p;
     }
 }

@@ -96,9 +96,9 @@ struct BarOptions {
 
 class ControlPanel : public TPanel {
 public:
-    // Opens the bar's own archive reader on `archivePath`; starts with an empty layout,
-    // information mode 1.
-    ControlPanel(TComponent* AOwner, const AnsiString& archivePath);
+    // Reads its icons through `archive` (the scenario's reader, which outlives the bar); starts
+    // with an empty layout, information mode 1.
+    ControlPanel(TComponent* AOwner, RESDATFILE* archive);
     ~ControlPanel() override;
 
     // Clears the layout and builds layout 2 (independent work: "DALEJ") or 11 (supervised
@@ -151,7 +151,7 @@ public:
     bool verdictBold = false;
     bool buttonsBold = false;
     float marginFactor = 0.06f;
-    RESDATFILE archive;
+    RESDATFILE* archive = nullptr;  // not owned; null leaves the icons empty
     std::array<ComponentRef<ControlButton>, kControlKinds> buttons;
     ComponentRef<TImage> speakerPicture;
     ComponentRef<CClock> clock;

@@ -99,8 +99,9 @@ struct Captured {
     int calls = 0;
 };
 inline Captured gCaptured;
-inline void CaptureResults(TRN_RESULTS& r)
+inline void CaptureResults(TRN_RESULTS* results)
 {
+    const TRN_RESULTS& r = *results;
     gCaptured.record = r;
     gCaptured.record.Props = AnsiString();
     gCaptured.record.Script = AnsiString();

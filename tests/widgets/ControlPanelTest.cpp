@@ -10,9 +10,9 @@ namespace {
 
 class ControlPanelTest : public WidgetEnv {
 protected:
-    ControlPanel* Bar(int w, int h, const AnsiString& archive = SampleArchive())
+    ControlPanel* Bar(int w, int h, RESDATFILE* archive = nullptr)
     {
-        auto* bar = new ControlPanel(form, archive);
+        auto* bar = new ControlPanel(form, archive ? archive : &sampleArchive);
         bar->SetParent(form);
         bar->SetBounds(0, form->GetHeight() - h, w, h);
         return bar;
@@ -42,7 +42,7 @@ TEST_F(ControlPanelTest, NewBarHasTheVisualConstantsAndNoControls)
     EXPECT_EQ(bar->infoMode, 1);
     EXPECT_TRUE(bar->infoEnabled);
     EXPECT_FALSE(bar->verdictBold);
-    EXPECT_EQ(bar->archive.status, 0);
+    EXPECT_EQ(bar->archive, &sampleArchive);
 
     auto* b = new ControlButton(form);
     EXPECT_EQ(b->ClassName(), "ControlButton");
@@ -64,7 +64,7 @@ TEST_F(ControlPanelTest, SupervisedLayoutWithBothIcons)
     EXPECT_FALSE(bar->speakerPicture->GetPicture()->Empty());
     EXPECT_TRUE(bar->speakerPicture->GetStretch());
     EXPECT_EQ(bar->clock->clockState, 60);
-    EXPECT_EQ(bar->clock->archive, &bar->archive);
+    EXPECT_EQ(bar->clock->archive, bar->archive);
 
     ControlButton* correct = bar->Button(ControlKind::Correct);
     ControlButton* wrong = bar->Button(ControlKind::Wrong);
@@ -353,8 +353,8 @@ TEST_F(ControlPanelTest, ButtonPaintsFillCaptionAndFrame)
 
 TEST_F(ControlPanelTest, MissingArchiveLeavesIconsEmpty)
 {
-    ControlPanel* bar = Bar(1024, 100, "/nonexistent/kwz_Nomiga.dat");
-    EXPECT_EQ(bar->archive.status, -1);
+    ControlPanel* bar = Bar(1024, 100, &missingArchive);
+    EXPECT_EQ(bar->archive->status, -1);
     bar->SetLayout(widgets::BarLayout::Supervised, {true, true, 80, true, true});
     ASSERT_TRUE(bar->speakerPicture);
     EXPECT_TRUE(bar->speakerPicture->GetPicture()->Empty());

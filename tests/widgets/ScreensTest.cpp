@@ -65,7 +65,7 @@ protected:
     // The control bar as the training form sets it up, at the bottom eighth of the screen.
     ControlPanel* TrainingBar(widgets::BarLayout layout, int infoMode, bool speaker, bool clock)
     {
-        auto* bar = new ControlPanel(form, SampleArchive());
+        auto* bar = new ControlPanel(form, &sampleArchive);
         bar->SetParent(form);
         int h = form->GetClientHeight() / 8;
         bar->SetBounds(0, form->GetClientHeight() - h, form->GetClientWidth(), h);
@@ -150,7 +150,7 @@ TEST_F(ScreensTest, SummaryPanel)
 TEST_F(ScreensTest, PaceDialog)
 {
     form->Show();
-    auto* bar = new ControlPanel(form, SampleArchive());
+    auto* bar = new ControlPanel(form, &sampleArchive);
     bar->SetParent(form);
     bool shot = false;
     backend.Feeder = [&](HeadlessBackend& b) {
@@ -233,7 +233,7 @@ TEST_F(ScreensTest, PictureAreaWithPhotoLabelsAndSpeaker)
     no->SetLeftFactor(4.1f);
     no->FitToParent();
     (void)yes;
-    auto* speaker = new CGlosnik(area);
+    auto* speaker = new CGlosnik(area, &sampleArchive);
     speaker->SetTop(view->GetTop());
     TrainingBar(widgets::BarLayout::Supervised, 2, true, true);
     raster::Surface s = Save("picture_area", Rect(0, 0, 1024, 768));

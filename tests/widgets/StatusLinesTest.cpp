@@ -16,7 +16,7 @@ class StatusLinesTest : public WidgetEnv {
 protected:
     ControlPanel* Bar(int mode, widgets::BarLayout layout = widgets::BarLayout::Supervised)
     {
-        auto* bar = new ControlPanel(form, SampleArchive());
+        auto* bar = new ControlPanel(form, &sampleArchive);
         bar->SetParent(form);
         int h = form->GetHeight() / 8;
         bar->SetBounds(0, form->GetHeight() - h, form->GetWidth(), h);
@@ -155,7 +155,7 @@ TEST_F(StatusLinesTest, RowsAndBoldnessByScreenHeight)
 
 TEST_F(StatusLinesTest, NoSizeFitsAPanelThatLow)
 {
-    auto* bar = new ControlPanel(form, SampleArchive());
+    auto* bar = new ControlPanel(form, &sampleArchive);
     bar->SetParent(form);
     bar->SetBounds(0, 700, 1024, 21);  // status panel 5 high: IH / 6 is 0
     bar->SetInfoMode(2);

@@ -71,6 +71,10 @@ protected:
         return r;
     }
 
+    // The sample archive's reader, and one of an archive that does not exist, for the widgets
+    // handed a reader.
+    RESDATFILE sampleArchive{SampleArchive()};
+    RESDATFILE missingArchive{AnsiString("/nonexistent/kwz_Nomiga.dat")};
     HeadlessBackend backend;
     TApplication app;
     TScreen screen;
