@@ -21,6 +21,7 @@
 #include "tests/platform/sound/WaveBytes.h"
 #include "tests/resdat/MediaBytes.h"
 #include "tests/resdat/RawArchive.h"
+#include "tests/support/InstalledUi.h"
 
 using rawarchive::Archive;
 using rawarchive::Directory;
@@ -34,15 +35,12 @@ protected:
     void SetUp() override
     {
         ScratchTest::SetUp();
-        UseClock(&clock);
-        Application = &app;
-        app.Sound = &device;
+        ui_.emplace(app, nullptr, InstalledUi::Parts{.sound = &device, .clock = &clock});
     }
     void TearDown() override
     {
         reader_.reset();
-        Application = nullptr;
-        UseClock(nullptr);
+        ui_.reset();
         ScratchTest::TearDown();
     }
     RESDATFILE& Open(const std::string& bytes)
@@ -55,6 +53,7 @@ protected:
     TApplication app;
     VirtualClock clock;
     CaptureSoundDevice device{&clock};
+    std::optional<InstalledUi> ui_;
     TImage image{nullptr};
     std::unique_ptr<RESDATFILE> reader_;
 

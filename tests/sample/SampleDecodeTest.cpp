@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
@@ -26,6 +28,7 @@
 #include "widgets/CGlosnik.h"
 #include "widgets/ClockFace.h"
 #include "widgets/ColorNames.h"
+#include "tests/support/InstalledUi.h"
 
 namespace {
 
@@ -33,16 +36,13 @@ class SampleDecodeTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        UseClock(&clock);
-        Application = &app;
-        app.Sound = &device;
+        ui_.emplace(app, nullptr, InstalledUi::Parts{.sound = &device, .clock = &clock});
         ASSERT_EQ(archive.status, 0);
     }
     void TearDown() override
     {
         PlaySoundA(nullptr, nullptr, 0);
-        Application = nullptr;
-        UseClock(nullptr);
+        ui_.reset();
     }
 
     // Cut-off files that the decoders accept without a word: a JPEG without its end-of-image
@@ -72,6 +72,7 @@ protected:
     TApplication app;
     VirtualClock clock;
     CaptureSoundDevice device{&clock};
+    std::optional<InstalledUi> ui_;
     TImage image{nullptr};
     RESDATFILE archive{Utf8ToAnsi(KWZ_SAMPLE_DAT)};
 };

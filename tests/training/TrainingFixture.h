@@ -38,6 +38,7 @@
 #include "training/NomigaFormMain.h"
 #include "training/TaskRules.h"
 #include "training/Widgets.h"
+#include "tests/support/InstalledUi.h"
 
 namespace trainingtest {
 
@@ -119,11 +120,7 @@ protected:
         std::filesystem::create_directories(tmp_.Path() / "appdata" / "Vostrel" / "Orvanta");
         setenv("APPDATA", (tmp_.Path() / "appdata").c_str(), 1);
         SetApplicationFolder(Utf8ToAnsi(App().string()));
-        UseClock(&clock_);
-        Application = &app;
-        Screen = &screen;
-        app.SetBackend(&backend);
-        app.Sound = &sound;
+        ui_.emplace(app, &screen, InstalledUi::Parts{.backend = &backend, .sound = &sound, .clock = &clock_});
         sound.OnSound = [this](const CapturedSound& s) { heard.push_back(NameOfSound(s)); };
         backend.Feeder = [this](HeadlessBackend&) { feed(); };
         gCaptured = Captured{};
@@ -132,10 +129,7 @@ protected:
     {
         delete form;
         form = nullptr;
-        app.SetBackend(nullptr);
-        Screen = nullptr;
-        Application = nullptr;
-        UseClock(nullptr);
+        ui_.reset();
         SetApplicationFolder(AnsiString());
         savedAppData_.Restore();
     }
@@ -361,6 +355,7 @@ protected:
     CaptureSoundDevice sound{&clock_};
     TApplication app;
     TScreen screen;
+    std::optional<InstalledUi> ui_;
     TNomigaFormMain* form = nullptr;
     std::vector<std::string> heard;
 

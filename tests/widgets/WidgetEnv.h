@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -17,6 +19,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Screen.h"
 #include "resdat/ResDatFile.h"
+#include "tests/support/InstalledUi.h"
 
 class WidgetEnv : public ::testing::Test {
 protected:
@@ -24,10 +27,7 @@ protected:
 
     void SetUp() override
     {
-        Application = &app;
-        Screen = &screen;
-        app.SetBackend(&backend);
-        app.Sound = nullptr;
+        ui.emplace(app, &screen, InstalledUi::Parts{.backend = &backend});
         InstallPainter(app, screen);
         form = new TForm(&app);
         form->SetName("FormWidgets");
@@ -38,9 +38,7 @@ protected:
     void TearDown() override
     {
         delete form;
-        app.SetBackend(nullptr);
-        Screen = nullptr;
-        Application = nullptr;
+        ui.reset();
     }
 
     // The sample archive, built with the project.
@@ -78,5 +76,6 @@ protected:
     HeadlessBackend backend;
     TApplication app;
     TScreen screen;
+    std::optional<InstalledUi> ui;
     TForm* form = nullptr;
 };

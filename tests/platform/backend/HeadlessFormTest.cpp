@@ -2,6 +2,8 @@
 // JSON, and modal loops driven by fed input and ticks.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <filesystem>
 
 #include "platform/backend/ControlDump.h"
@@ -21,6 +23,7 @@
 #include "platform/ui/Strings.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/UpDown.h"
+#include "tests/support/InstalledUi.h"
 
 namespace {
 
@@ -28,10 +31,7 @@ class HeadlessFormTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Application = &app;
-        Screen = &screen;
-        app.SetBackend(&backend);
-        app.Sound = nullptr;
+        ui.emplace(app, &screen, InstalledUi::Parts{.backend = &backend});
         InstallPainter(app, screen);
         form = new TForm(&app);
         form->Name = "FormSmall";
@@ -42,9 +42,7 @@ protected:
     void TearDown() override
     {
         delete form;
-        app.SetBackend(nullptr);
-        Screen = nullptr;
-        Application = nullptr;
+        ui.reset();
     }
     std::string TempPath(const char* name)
     {
@@ -54,6 +52,7 @@ protected:
     HeadlessBackend backend{200, 150};
     TApplication app;
     TScreen screen;
+    std::optional<InstalledUi> ui;
     TForm* form = nullptr;
 };
 
