@@ -27,6 +27,14 @@ enum class TaskState : int32_t {
     Instruction = 19,       // the first task: the spoken instruction plays
 };
 
+// What a caption or a phrase shows of the name while the task is open.
+enum class HintKind {
+    None = 0,           // nothing
+    FirstLetter = 1,    // the first letter
+    FirstSyllable = 2,  // the first syllable
+    WholeName = 3,      // all of it
+};
+
 // What every exercise module keeps about the task being shown.
 class CBaseAktualneCw {
 public:
@@ -75,15 +83,14 @@ public:
     AnsiString PhraseAt(int i) const { return item.PhraseAt(i); }
     AnsiString RecordingAt(int i) const { return item.RecordingAt(i); }
 
-    // Hint kinds of the builders: 0 none, 1 first letter, 2 first syllable, 3 whole name.
     // The caption under the picture, made from the item's first name.
-    AnsiString CaptionHint(int kind) const;
-    // Phrase i with its gap, as two or four pieces (none for kind 0).
-    std::vector<AnsiString> GapPhraseParts(int kind, int i) const;
+    AnsiString CaptionHint(HintKind kind) const;
+    // Phrase i with its gap, as two or four pieces (none for HintKind::None).
+    std::vector<AnsiString> GapPhraseParts(HintKind kind, int i) const;
     // Phrase i as the association row shows it while a naming task is open: the pieces of the
-    // whole phrase (kind 3) in their count and places, each piece of the hidden word shown as
+    // whole phrase (WholeName) in their count and places, each piece of the hidden word shown as
     // the gap "...", so that the row never gives the answer away.
     std::vector<AnsiString> OpenPhraseParts(int i) const;
-    // Text i of a text item, as two pieces (none for kind 0).
-    std::vector<AnsiString> TextParts(int kind, int i) const;
+    // Text i of a text item, as two pieces (none for HintKind::None).
+    std::vector<AnsiString> TextParts(HintKind kind, int i) const;
 };

@@ -264,8 +264,8 @@ void TNomigaFormMain::relayoutTask()
         }
     placeCaption();
     if (scenario.currentTask.state != TaskState::Revealed) {
-        const int kind = levelKind();
-        if (kind == 4)
+        const LevelKind kind = levelKind();
+        if (kind == LevelKind::Declension)
             captionLabel->Left = GetClientWidth() / 2 + photo->GetWidth() / 2;
         layoutRows(kind);
     }
@@ -337,9 +337,9 @@ void TNomigaFormMain::FormKeyUp(TObject*, WORD&, TShiftState)
     // Every key acts when it goes down.
 }
 
-int TNomigaFormMain::levelKind() const
+LevelKind TNomigaFormMain::levelKind() const
 {
     return LevelKindOf(scenario.setsMode, scenario.settings.level, scenario.category);
 }
 
-int TNomigaFormMain::hintKind() const { return HintKindOf(scenario.settings); }
+HintKind TNomigaFormMain::hintKind() const { return HintKindOf(scenario.settings); }

@@ -19,6 +19,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Timer.h"
+#include "training/TaskRules.h"
 
 class ControlPanel;
 class InfoPanel;
@@ -145,8 +146,8 @@ private:
     // --- presentation helpers ---
     void freeRowLabels();
     TLabel* newRowLabel(const AnsiString& text, int position);
-    void buildRowLabels(int kind, bool associationRow);
-    void layoutRows(int kind);
+    void buildRowLabels(training::LevelKind kind, bool associationRow);
+    void layoutRows(training::LevelKind kind);
     void placeCaption();
     void showStatusPanel();
     void playIfHeld(const AnsiString& path, const AnsiString& fallback, unsigned flags);
@@ -159,8 +160,8 @@ private:
     void showMessage(const AnsiString& line1, const AnsiString& line2);
 
     bool supervised() const { return scenario.settings.supervised; }
-    int levelKind() const;
-    int hintKind() const;
+    training::LevelKind levelKind() const;
+    HintKind hintKind() const;
 
     TCursor cursorBeforeTouch_ = crDefault;
     bool cursorHidden_ = false;

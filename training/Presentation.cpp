@@ -52,15 +52,15 @@ bool TNomigaFormMain::StartTask()
     controlBar->RestoreControls(false);
     controlBar->ShowVerdict(VerdictKind::None);
 
-    int kind = levelKind();
+    LevelKind kind = levelKind();
     bool associationRow = s.association;
-    if (kind == 2 || (kind == 3 && s.repetition)) {
+    if (kind == LevelKind::AssociationAfter || (kind == LevelKind::AssociationBefore && s.repetition)) {
         // These kinds are association tasks whatever the page says, for the rest of the training.
         associationRow = true;
         s.association = true;
     }
 
-    int hint = hintKind();
+    HintKind hint = hintKind();
     captionLabel->Caption = OpenCaption(t.CaptionHint(hint), hint);
     captionLabel->Font->Style = TFontStyles() << fsBold;
     captionLabel->Font->Size = CaptionFontSize(GetClientWidth(), GetClientHeight());
@@ -118,39 +118,39 @@ TLabel* TNomigaFormMain::newRowLabel(const AnsiString& text, int position)
     return label;
 }
 
-void TNomigaFormMain::buildRowLabels(int kind, bool associationRow)
+void TNomigaFormMain::buildRowLabels(LevelKind kind, bool associationRow)
 {
     const CThisCwiczenie& t = scenario.currentTask;
     int part = scenario.partIndex;
-    if (kind == 4) {
+    if (kind == LevelKind::Declension) {
         captionLabel->Left = GetClientWidth() / 2 + photo->GetWidth() / 2;
         for (int i = 0; i < t.partsCount; ++i)
             leftLabels.push_back(newRowLabel(t.PhraseAt(i), i));
-        std::vector<AnsiString> texts = t.TextParts(2, part);
+        std::vector<AnsiString> texts = t.TextParts(HintKind::FirstSyllable, part);
         for (std::size_t j = 0; j < texts.size(); ++j)
             rightLabels.push_back(newRowLabel(t.TextAt(part), static_cast<int>(j)));
         return;
     }
     if (!associationRow)
         return;
-    std::size_t count = t.GapPhraseParts(2, part).size();
+    std::size_t count = t.GapPhraseParts(HintKind::FirstSyllable, part).size();
     // In naming the hidden word is the answer: the row shows the gap in its place. In
     // repetition the patient repeats the whole phrase, heard and seen.
-    std::vector<AnsiString> shown = scenario.settings.naming ? t.OpenPhraseParts(part) : t.GapPhraseParts(3, part);
+    std::vector<AnsiString> shown = scenario.settings.naming ? t.OpenPhraseParts(part) : t.GapPhraseParts(HintKind::WholeName, part);
     for (std::size_t i = 0; i < count; ++i) {
         AnsiString text = i < shown.size() ? shown[i] : AnsiString();
         if (!text.IsEmpty() && text[1] == ' ')
             text = ", " + text;
         leftLabels.push_back(newRowLabel(text, static_cast<int>(i)));
     }
-    if (kind == 2) {
-        std::vector<AnsiString> texts = t.TextParts(2, part);
+    if (kind == LevelKind::AssociationAfter) {
+        std::vector<AnsiString> texts = t.TextParts(HintKind::FirstSyllable, part);
         for (std::size_t j = 0; j < texts.size(); ++j)
             rightLabels.push_back(newRowLabel(CutBefore(t.TextAt(part), "#"), static_cast<int>(j)));
     }
 }
 
-void TNomigaFormMain::layoutRows(int kind)
+void TNomigaFormMain::layoutRows(LevelKind kind)
 {
     const int W = GetClientWidth();
     const int gap = W / 24;
@@ -171,7 +171,7 @@ void TNomigaFormMain::layoutRows(int kind)
         return total;
     };
 
-    if (kind == 4) {
+    if (kind == LevelKind::Declension) {
         if (!leftLabels.empty()) {
             int total = shrink(leftLabels, true);
             int x = W / 2 - total / 2;
@@ -285,7 +285,7 @@ void TNomigaFormMain::PresentAloud()
     if (!s.auditoryAssociation && !s.repetition)
         return;
     const int part = scenario.partIndex;
-    const int kind = levelKind();
+    const LevelKind kind = levelKind();
     RESDATFILE& archive = scenario.archive;
 
     AnsiString r[5];
@@ -326,17 +326,17 @@ void TNomigaFormMain::PresentAloud()
         if (t.presentations >= s.associationPresentations)
             return;
         switch (kind) {
-        case 2:
+        case LevelKind::AssociationAfter:
             if (s.auditoryName)
                 archive.PlayWav(r[0], SND_SYNC);
             archive.PlayWav(r[1], SND_ASYNC);
             break;
-        case 3:
+        case LevelKind::AssociationBefore:
             if (s.auditoryName)
                 archive.PlayWav(r[1], SND_SYNC);
             archive.PlayWav(r[0], SND_ASYNC);
             break;
-        case 4:
+        case LevelKind::Declension:
             archive.PlayWav(declension(), SND_SYNC);
             break;
         default:
@@ -353,7 +353,7 @@ void TNomigaFormMain::PresentAloud()
             controlBar->HideSpeaker();
             return;
         }
-        if (kind == 4) {
+        if (kind == LevelKind::Declension) {
             archive.PlayWav(declension(), SND_SYNC);
             archive.PlayWav(r[0], SND_ASYNC);
         } else {
@@ -371,13 +371,13 @@ void TNomigaFormMain::PlayName()
     const CThisCwiczenie& t = scenario.currentTask;
     AnsiString path;
     switch (levelKind()) {
-    case 4:
+    case LevelKind::Declension:
         scenario.archive.PlayWav(DeclensionPath(t.RecordingAt(0), kRecordingFolder), SND_ASYNC);
         return;
-    case 3:
+    case LevelKind::AssociationBefore:
         path = CombinedRecording(t.RecordingAt(1), t.RecordingAt(0));
         break;
-    case 2:
+    case LevelKind::AssociationAfter:
         path = CombinedRecording(t.RecordingAt(0), t.RecordingAt(1));
         break;
     default:
@@ -402,12 +402,12 @@ void TNomigaFormMain::RevealAnswer(int n)
     for (TLabel* l : rightLabels)
         l->Hide();
 
-    AnsiString caption = t.CaptionHint(3);
+    AnsiString caption = t.CaptionHint(HintKind::WholeName);
     if (scenario.settings.association) {
-        int kind = levelKind();
-        if (kind == 3)
+        LevelKind kind = levelKind();
+        if (kind == LevelKind::AssociationBefore)
             caption = AssociationWord(t.RecordingAt(1)) + "  " + caption;
-        else if (kind == 2)
+        else if (kind == LevelKind::AssociationAfter)
             caption = caption + "  " + CutBefore(t.TextAt(0), "#");
     }
     captionLabel->Caption = caption.Trim();

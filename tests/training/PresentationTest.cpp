@@ -14,7 +14,7 @@ protected:
         script.push_back(Key(vk::Escape));
         script.push_back(Key(vk::Escape));
     }
-    std::string Name() const { return AnsiToUtf8(form->scenario.currentTask.CaptionHint(3)); }
+    std::string Name() const { return AnsiToUtf8(form->scenario.currentTask.CaptionHint(HintKind::WholeName)); }
 };
 
 TEST_F(Presentation, HintWhileAnsweringAndTheWholeNameAfterJudging)

@@ -65,7 +65,7 @@ TEST_P(VerdictTiming, TheVerdictComesAfterNOverPacePlusOneTicks)
         Check([this] {
             EXPECT_EQ(State(), TaskState::Revealed);
             EXPECT_FALSE(form->LDobrzeZle->Visible);
-            EXPECT_EQ(Caption(), AnsiToUtf8(form->scenario.currentTask.CaptionHint(3)));
+            EXPECT_EQ(Caption(), AnsiToUtf8(form->scenario.currentTask.CaptionHint(HintKind::WholeName)));
         }),
     };
     EndWithEscape(script);
