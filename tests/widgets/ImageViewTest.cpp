@@ -13,10 +13,7 @@ protected:
     void SetUp() override
     {
         WidgetEnv::SetUp();
-        area = new TPanel(form);
-        area->SetParent(form);
-        area->SetBounds(0, 0, 1024, 768);
-        area->SetBevelOuter(bvNone);
+        area = NewArea();
         area->SetColor(clWhite);
     }
     TPanel* area = nullptr;

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/sys/AppFolder.h"
 #include "platform/ui/Panel.h"
-#include "tests/support/TempFolder.h"
 #include "tests/widgets/WidgetEnv.h"
 #include "widgets/CGlosnik.h"
 
@@ -14,10 +12,7 @@ protected:
     void SetUp() override
     {
         WidgetEnv::SetUp();
-        area = new TPanel(form);
-        area->SetParent(form);
-        area->SetBounds(0, 0, 1024, 768);
-        area->SetBevelOuter(bvNone);
+        area = NewArea();
     }
     TPanel* area = nullptr;
 };

@@ -17,6 +17,7 @@
 #include "platform/text/DateTime.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Screen.h"
 #include "resdat/ResDatFile.h"
 #include "tests/support/InstalledUi.h"
@@ -39,6 +40,16 @@ protected:
     {
         delete form;
         ui.reset();
+    }
+
+    // A borderless panel over the whole form, as the picture area the widgets lie on.
+    TPanel* NewArea()
+    {
+        auto* area = new TPanel(form);
+        area->SetParent(form);
+        area->SetBounds(0, 0, 1024, 768);
+        area->SetBevelOuter(bvNone);
+        return area;
     }
 
     // The sample archive, built with the project.
