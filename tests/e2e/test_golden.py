@@ -134,6 +134,13 @@ class GoldenScreensTest(HostTest):
                                     "key Escape\ntick 10\n" % (level, names[0], names[1]), home=self.sample_home())
                 self.check(run, names)
 
+    def test_level_message(self):
+        # Blocks of three items: the fourth task's end brings the level-up message.
+        home = self.small_archive(3)
+        run = self.run_host("click CkInformacjaZmianyPoziomu\nstart\ntick 6\n" + "key Enter\ntick 15\n" * 3 +
+                            "key Enter\ntick 10\nshot level-up.png\nkey Escape\ntick 10\n", home=home)
+        self.check(run, ["level-up.png"])
+
 
 if __name__ == "__main__":
     unittest.main()
