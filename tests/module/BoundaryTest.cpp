@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-
 #include <stdexcept>
 
 #include "module/Boundary.h"

@@ -4,10 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "module/abi.h"

@@ -2,9 +2,8 @@
 // JSON, and modal loops driven by fed input and ticks.
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include <filesystem>
+#include <optional>
 
 #include "platform/backend/ControlDump.h"
 #include "platform/backend/HeadlessBackend.h"
