@@ -16,6 +16,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/Shape.h"
 #include "platform/ui/SpeedButton.h"
+#include "tests/support/InstalledUi.h"
 
 namespace {
 
@@ -47,14 +48,13 @@ void Photo(TBitmap& b, int w, int h, int seed)
 struct TrainingScreen {
     TApplication app;
     TScreen screen;
+    InstalledUi ui{app, &screen, {}};
     TForm* form = nullptr;
     TImage* image = nullptr;
     TBitmap photos[2];
 
     TrainingScreen()
     {
-        Application = &app;
-        Screen = &screen;
         screen.SetSize(1920, 1080);
         form = new TForm(&app);
         form->SetBorderStyle(bsNone);
@@ -116,8 +116,6 @@ struct TrainingScreen {
     ~TrainingScreen()
     {
         delete form;
-        Application = nullptr;
-        Screen = nullptr;
     }
     template <class T>
     T* add(TWinControl* parent, int l, int t, int w, int h)

@@ -23,6 +23,7 @@
 #include "tools/resdat/ArchiveWriter.h"
 #include "training/NomigaFormMain.h"
 #include "training/Widgets.h"
+#include "tests/support/InstalledUi.h"
 
 namespace {
 
@@ -80,9 +81,7 @@ void BM_TaskStart(benchmark::State& state)
     HeadlessBackend backend(1920, 1080, &env.clock);
     TApplication app;
     TScreen screen;
-    Application = &app;
-    Screen = &screen;
-    app.SetBackend(&backend);
+    InstalledUi ui{app, &screen, {.backend = &backend}};
     InstallPainter(app, screen);
     TNomigaFormMain* form = nullptr;
     app.CreateForm(form);
@@ -117,9 +116,6 @@ void BM_TaskStart(benchmark::State& state)
     }
     form->Hide();
     delete form;
-    app.SetBackend(nullptr);
-    Screen = nullptr;
-    Application = nullptr;
 }
 BENCHMARK(BM_TaskStart)->Unit(benchmark::kMillisecond);
 
@@ -130,9 +126,7 @@ void BM_ConstructOnSampleArchive(benchmark::State& state)
     HeadlessBackend backend(1920, 1080, &env.clock);
     TApplication app;
     TScreen screen;
-    Application = &app;
-    Screen = &screen;
-    app.SetBackend(&backend);
+    InstalledUi ui{app, &screen, {.backend = &backend}};
     for (auto _ : state) {
         auto* form = new TNomigaFormMain(&app);
         benchmark::DoNotOptimize(form->scenario.levels.size());
@@ -142,9 +136,6 @@ void BM_ConstructOnSampleArchive(benchmark::State& state)
         delete form;
         state.ResumeTiming();
     }
-    app.SetBackend(nullptr);
-    Screen = nullptr;
-    Application = nullptr;
 }
 BENCHMARK(BM_ConstructOnSampleArchive)->Unit(benchmark::kMillisecond);
 

@@ -15,3 +15,14 @@ macro(kwz_subdirs)
     endif()
   endforeach()
 endmacro()
+
+# The sanitizer build also refuses a virtual function overridden without `override`
+# (-Wsuggest-override, GCC's and clang's; with clang also a class that marks some overrides and
+# not others), so that no helper silently replaces a hook of the platform's controls. Only the
+# project's own code is checked: outside headers are system headers.
+if(KWZ_SANITIZE)
+  add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wsuggest-override> $<$<COMPILE_LANGUAGE:CXX>:-Werror=suggest-override>)
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Werror=inconsistent-missing-override>)
+  endif()
+endif()

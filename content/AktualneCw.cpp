@@ -7,7 +7,7 @@
 void CBaseAktualneCw::Reset()
 {
     StartTiming();
-    state = 0;
+    state = TaskState::Answering;
     correct = false;
     corrections = 0;
     pausedText = AnsiString();
@@ -18,7 +18,7 @@ void CBaseAktualneCw::StartTiming()
     timeExpired = 0;
     countdown = 0;
     pauses = 0;
-    savedState = 0;
+    savedState = TaskState::Answering;
     savedCountdown = 0;
     delayTicks = 0;
     pauseTime = 0;

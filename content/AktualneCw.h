@@ -8,14 +8,41 @@
 #include "content/CwNomiga.h"
 #include "platform/text/AnsiString.h"
 
+// The states of the training form's state machine, kept in the current task. The numbers are
+// the task's own (a state is kept, saved over a pause and restored as that number).
+enum class TaskState : int32_t {
+    Answering = 0,          // the answer time runs
+    Paused = 1,             // the training is paused
+    VerdictShown = 2,       // the verdict is on the screen
+    Finished = 4,           // the task is over; the next one is drawn at the next tick
+    Judged = 5,             // judged, the verdict still to be shown
+    Revealed = 6,           // the whole answer is shown
+    TimeOutConfirmed = 7,   // the time-out was confirmed, the answer is shown next
+    Ended = 8,              // the training ended; the form closes at the end of the countdown
+    Presenting = 9,         // the presentation before answering
+    IndependentOpening = 10,  // independent work: the task opens
+    PictureShown = 11,      // the picture is shown, without an auditory presentation
+    TimeOver = 12,          // the training time is over
+    LevelMessage = 15,      // the level-change message is shown
+    Instruction = 19,       // the first task: the spoken instruction plays
+};
+
+// What a caption or a phrase shows of the name while the task is open.
+enum class HintKind {
+    None = 0,           // nothing
+    FirstLetter = 1,    // the first letter
+    FirstSyllable = 2,  // the first syllable
+    WholeName = 3,      // all of it
+};
+
 // What every exercise module keeps about the task being shown.
 class CBaseAktualneCw {
 public:
-    int32_t state = 0;           // state of the training form's state machine
+    TaskState state = TaskState::Answering;  // state of the training form's state machine
     int32_t timeExpired = 0;     // 1 when the answer time ran out
     int32_t countdown = 0;       // tick counter of the current state
     int32_t pauses = 0;          // pauses taken during the task
-    int32_t savedState = 0;      // state kept while the training is paused
+    TaskState savedState = TaskState::Answering;  // state kept while the training is paused
     int32_t savedCountdown = 0;  // countdown kept while the training is paused
     bool correct = false;        // the answer was judged correct
     int32_t corrections = 0;     // corrections made in the task
@@ -56,15 +83,14 @@ public:
     AnsiString PhraseAt(int i) const { return item.PhraseAt(i); }
     AnsiString RecordingAt(int i) const { return item.RecordingAt(i); }
 
-    // Hint kinds of the builders: 0 none, 1 first letter, 2 first syllable, 3 whole name.
     // The caption under the picture, made from the item's first name.
-    AnsiString CaptionHint(int kind) const;
-    // Phrase i with its gap, as two or four pieces (none for kind 0).
-    std::vector<AnsiString> GapPhraseParts(int kind, int i) const;
+    AnsiString CaptionHint(HintKind kind) const;
+    // Phrase i with its gap, as two or four pieces (none for HintKind::None).
+    std::vector<AnsiString> GapPhraseParts(HintKind kind, int i) const;
     // Phrase i as the association row shows it while a naming task is open: the pieces of the
-    // whole phrase (kind 3) in their count and places, each piece of the hidden word shown as
+    // whole phrase (WholeName) in their count and places, each piece of the hidden word shown as
     // the gap "...", so that the row never gives the answer away.
     std::vector<AnsiString> OpenPhraseParts(int i) const;
-    // Text i of a text item, as two pieces (none for kind 0).
-    std::vector<AnsiString> TextParts(int kind, int i) const;
+    // Text i of a text item, as two pieces (none for HintKind::None).
+    std::vector<AnsiString> TextParts(HintKind kind, int i) const;
 };

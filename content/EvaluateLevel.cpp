@@ -19,14 +19,14 @@ bool CBaseScenario::EvaluateLevel(int blocks, CBaseProperties& settings)
 
     CloseBlock();
 
-    levelVerdict = 'C';
+    levelVerdict = LevelVerdict::Stays;
     // "Above the upper threshold less one": 79.5 % passes an upper threshold of 80.
     if (p > settings.thresholdUp - 1) {
-        levelVerdict = 'N';
+        levelVerdict = LevelVerdict::Up;
         return settings.LevelUp(blocks);
     }
     if (p < settings.thresholdDown) {
-        levelVerdict = 'P';
+        levelVerdict = LevelVerdict::Down;
         return settings.LevelDown();
     }
     return true;

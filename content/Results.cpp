@@ -3,9 +3,9 @@
 #include "content/Mytime.h"
 #include "platform/sys/Clock.h"
 #include "platform/text/Numbers.h"
+#include "platform/sys/TimeUnits.h"
 
 namespace {
-constexpr double kOneSecond = 1.0 / 86400.0;
 }
 
 double NetAnswerTime(double startTimeOfDay, double nowTimeOfDay, double pauseTime)

@@ -21,7 +21,7 @@ void CBaseScenario::BaseReset()
     blockResults.clear();
     trainingStart = Now();
     pauseTotal = 0.0;
-    levelVerdict = 0;
+    levelVerdict = LevelVerdict::None;
 }
 
 CThisScenario::CThisScenario() : archive(JoinPath(ApplicationFolder(), kArchiveFileName))
@@ -48,7 +48,7 @@ void CThisScenario::TrainingReset()
 {
     trainingStart = Now();
     pauseTotal = 0.0;
-    levelVerdict = 0;
+    levelVerdict = LevelVerdict::None;
     InitResults(trainingResults);
     currentTask.Reset();
     itemIndex = 0;

@@ -11,6 +11,15 @@
 
 class TWinControl;
 
+// The verdict of a level evaluation at the end of a block, by the letters the training has
+// always kept for it.
+enum class LevelVerdict : char {
+    None = 0,
+    Stays = 'C',  // the level stays
+    Up = 'N',     // the level rises
+    Down = 'P',   // the level falls
+};
+
 class CBaseScenario : public CScenarioResults {
 public:
     CBaseScenario();
@@ -40,5 +49,5 @@ public:
     void FinishTraining(const std::function<AnsiString()>& propsText = {});
 
     TWinControl* settingsPanel = nullptr;  // the settings page the host showed; not owned
-    char levelVerdict = 0;                 // last level evaluation: 'C' stay, 'N' up, 'P' down, 0 none
+    LevelVerdict levelVerdict = LevelVerdict::None;  // the last level evaluation
 };

@@ -28,38 +28,38 @@ int gapPosition(const AnsiString& g)
     return f >= 1 && f <= c - 4 ? f : 0;
 }
 
-// The parts of a hint that opens a phrase: its first letter (kind 1) or all of it (kind 2), then
-// "..." when it shows anything.
-std::vector<AnsiString> openingParts(int kind, const AnsiString& g)
+// The parts of a hint that opens a phrase: its first letter (FirstLetter) or all of it
+// (FirstSyllable), then "..." when it shows anything.
+std::vector<AnsiString> openingParts(HintKind kind, const AnsiString& g)
 {
-    AnsiString shown = kind == 1 ? FirstLetterOf(g) : g;
+    AnsiString shown = kind == HintKind::FirstLetter ? FirstLetterOf(g) : g;
     return {shown, shown.IsEmpty() ? AnsiString() : AnsiString("...")};
 }
 
 } // namespace
 
-AnsiString CThisCwiczenie::CaptionHint(int kind) const
+AnsiString CThisCwiczenie::CaptionHint(HintKind kind) const
 {
     AnsiString name = item.NameAt(0);
     switch (kind) {
-    case 0:
+    case HintKind::None:
         return "  ";
-    case 1:
+    case HintKind::FirstLetter:
         return withBlanks(FirstLetterOf(name), name.Length() - 1);
-    case 2: {
+    case HintKind::FirstSyllable: {
         AnsiString hint = FirstSyllableHint(name);
         return withBlanks(hint, name.Length() - hint.Length());
     }
-    case 3:
+    case HintKind::WholeName:
         return name;
     default:
         return {};
     }
 }
 
-std::vector<AnsiString> CThisCwiczenie::GapPhraseParts(int kind, int i) const
+std::vector<AnsiString> CThisCwiczenie::GapPhraseParts(HintKind kind, int i) const
 {
-    if (kind == 0)
+    if (kind == HintKind::None)
         return {};
     AnsiString g = item.GapPhraseAt(i);
     AnsiString p = item.PhraseAt(i);
@@ -74,9 +74,9 @@ std::vector<AnsiString> CThisCwiczenie::GapPhraseParts(int kind, int i) const
         AnsiString before = g.SubString(1, f - 1);
         AnsiString after = from(g, f + 6);
         switch (kind) {
-        case 1:
+        case HintKind::FirstLetter:
             return {FirstLetterOf(before), "...", " " + FirstLetterOf(after), "..."};
-        case 2:
+        case HintKind::FirstSyllable:
             return {before, "...", " " + after, "..."};
         default:
             return {before, b - f > 0 ? p.SubString(f, b - f) : AnsiString(), " " + after,
@@ -84,14 +84,14 @@ std::vector<AnsiString> CThisCwiczenie::GapPhraseParts(int kind, int i) const
         }
     }
 
-    if (kind == 1 || kind == 2)
+    if (kind == HintKind::FirstLetter || kind == HintKind::FirstSyllable)
         return openingParts(kind, g);
     return {g, from(p, c + 1)};
 }
 
 std::vector<AnsiString> CThisCwiczenie::OpenPhraseParts(int i) const
 {
-    std::vector<AnsiString> parts = GapPhraseParts(3, i);
+    std::vector<AnsiString> parts = GapPhraseParts(HintKind::WholeName, i);
     // The pieces at odd positions hold what the gap form leaves out: the hidden word where the
     // gap opens the phrase, or where it closes it, or the letters hidden without a gap.
     for (std::size_t k = 1; k < parts.size(); k += 2)
@@ -100,13 +100,13 @@ std::vector<AnsiString> CThisCwiczenie::OpenPhraseParts(int i) const
     return parts;
 }
 
-std::vector<AnsiString> CThisCwiczenie::TextParts(int kind, int i) const
+std::vector<AnsiString> CThisCwiczenie::TextParts(HintKind kind, int i) const
 {
-    if (kind == 0)
+    if (kind == HintKind::None)
         return {};
     AnsiString g = item.GapPhraseAt(i);
     AnsiString t = item.TextAt(i);
-    if (kind == 1 || kind == 2)
+    if (kind == HintKind::FirstLetter || kind == HintKind::FirstSyllable)
         return openingParts(kind, g);
     return {g, from(t, g.Length() + 1)};
 }

@@ -76,12 +76,12 @@ void showFirst(const CThisScenario& scenario)
         for (std::size_t k = 0; k < level.items.size() && k < kItemsShown; ++k) {
             const CCwNomiga& item = level.items[k];
             task.SetItem(item);
-            for (int kind = 0; kind <= 3; ++kind) {
+            for (HintKind kind : {HintKind::None, HintKind::FirstLetter, HintKind::FirstSyllable, HintKind::WholeName}) {
                 task.CaptionHint(kind);
                 for (int i = 0; i <= task.partsCount; ++i) {
                     std::size_t parts = task.GapPhraseParts(kind, i).size();
                     fuzz::Check(parts == 0 || parts == 2 || parts == 4, "gap phrase pieces");
-                    fuzz::Check(task.TextParts(kind, i).size() == (kind == 0 ? 0u : 2u), "text pieces");
+                    fuzz::Check(task.TextParts(kind, i).size() == (kind == HintKind::None ? 0u : 2u), "text pieces");
                 }
             }
         }

@@ -37,7 +37,9 @@ void showEvery(const CCwNomiga& item)
 {
     CThisCwiczenie task;
     task.SetItem(item);
-    for (int kind = -1; kind <= 4; ++kind) {
+    // Every kind, and numbers that name none.
+    for (int k = -1; k <= 4; ++k) {
+        const auto kind = static_cast<HintKind>(k);
         task.CaptionHint(kind);
         for (int i = -1; i <= task.partsCount + 1; ++i) {
             std::size_t parts = task.GapPhraseParts(kind, i).size();
@@ -48,7 +50,7 @@ void showEvery(const CCwNomiga& item)
     // The association row of an open naming task: the pieces of the whole phrase, in the
     // count the row lays out.
     for (int i = -1; i <= task.partsCount + 1; ++i)
-        fuzz::Check(task.OpenPhraseParts(i).size() == task.GapPhraseParts(2, i).size(), "open phrase pieces");
+        fuzz::Check(task.OpenPhraseParts(i).size() == task.GapPhraseParts(HintKind::FirstSyllable, i).size(), "open phrase pieces");
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "platform/sys/Files.h"
 #include "platform/text/Cp1250.h"
 #include "platform/text/DateTime.h"
+#include "platform/sys/TimeUnits.h"
 
 namespace fs = std::filesystem;
 
@@ -52,7 +53,7 @@ bool AppendHistory(const std::string& path, const std::string& line, std::string
 std::string FormatDuration(double days)
 {
     // Beyond a hundred years a damaged record, not a training: shown as the most there is.
-    double seconds = std::isfinite(days) ? std::clamp(days * 86400.0, 0.0, 3.2e9) : 0.0;
+    double seconds = std::isfinite(days) ? std::clamp(days * kSecondsPerDay, 0.0, 3.2e9) : 0.0;
     long long s = std::llround(seconds);
     char buf[32];
     std::snprintf(buf, sizeof buf, "%lld:%02lld:%02lld", s / 3600, s / 60 % 60, s % 60);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "host/History.h"
+#include "platform/sys/TimeUnits.h"
 
 namespace {
 
@@ -195,7 +196,7 @@ std::string ProgressReportHtml(const ReportInfo& info, const std::vector<Trainin
     h += "<dt>Pacjent</dt><dd id=\"patient\">" + HtmlEscape(who) + "</dd>\n";
     h += "<dt>Okres</dt><dd>" + HtmlEscape(Period(rows)) + "</dd>\n";
     h += "<dt>Liczba treningów</dt><dd id=\"trainings\">" + std::to_string(rows.size()) + "</dd>\n";
-    h += "<dt>Łączny czas pracy</dt><dd>" + FormatDuration(work / 86400.0) + "</dd>\n</dl>\n";
+    h += "<dt>Łączny czas pracy</dt><dd>" + FormatDuration(work / kSecondsPerDay) + "</dd>\n</dl>\n";
 
     std::vector<const TrainingRow*> charted;
     for (const TrainingRow& r : rows)
@@ -240,7 +241,7 @@ std::string ProgressReportHtml(const ReportInfo& info, const std::vector<Trainin
         h += "<tr><td>" + std::to_string(i + 1) + "</td><td class=\"text\">" + HtmlEscape(r.Minute()) + "</td><td>" +
              Levels(r) + "</td><td>" + std::to_string(r.correct) + " / " + std::to_string(r.total) + "</td><td>" +
              std::to_string(r.timeouts) + "</td><td>" + std::to_string(r.pauses) + "</td><td>" +
-             FormatDuration(r.workSeconds / 86400.0) + "</td><td>" + DecimalComma(r.score, 1) + "</td><td>" +
+             FormatDuration(r.workSeconds / kSecondsPerDay) + "</td><td>" + DecimalComma(r.score, 1) + "</td><td>" +
              (r.brokenOff ? "tak" : "nie") + "</td></tr>\n";
     }
     h += "</tbody>\n</table>\n";

@@ -4,6 +4,7 @@
 
 #include "platform/sys/Clock.h"
 #include "platform/sys/Files.h"
+#include "platform/sys/TimeUnits.h"
 
 Trace::~Trace()
 {
@@ -23,7 +24,7 @@ double Trace::Seconds() const
 {
     if (!clock_)
         return 0;
-    return std::round((clock_->Now() - start_) * 86400.0 * 1e6) / 1e6;
+    return std::round((clock_->Now() - start_) * kSecondsPerDay * 1e6) / 1e6;
 }
 
 void Trace::Write(const char* event, const std::function<void(JsonWriter&)>& members)

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "host/History.h"
+#include "platform/sys/TimeUnits.h"
 
 std::vector<TrainingRow> TrainingRows(const std::vector<nlohmann::json>& records)
 {
@@ -24,8 +25,8 @@ std::vector<TrainingRow> TrainingRows(const std::vector<nlohmann::json>& records
         r.timeouts = Get("TimeExp", 0);
         r.pauses = Get("Pauses", 0);
         r.presentations = Get("Presentations", 0);
-        r.workSeconds = Get("CzasPracy", 0.0) * 86400.0;
-        r.pauseSeconds = Get("PauseTime", 0.0) * 86400.0;
+        r.workSeconds = Get("CzasPracy", 0.0) * kSecondsPerDay;
+        r.pauseSeconds = Get("PauseTime", 0.0) * kSecondsPerDay;
         r.meanTime = Get("MeanTime", 0.0);
         r.minTime = Get("MinTime", 0.0);
         r.maxTime = Get("MaxTime", 0.0);

@@ -23,9 +23,6 @@ class TNomigaFormMain;
 #define KWZ_STR(x) KWZ_STR_(x)
 #define KWZ_ASM_NAME(name) KWZ_STR(__USER_LABEL_PREFIX__) name
 
-// The host's results callback, as the training form calls it.
-using ScriptResultsCallback = void (*)(TRN_RESULTS& results);
-
 extern "C" {
 // The settings form and the training form; null before InitializeScriptForms and after
 // FinalizeScriptForms. Exported under the names the suite's hosts look for.
@@ -39,5 +36,5 @@ KWZ_EXPORT TNomigaPanelForm* GetPropFormAddress();
 KWZ_EXPORT TPanel* GetPanelAddress();
 KWZ_EXPORT void FinalizeScriptForms();
 KWZ_EXPORT SCRIPT_INIT* GetScriptInfo(SCRIPT_INIT* info);
-KWZ_EXPORT int SetCallbackFunction(ScriptResultsCallback callback);
+KWZ_EXPORT int SetCallbackFunction(KWZ_RESULTS_CALLBACK callback);
 }

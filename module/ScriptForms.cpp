@@ -132,7 +132,7 @@ extern "C" void FinalizeScriptForms()
         ErrorDisplay::ExceptionDisplay);
 }
 
-extern "C" int SetCallbackFunction(ScriptResultsCallback callback)
+extern "C" int SetCallbackFunction(KWZ_RESULTS_CALLBACK callback)
 {
     // Without a training form there is nothing to hold the callback; the call is then ignored.
     if (NomigaFormMain)

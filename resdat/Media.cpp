@@ -26,12 +26,18 @@ void RESDATFILE::ReadEntry(int index, TMemoryStream& stream)
 int RESDATFILE::LoadJpgEntry(int index, TImage* image)
 {
     if (!image)
-        throw Exception("Brak obrazu");
+        return 0;
     TMemoryStream stream;
     ReadEntry(index, stream);
     TPicture* picture = image->Picture;
     picture->SetGraphic(std::make_unique<TJPEGImage>());
-    picture->GetGraphic()->LoadFromStream(stream);
+    // The decoder's error is this call's result: the one place where a photograph that does
+    // not decode is caught.
+    try {
+        picture->GetGraphic()->LoadFromStream(stream);
+    } catch (const Exception&) {
+        return 0;
+    }
     return 1;
 }
 

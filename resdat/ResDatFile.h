@@ -94,8 +94,9 @@ public:
 
     // Media (Media.cpp). An index is one that FindEntry returned.
     //
-    // Decodes a JPEG entry into a new JPEG graphic of the image's picture and returns 1; a
-    // decoding error raises the platform's Exception.
+    // Decodes a JPEG entry into a new JPEG graphic of the image's picture: 1 when it decoded,
+    // 0 when the bytes do not decode (the graphic is then empty) or there is no image. Nothing
+    // is raised.
     int LoadJpgEntry(int index, TImage* image);
     // Decodes a bitmap entry into a new bitmap of the image's picture: true when it loaded,
     // false when the bytes are not a bitmap (nothing is raised).

@@ -35,7 +35,7 @@ void TNomigaFormMain::FormKeyDown(TObject*, WORD& Key, TShiftState)
         pausePressed();
         return;
     }
-    if (trainingEnding || s.keysInput == 0 || t.state == 1 || !controlBar)
+    if (trainingEnding || s.keysInput == 0 || t.state == TaskState::Paused || !controlBar)
         return;
 
     // After a time-out Enter reveals the answer in whatever state the task is.
@@ -45,7 +45,7 @@ void TNomigaFormMain::FormKeyDown(TObject*, WORD& Key, TShiftState)
     switch (key) {
     case vk::Return:
     case kKeyD:
-        if (t.state != 0)
+        if (t.state != TaskState::Answering)
             break;
         if (!supervised() || answerTimedOut) {
             if (!answerTimedOut)
@@ -57,14 +57,14 @@ void TNomigaFormMain::FormKeyDown(TObject*, WORD& Key, TShiftState)
         controlBar->HideSpeaker();
         break;
     case kKeyT:
-        if (t.state == 0 && supervised()) {
+        if (t.state == TaskState::Answering && supervised()) {
             judged(true, 1);
             controlBar->HideSpeaker();
         }
         break;
     case kKeyN:
     case kKeyZ:
-        if (t.state != 0)
+        if (t.state != TaskState::Answering)
             break;
         if (answerTimedOut) {
             t.correct = false;
@@ -75,7 +75,7 @@ void TNomigaFormMain::FormKeyDown(TObject*, WORD& Key, TShiftState)
         }
         break;
     case kKeyM:
-        if (t.state == 0 && answerTimedOut) {
+        if (t.state == TaskState::Answering && answerTimedOut) {
             t.correct = false;
             revealed(5);
             controlBar->HideSpeaker();
@@ -89,9 +89,9 @@ void TNomigaFormMain::FormKeyDown(TObject*, WORD& Key, TShiftState)
         paceKey();
         break;
     case vk::Add:
-        // Skip: the task is not recorded. Once the training is ending (state 8) there is nothing
+        // Skip: the task is not recorded. Once the training is ending (TaskState::Ended) there is nothing
         // to skip to: a new task would undo the user's Escape and clear its break mark.
-        if (t.state != 8)
+        if (t.state != TaskState::Ended)
             StartTask();
         break;
     default:
@@ -133,7 +133,7 @@ void TNomigaFormMain::paceKey()
 
 void TNomigaFormMain::LTakClick(TObject*)
 {
-    if (scenario.currentTask.state != 0 || scenario.settings.pointerInput == 0 || !controlBar)
+    if (scenario.currentTask.state != TaskState::Answering || scenario.settings.pointerInput == 0 || !controlBar)
         return;
     controlBar->HideSpeaker();
     if (supervised() && !answerTimedOut) {
@@ -146,7 +146,7 @@ void TNomigaFormMain::LTakClick(TObject*)
 
 void TNomigaFormMain::LNieClick(TObject*)
 {
-    if (scenario.currentTask.state != 0 || scenario.settings.pointerInput == 0 || !controlBar)
+    if (scenario.currentTask.state != TaskState::Answering || scenario.settings.pointerInput == 0 || !controlBar)
         return;
     if (answerTimedOut) {
         scenario.currentTask.correct = false;
@@ -160,13 +160,13 @@ void TNomigaFormMain::LNieClick(TObject*)
 void TNomigaFormMain::LMinalCzasClick(TObject*)
 {
     CThisCwiczenie& t = scenario.currentTask;
-    if (t.state != 0 || scenario.settings.pointerInput == 0 || !controlBar)
+    if (t.state != TaskState::Answering || scenario.settings.pointerInput == 0 || !controlBar)
         return;
     t.correct = false;
     hideJudgingButtons();
     controlBar->HideSpeaker();
     // The answer is revealed on the next tick.
-    t.state = 7;
+    t.state = TaskState::TimeOutConfirmed;
     t.countdown = 0;
 }
 
@@ -174,7 +174,7 @@ void TNomigaFormMain::judged(bool correct, int n)
 {
     scenario.currentTask.correct = correct;
     hideJudgingButtons();
-    setState(5, n);
+    setState(TaskState::Judged, n);
 }
 
 void TNomigaFormMain::revealed(int n)
@@ -185,12 +185,12 @@ void TNomigaFormMain::revealed(int n)
 
 void TNomigaFormMain::hideJudgingButtons()
 {
-    controlBar->ShowButton(false, kButtonTimeUp);
+    controlBar->ShowButton(ControlKind::TimeUp, false);
     if (supervised()) {
-        controlBar->ShowButton(false, kButtonCorrect);
-        controlBar->ShowButton(false, kButtonWrong);
+        controlBar->ShowButton(ControlKind::Correct, false);
+        controlBar->ShowButton(ControlKind::Wrong, false);
     } else {
-        controlBar->ShowButton(false, kButtonNext);
+        controlBar->ShowButton(ControlKind::Next, false);
     }
 }
 

@@ -53,8 +53,10 @@ TNomigaFormMain::~TNomigaFormMain()
 {
     BeginDestruction();
     TimerSec->Enabled = false;
-    // The clock and the photograph read through the scenario's archive, which goes before the
-    // form's components do.
+    // The clocks, the speaker, the control bar and the photograph read through the scenario's
+    // archive, which goes before the form's components do.
+    delete controlBar;
+    controlBar = nullptr;
     delete hiddenClock;
     delete photo;
 }
@@ -131,7 +133,7 @@ void TNomigaFormMain::buildTaskWidgets()
     // control bar's serve instead.
     hiddenClock = new CClock(PCenter, &scenario.archive);
     hiddenClock->Hide();
-    hiddenSpeaker = new CGlosnik(PCenter);
+    hiddenSpeaker = new CGlosnik(PCenter, &scenario.archive);
     auto speakerClick = [this](TObject* x) { SpeakerClick(x); };
     hiddenSpeaker->OnClick = speakerClick;
     if (TImage* image = hiddenSpeaker->speakerImage.get())
@@ -157,7 +159,7 @@ void TNomigaFormMain::FormShow(TObject*)
         Close();
         return;
     }
-    controlBar = new ControlPanel(this, JoinPath(ApplicationFolder(), "kwz_Nomiga.dat"));
+    controlBar = new ControlPanel(this, &scenario.archive);
     controlBar->Parent = this;
     controlBar->Hide();
     shownAt = Time();
@@ -175,23 +177,27 @@ void TNomigaFormMain::FormShow(TObject*)
     const CThisProperties& s = scenario.settings;
     bool speaker = s.repetition || s.auditoryAssociation;
     bool clock = s.reactionTimeOn;
-    int layout = supervised() ? widgets::kLayoutSupervised : widgets::kLayoutIndependent;
-    int percent = (layout == widgets::kLayoutIndependent ? kIconAreaIndependent : kIconAreaSupervised) + kIconAreaPerIcon * (speaker + clock);
+    widgets::BarLayout layout = supervised() ? widgets::BarLayout::Supervised : widgets::BarLayout::Independent;
+    BarOptions options;
+    options.speaker = speaker;
+    options.clock = clock;
+    options.iconPercent = (layout == widgets::BarLayout::Independent ? kIconAreaIndependent : kIconAreaSupervised) +
+                          kIconAreaPerIcon * (speaker + clock);
     controlBar->SetInfoMode(s.infoPanel);
-    controlBar->SetLayout(layout, speaker, clock, percent, true, true);
+    controlBar->SetLayout(layout, options);
     controlBar->SetCursorAll(Cursor);
-    controlBar->SetInfoText(1, kBarTitle);
-    controlBar->SetButtonTextColor(clRed);
+    controlBar->SetInfoText(InfoLine::Module, kBarTitle);
+    controlBar->SetButtonTextColors();
     controlBar->SetButtonColor(clWhite);
     controlBar->SetFrameWidth(3);
-    controlBar->SetClickHandler(kindCorrect, [this](TObject* x) { LTakClick(x); });
-    controlBar->SetClickHandler(kindWrong, [this](TObject* x) { LNieClick(x); });
-    controlBar->SetClickHandler(kindTimeUp, [this](TObject* x) { LMinalCzasClick(x); });
-    controlBar->SetClickHandler(kindSpeaker, [this](TObject* x) { SpeakerClick(x); });
-    controlBar->SetClickHandler(kindNext, [this](TObject* x) { LTakClick(x); });
-    controlBar->ShowButton(false, kButtonTimeUp);
-    controlBar->ShowButton(false, kButtonCorrect);
-    controlBar->ShowButton(false, kButtonWrong);
+    controlBar->SetClickHandler(ControlKind::Correct, [this](TObject* x) { LTakClick(x); });
+    controlBar->SetClickHandler(ControlKind::Wrong, [this](TObject* x) { LNieClick(x); });
+    controlBar->SetClickHandler(ControlKind::TimeUp, [this](TObject* x) { LMinalCzasClick(x); });
+    controlBar->SetClickHandler(ControlKind::Speaker, [this](TObject* x) { SpeakerClick(x); });
+    controlBar->SetClickHandler(ControlKind::Next, [this](TObject* x) { LTakClick(x); });
+    controlBar->ShowButton(ControlKind::TimeUp, false);
+    controlBar->ShowButton(ControlKind::Correct, false);
+    controlBar->ShowButton(ControlKind::Wrong, false);
     controlBar->HideClock();
     controlBar->Show();
     if (s.touchInput)
@@ -232,10 +238,10 @@ void TNomigaFormMain::FormResize(TObject*)
     int cw = GetClientWidth(), ch = GetClientHeight();
     controlBar->SetBounds(0, ch - ch / 8, cw, ch / 8);
     PCenter->SetBounds(0, 0, GetWidth(), ch - ch / 8);
-    photo->resize();
+    photo->FitToParent();
     hiddenSpeaker->Place();
     for (TLTakNie* l : {hiddenTimeUp, hiddenYes, hiddenNo})
-        l->Resize();
+        l->FitToParent();
     Font->Size = MessageFontSize(cw, ch);
     sizeMessageLines();
     relayoutTask();
@@ -249,7 +255,7 @@ void TNomigaFormMain::relayoutTask()
     // spread out again (a revealed answer is the caption alone, centred), and the verdict
     // centred above the photograph.
     const int size = CaptionFontSize(GetClientWidth(), GetClientHeight());
-    const int rowTop = photo->getTop() + photo->getHeight() + photo->getHeight() / 12;
+    const int rowTop = photo->GetTop() + photo->GetHeight() + photo->GetHeight() / 12;
     captionLabel->Font->Size = size;
     for (auto* labels : {&leftLabels, &rightLabels})
         for (TLabel* l : *labels) {
@@ -257,14 +263,14 @@ void TNomigaFormMain::relayoutTask()
             l->Top = rowTop;
         }
     placeCaption();
-    if (scenario.currentTask.state != kRevealedState) {
-        const int kind = levelKind();
-        if (kind == 4)
-            captionLabel->Left = GetClientWidth() / 2 + photo->getWidth() / 2;
+    if (scenario.currentTask.state != TaskState::Revealed) {
+        const LevelKind kind = levelKind();
+        if (kind == LevelKind::Declension)
+            captionLabel->Left = GetClientWidth() / 2 + photo->GetWidth() / 2;
         layoutRows(kind);
     }
     if (LDobrzeZle->Visible) {
-        int top = std::max((photo->getTop() - LDobrzeZle->GetHeight()) / 2, 0);
+        int top = std::max((photo->GetTop() - LDobrzeZle->GetHeight()) / 2, 0);
         LDobrzeZle->SetBounds((GetWidth() - LDobrzeZle->GetWidth()) / 2, top, LDobrzeZle->GetWidth(),
                               LDobrzeZle->GetHeight());
     }
@@ -322,7 +328,7 @@ void TNomigaFormMain::handOverResults()
     r.Percent = percent;
     r.UsrBreak = usrBreak;
     if (hostCallback)
-        hostCallback(r);
+        hostCallback(&r);
     scenario.InitResults(r);
 }
 
@@ -331,9 +337,9 @@ void TNomigaFormMain::FormKeyUp(TObject*, WORD&, TShiftState)
     // Every key acts when it goes down.
 }
 
-int TNomigaFormMain::levelKind() const
+LevelKind TNomigaFormMain::levelKind() const
 {
     return LevelKindOf(scenario.setsMode, scenario.settings.level, scenario.category);
 }
 
-int TNomigaFormMain::hintKind() const { return HintKindOf(scenario.settings); }
+HintKind TNomigaFormMain::hintKind() const { return HintKindOf(scenario.settings); }

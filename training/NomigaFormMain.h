@@ -2,15 +2,8 @@
 // TNomigaFormMain: the full-screen form in which a training runs. It is created once when the
 // module starts and shown modally for every training. It owns the scenario (content, settings,
 // current task, results), builds the control bar each time it is shown, and drives the training
-// with one timer that ticks once a second and the state number kept in the current task:
-//
-//    0  answering: the answer time runs          10  independent work, opening
-//    1  paused                                   11  picture shown, no auditory presentation
-//    2  verdict shown                            12  training time over
-//    4  task finished                            15  level-change message shown
-//    5  judged, verdict pending                  19  first task, instruction playing
-//    6  answer presentation                       9  presentation before answering
-//    7  time-out confirmed                        8  training ended
+// with one timer that ticks once a second and the state kept in the current task (TaskState,
+// content/AktualneCw.h).
 //
 // A state that waits sets its countdown to N / currentPace (N a constant of the state); each
 // tick first decrements the countdown and acts when it has become negative, so a countdown of c
@@ -26,6 +19,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Timer.h"
+#include "training/TaskRules.h"
 
 class ControlPanel;
 class InfoPanel;
@@ -34,10 +28,6 @@ class CGlosnik;
 class TMyImage;
 class TLTakNie;
 class TLInfo;
-
-// The host's results callback: called once at the end of every training with the training's
-// record; the host copies what it needs before it returns.
-using HostResultsCallback = void (*)(TRN_RESULTS& results);
 
 class TNomigaFormMain : public TForm {
 public:
@@ -70,13 +60,13 @@ public:
     // Shows the item's photograph (its "fot\" name when the archive lacks the first one), or
     // the empty frame when it cannot be shown; that is logged once a training per picture.
     void LoadPhoto();
-    // A tick of states 9 and 11: opens the answer time when the countdown has run out.
+    // A tick of Presenting and PictureShown: opens the answer time when the countdown has run out.
     void OpenAnswerPhase();
     // Plays the task's recordings, within the task's limit of presentations.
     void PresentAloud();
     // Plays the recorded name, joined with the association word where the kind has one.
     void PlayName();
-    // State 6 with the whole answer on the screen, for N ticks at the current pace.
+    // Revealed, with the whole answer on the screen, for N ticks at the current pace.
     void RevealAnswer(int n);
 
     // --- fields, in the order the training relies on ---
@@ -92,7 +82,9 @@ public:
     bool namePending = false;          // the name is still to be played in the presentation
     bool firstTask = false;            // the first task waits for the spoken instruction
     double shownAt = 0;                // time of day the form was shown
-    HostResultsCallback hostCallback = nullptr;
+    // The host's results callback (module/abi.h): called once at the end of every training
+    // with the training's record; the host copies what it needs before it returns.
+    KWZ_RESULTS_CALLBACK hostCallback = nullptr;
     CThisScenario scenario;
     std::vector<TLabel*> leftLabels;   // row labels left of the caption, freed at every task
     std::vector<TLabel*> rightLabels;  // row labels right of the caption
@@ -119,16 +111,16 @@ private:
     void hideCursorForTouch();
 
     // --- the tick ---
-    void tickAnswering();        // state 0
-    void tickTaskFinished();     // state 4
-    void tickTimeOutConfirmed(); // state 7
-    void tickLevelMessage();     // state 15
+    void tickAnswering();        // Answering
+    void tickTaskFinished();     // Finished
+    void tickTimeOutConfirmed(); // TimeOutConfirmed
+    void tickLevelMessage();     // LevelMessage
     // Elapsed training time (now less the start and the pause total), and the limit.
     double elapsedTraining() const;
     double trainingLimit() const;
     bool trainingTimeOver() const;
     void refreshStatusLines();
-    void setState(int state, int n);
+    void setState(TaskState state, int n);
 
     // --- keys ---
     void escapePressed();
@@ -144,7 +136,7 @@ private:
     void endTrainingTime();
 
     // --- judging ---
-    // Sets the judgement and waits N ticks in state 5 for the verdict.
+    // Sets the judgement and waits N ticks in Judged for the verdict.
     void judged(bool correct, int n);
     // Hides the judging buttons and reveals the answer without a verdict.
     void revealed(int n);
@@ -154,8 +146,8 @@ private:
     // --- presentation helpers ---
     void freeRowLabels();
     TLabel* newRowLabel(const AnsiString& text, int position);
-    void buildRowLabels(int kind, bool associationRow);
-    void layoutRows(int kind);
+    void buildRowLabels(training::LevelKind kind, bool associationRow);
+    void layoutRows(training::LevelKind kind);
     void placeCaption();
     void showStatusPanel();
     void playIfHeld(const AnsiString& path, const AnsiString& fallback, unsigned flags);
@@ -165,13 +157,11 @@ private:
     void sizeMessageLines();
     // Lays the task on screen out again for the form's size (after a resize).
     void relayoutTask();
-    // The state of a task whose whole answer is shown (RevealAnswer).
-    static constexpr int kRevealedState = 6;
     void showMessage(const AnsiString& line1, const AnsiString& line2);
 
     bool supervised() const { return scenario.settings.supervised; }
-    int levelKind() const;
-    int hintKind() const;
+    training::LevelKind levelKind() const;
+    HintKind hintKind() const;
 
     TCursor cursorBeforeTouch_ = crDefault;
     bool cursorHidden_ = false;

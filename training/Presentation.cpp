@@ -27,7 +27,7 @@ bool TNomigaFormMain::StartTask()
     CThisCwiczenie& t = scenario.currentTask;
 
     controlBar->RestoreControls(false);
-    controlBar->ShowButton(false, kButtonTimeUp);
+    controlBar->ShowButton(ControlKind::TimeUp, false);
     controlBar->Show();
 
     // Nothing of the previous task stays.
@@ -50,17 +50,17 @@ bool TNomigaFormMain::StartTask()
     // The bar stays empty while the task is being presented.
     controlBar->SetClockFraction(1.0f);
     controlBar->RestoreControls(false);
-    controlBar->ShowVerdict(verdictNone);
+    controlBar->ShowVerdict(VerdictKind::None);
 
-    int kind = levelKind();
+    LevelKind kind = levelKind();
     bool associationRow = s.association;
-    if (kind == 2 || (kind == 3 && s.repetition)) {
+    if (kind == LevelKind::AssociationAfter || (kind == LevelKind::AssociationBefore && s.repetition)) {
         // These kinds are association tasks whatever the page says, for the rest of the training.
         associationRow = true;
         s.association = true;
     }
 
-    int hint = hintKind();
+    HintKind hint = hintKind();
     captionLabel->Caption = OpenCaption(t.CaptionHint(hint), hint);
     captionLabel->Font->Style = TFontStyles() << fsBold;
     captionLabel->Font->Size = CaptionFontSize(GetClientWidth(), GetClientHeight());
@@ -74,14 +74,14 @@ bool TNomigaFormMain::StartTask()
     TimerSec->Enabled = true;
     // The task becomes visible when its answer phase opens.
     PCenter->Hide();
-    controlBar->ShowButton(false, kButtonTimeUp);
+    controlBar->ShowButton(ControlKind::TimeUp, false);
     answerTimedOut = false;
     userBreak = false;
 
     if (s.auditoryName || s.auditoryAssociation || s.repetition) {
-        setState(firstTask ? 19 : 9, 3);
+        setState(firstTask ? TaskState::Instruction : TaskState::Presenting, 3);
     } else {
-        setState(11, 2);
+        setState(TaskState::PictureShown, 2);
         if (messageLine1->GetText().IsEmpty())
             t.countdown = 0;
     }
@@ -90,7 +90,7 @@ bool TNomigaFormMain::StartTask()
 
 void TNomigaFormMain::placeCaption()
 {
-    int top = photo->Visible ? photo->getTop() + photo->getHeight() + photo->getHeight() / 12 : GetClientHeight() / 2;
+    int top = photo->Visible ? photo->GetTop() + photo->GetHeight() + photo->GetHeight() / 12 : GetClientHeight() / 2;
     captionLabel->SetBounds((GetClientWidth() - captionLabel->GetWidth()) / 2, top, captionLabel->GetWidth(),
                             captionLabel->GetHeight());
 }
@@ -114,43 +114,43 @@ TLabel* TNomigaFormMain::newRowLabel(const AnsiString& text, int position)
     label->Font->Size = CaptionFontSize(GetClientWidth(), GetClientHeight());
     label->Font->Color = position % 2 == 0 ? clBlack : Font->Color;
     label->Caption = text;
-    label->Top = photo->getTop() + photo->getHeight() + photo->getHeight() / 12;
+    label->Top = photo->GetTop() + photo->GetHeight() + photo->GetHeight() / 12;
     return label;
 }
 
-void TNomigaFormMain::buildRowLabels(int kind, bool associationRow)
+void TNomigaFormMain::buildRowLabels(LevelKind kind, bool associationRow)
 {
     const CThisCwiczenie& t = scenario.currentTask;
     int part = scenario.partIndex;
-    if (kind == 4) {
-        captionLabel->Left = GetClientWidth() / 2 + photo->getWidth() / 2;
+    if (kind == LevelKind::Declension) {
+        captionLabel->Left = GetClientWidth() / 2 + photo->GetWidth() / 2;
         for (int i = 0; i < t.partsCount; ++i)
             leftLabels.push_back(newRowLabel(t.PhraseAt(i), i));
-        std::vector<AnsiString> texts = t.TextParts(2, part);
+        std::vector<AnsiString> texts = t.TextParts(HintKind::FirstSyllable, part);
         for (std::size_t j = 0; j < texts.size(); ++j)
             rightLabels.push_back(newRowLabel(t.TextAt(part), static_cast<int>(j)));
         return;
     }
     if (!associationRow)
         return;
-    std::size_t count = t.GapPhraseParts(2, part).size();
+    std::size_t count = t.GapPhraseParts(HintKind::FirstSyllable, part).size();
     // In naming the hidden word is the answer: the row shows the gap in its place. In
     // repetition the patient repeats the whole phrase, heard and seen.
-    std::vector<AnsiString> shown = scenario.settings.naming ? t.OpenPhraseParts(part) : t.GapPhraseParts(3, part);
+    std::vector<AnsiString> shown = scenario.settings.naming ? t.OpenPhraseParts(part) : t.GapPhraseParts(HintKind::WholeName, part);
     for (std::size_t i = 0; i < count; ++i) {
         AnsiString text = i < shown.size() ? shown[i] : AnsiString();
         if (!text.IsEmpty() && text[1] == ' ')
             text = ", " + text;
         leftLabels.push_back(newRowLabel(text, static_cast<int>(i)));
     }
-    if (kind == 2) {
-        std::vector<AnsiString> texts = t.TextParts(2, part);
+    if (kind == LevelKind::AssociationAfter) {
+        std::vector<AnsiString> texts = t.TextParts(HintKind::FirstSyllable, part);
         for (std::size_t j = 0; j < texts.size(); ++j)
             rightLabels.push_back(newRowLabel(CutBefore(t.TextAt(part), "#"), static_cast<int>(j)));
     }
 }
 
-void TNomigaFormMain::layoutRows(int kind)
+void TNomigaFormMain::layoutRows(LevelKind kind)
 {
     const int W = GetClientWidth();
     const int gap = W / 24;
@@ -171,7 +171,7 @@ void TNomigaFormMain::layoutRows(int kind)
         return total;
     };
 
-    if (kind == 4) {
+    if (kind == LevelKind::Declension) {
         if (!leftLabels.empty()) {
             int total = shrink(leftLabels, true);
             int x = W / 2 - total / 2;
@@ -235,25 +235,25 @@ void TNomigaFormMain::OpenAnswerPhase()
 {
     CThisCwiczenie& t = scenario.currentTask;
     const CThisProperties& s = scenario.settings;
-    const int from = t.state;
-    if (from == 9 && messageLine1->GetText().IsEmpty())
+    const TaskState from = t.state;
+    if (from == TaskState::Presenting && messageLine1->GetText().IsEmpty())
         PCenter->Show();
     if (--t.countdown >= 0)
         return;
-    // From state 11 the answer time counts from the moment the task was drawn.
-    if (from == 9)
+    // From PictureShown the answer time counts from the moment the task was drawn.
+    if (from == TaskState::Presenting)
         t.StartTiming();
 
     if (s.infoPanel == 0)
-        controlBar->ShowVerdict(verdictNone);
+        controlBar->ShowVerdict(VerdictKind::None);
     else
         showStatusPanel();
 
-    t.state = 0;
+    t.state = TaskState::Answering;
     PCenter->Show();
-    if (from == 11)
+    if (from == TaskState::PictureShown)
         TimerSec->Enabled = true;
-    if (from == 9) {
+    if (from == TaskState::Presenting) {
         PresentAloud();
         if ((s.auditoryAssociation || s.repetition) && !t.RecordingAt(scenario.partIndex).IsEmpty())
             controlBar->ShowSpeaker();
@@ -263,11 +263,11 @@ void TNomigaFormMain::OpenAnswerPhase()
     if (s.reactionTimeOn)
         controlBar->ShowClock();
     if (supervised()) {
-        controlBar->ShowButton(true, kButtonCorrect);
-        controlBar->ShowButton(true, kButtonWrong);
+        controlBar->ShowButton(ControlKind::Correct, true);
+        controlBar->ShowButton(ControlKind::Wrong, true);
     } else {
-        controlBar->ShowButton(false, kButtonNext);
-        setState(10, from == 9 ? 0 : 2);
+        controlBar->ShowButton(ControlKind::Next, false);
+        setState(TaskState::IndependentOpening, from == TaskState::Presenting ? 0 : 2);
     }
     showMessage("", "");
     controlBar->Show();
@@ -285,7 +285,7 @@ void TNomigaFormMain::PresentAloud()
     if (!s.auditoryAssociation && !s.repetition)
         return;
     const int part = scenario.partIndex;
-    const int kind = levelKind();
+    const LevelKind kind = levelKind();
     RESDATFILE& archive = scenario.archive;
 
     AnsiString r[5];
@@ -326,17 +326,17 @@ void TNomigaFormMain::PresentAloud()
         if (t.presentations >= s.associationPresentations)
             return;
         switch (kind) {
-        case 2:
+        case LevelKind::AssociationAfter:
             if (s.auditoryName)
                 archive.PlayWav(r[0], SND_SYNC);
             archive.PlayWav(r[1], SND_ASYNC);
             break;
-        case 3:
+        case LevelKind::AssociationBefore:
             if (s.auditoryName)
                 archive.PlayWav(r[1], SND_SYNC);
             archive.PlayWav(r[0], SND_ASYNC);
             break;
-        case 4:
+        case LevelKind::Declension:
             archive.PlayWav(declension(), SND_SYNC);
             break;
         default:
@@ -353,7 +353,7 @@ void TNomigaFormMain::PresentAloud()
             controlBar->HideSpeaker();
             return;
         }
-        if (kind == 4) {
+        if (kind == LevelKind::Declension) {
             archive.PlayWav(declension(), SND_SYNC);
             archive.PlayWav(r[0], SND_ASYNC);
         } else {
@@ -371,13 +371,13 @@ void TNomigaFormMain::PlayName()
     const CThisCwiczenie& t = scenario.currentTask;
     AnsiString path;
     switch (levelKind()) {
-    case 4:
+    case LevelKind::Declension:
         scenario.archive.PlayWav(DeclensionPath(t.RecordingAt(0), kRecordingFolder), SND_ASYNC);
         return;
-    case 3:
+    case LevelKind::AssociationBefore:
         path = CombinedRecording(t.RecordingAt(1), t.RecordingAt(0));
         break;
-    case 2:
+    case LevelKind::AssociationAfter:
         path = CombinedRecording(t.RecordingAt(0), t.RecordingAt(1));
         break;
     default:
@@ -392,7 +392,7 @@ void TNomigaFormMain::PlayName()
 void TNomigaFormMain::RevealAnswer(int n)
 {
     const CThisCwiczenie& t = scenario.currentTask;
-    setState(6, n);
+    setState(TaskState::Revealed, n);
     namePending = true;
     controlBar->HideSpeaker();
     controlBar->HideClock();
@@ -402,12 +402,12 @@ void TNomigaFormMain::RevealAnswer(int n)
     for (TLabel* l : rightLabels)
         l->Hide();
 
-    AnsiString caption = t.CaptionHint(3);
+    AnsiString caption = t.CaptionHint(HintKind::WholeName);
     if (scenario.settings.association) {
-        int kind = levelKind();
-        if (kind == 3)
+        LevelKind kind = levelKind();
+        if (kind == LevelKind::AssociationBefore)
             caption = AssociationWord(t.RecordingAt(1)) + "  " + caption;
-        else if (kind == 2)
+        else if (kind == LevelKind::AssociationAfter)
             caption = caption + "  " + CutBefore(t.TextAt(0), "#");
     }
     captionLabel->Caption = caption.Trim();

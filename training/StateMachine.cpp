@@ -14,12 +14,11 @@
 #include "training/TaskRules.h"
 #include "training/Texts.h"
 #include "training/Widgets.h"
+#include "platform/sys/TimeUnits.h"
 
 using namespace training;
 
 namespace {
-constexpr double kOneSecond = 1.0 / 86400.0;
-constexpr double kOneHour = 1.0 / 24.0;
 // Verdict texts on the picture area.
 constexpr int kVerdictFontSize = 40;
 constexpr TColor kCorrectColour = static_cast<TColor>(24612);  // red 36, green 96, blue 0
@@ -34,10 +33,10 @@ double ElapsedTimeOfDay(double start, double now)
 
 // `a` is longer than `b`, compared in whole milliseconds so that the rounding of date-time
 // values never decides an equal time.
-bool Longer(double a, double b) { return std::llround(a * 86400000.0) > std::llround(b * 86400000.0); }
+bool Longer(double a, double b) { return std::llround(a * kMillisecondsPerDay) > std::llround(b * kMillisecondsPerDay); }
 } // namespace
 
-void TNomigaFormMain::setState(int state, int n)
+void TNomigaFormMain::setState(TaskState state, int n)
 {
     scenario.currentTask.state = state;
     scenario.currentTask.countdown = CountdownFor(n, currentPace);
@@ -47,24 +46,24 @@ void TNomigaFormMain::TimerSecTimer(TObject*)
 {
     CThisCwiczenie& t = scenario.currentTask;
     switch (t.state) {
-    case 0:
+    case TaskState::Answering:
         tickAnswering();
         break;
-    case 1:
+    case TaskState::Paused:
         scenario.AddPauseSecond(t);
         break;
-    case 2:
+    case TaskState::VerdictShown:
         if (--t.countdown < 0)
             RevealAnswer(5);
         break;
-    case 4:
+    case TaskState::Finished:
         tickTaskFinished();
         break;
-    case 5:
+    case TaskState::Judged:
         if (--t.countdown < 0)
             showVerdict();
         break;
-    case 6:
+    case TaskState::Revealed:
         --t.countdown;
         if (namePending && scenario.settings.auditoryName) {
             PlayName();
@@ -72,41 +71,41 @@ void TNomigaFormMain::TimerSecTimer(TObject*)
         }
         if (t.countdown < 0) {
             controlBar->RemoveVerdict();
-            t.state = 4;
+            t.state = TaskState::Finished;
         }
         break;
-    case 7:
+    case TaskState::TimeOutConfirmed:
         tickTimeOutConfirmed();
         break;
-    case 8:
+    case TaskState::Ended:
         PCenter->Hide();
         if (--t.countdown < 0) {
-            t.state = 0;
+            t.state = TaskState::Answering;
             Close();
         }
         break;
-    case 9:
-    case 11:
+    case TaskState::Presenting:
+    case TaskState::PictureShown:
         OpenAnswerPhase();
         break;
-    case 10:
+    case TaskState::IndependentOpening:
         t.StartTiming();
         if (--t.countdown < 0)
-            setState(0, 7);
+            setState(TaskState::Answering, 7);
         break;
-    case 12:
+    case TaskState::TimeOver:
         if (--t.countdown < 0)
             Close();
         break;
-    case 15:
+    case TaskState::LevelMessage:
         tickLevelMessage();
         break;
-    case 19:
+    case TaskState::Instruction:
         if (--t.countdown < 0) {
             firstTask = false;
             PCenter->Show();
             t.countdown = 2;
-            t.state = 9;
+            t.state = TaskState::Presenting;
         }
         break;
     default:
@@ -132,7 +131,7 @@ void TNomigaFormMain::tickAnswering()
             float left = 1.0f - static_cast<float>(SecondsOfDay(answered)) / static_cast<float>(s.reactionTime);
             controlBar->SetClockFraction(left);
             if (!supervised() && --t.countdown < 0)
-                controlBar->ShowButton(true, kButtonNext);
+                controlBar->ShowButton(ControlKind::Next, true);
         } else {
             t.timeExpired = 1;
             answerTimeRanOut();
@@ -147,26 +146,26 @@ void TNomigaFormMain::refreshStatusLines()
     // time left reaches zero when the training time is over.
     double worked = std::max(elapsedTraining(), 0.0);
     double total = std::min(trainingLimit(), kOneHour);
-    controlBar->SetInfoText(2, TimeToStr(worked));
-    controlBar->SetInfoText(3, TimeToStr(std::max(total - worked, 0.0)));
+    controlBar->SetInfoText(InfoLine::WorkTime, TimeToStr(worked));
+    controlBar->SetInfoText(InfoLine::TimeLeft, TimeToStr(std::max(total - worked, 0.0)));
     AnsiString level = scenario.setsMode ? "Kat." + IntToStr(scenario.category) : IntToStr(scenario.settings.level + 1);
-    controlBar->SetInfoText(4, level);
-    controlBar->SetInfoText(7, level);
+    controlBar->SetInfoText(InfoLine::Level, level);
+    controlBar->SetInfoText(InfoLine::LevelNumber, level);
     int correct = 0, incorrect = 0;
     scenario.CountBlockAnswers(correct, incorrect);
-    controlBar->SetInfoText(5, IntToStr(correct));
-    controlBar->SetInfoText(6, IntToStr(incorrect));
+    controlBar->SetInfoText(InfoLine::Correct, IntToStr(correct));
+    controlBar->SetInfoText(InfoLine::Wrong, IntToStr(incorrect));
 }
 
 void TNomigaFormMain::answerTimeRanOut()
 {
     controlBar->HideClock();
     if (!supervised()) {
-        controlBar->ShowButton(true, kButtonNext);
+        controlBar->ShowButton(ControlKind::Next, true);
         return;
     }
     answerTimedOut = true;
-    controlBar->ShowButton(true, kButtonTimeUp);
+    controlBar->ShowButton(ControlKind::TimeUp, true);
     controlBar->HideSpeaker();
     if (scenario.settings.auditoryFeedback && timeoutSoundPending) {
         scenario.archive.PlayWav(kTimeOutSound, SND_SYNC);
@@ -178,13 +177,13 @@ void TNomigaFormMain::tickTaskFinished()
 {
     CThisCwiczenie& t = scenario.currentTask;
     t.countdown = -1;
-    t.state = 0;
+    t.state = TaskState::Answering;
     PCenter->Show();
     if (trainingTimeOver()) {
         endTrainingTime();
         return;
     }
-    if (scenario.settings.levelChangeFeedback && scenario.levelVerdict) {
+    if (scenario.settings.levelChangeFeedback && scenario.levelVerdict != LevelVerdict::None) {
         showLevelMessage();
         return;
     }
@@ -210,7 +209,7 @@ void TNomigaFormMain::tickLevelMessage()
     PCenter->Hide();
     if (--t.countdown >= 0)
         return;
-    t.state = 0;
+    t.state = TaskState::Answering;
     PCenter->Show();
     recordTask();
     StartTask();
@@ -219,27 +218,27 @@ void TNomigaFormMain::tickLevelMessage()
 void TNomigaFormMain::showLevelMessage()
 {
     PCenter->Hide();
-    setState(15, 7);
+    setState(TaskState::LevelMessage, 7);
     sizeMessageLine(messageLine1, GetClientHeight() / 3);
     switch (scenario.levelVerdict) {
-    case 'C':
+    case LevelVerdict::Stays:
         messageLine1->Caption = kLevelStays;
         break;
-    case 'N':
+    case LevelVerdict::Up:
         messageLine1->Caption = kLevelUp;
         break;
-    case 'P':
+    case LevelVerdict::Down:
         messageLine1->Caption = kLevelDown;
         break;
     default:
         break;
     }
-    scenario.levelVerdict = 0;
+    scenario.levelVerdict = LevelVerdict::None;
 }
 
 void TNomigaFormMain::showVerdict()
 {
-    setState(2, 4);
+    setState(TaskState::VerdictShown, 4);
     const CThisProperties& s = scenario.settings;
     bool correct = scenario.currentTask.correct;
     if (s.auditoryFeedback)
@@ -251,30 +250,30 @@ void TNomigaFormMain::showVerdict()
     LDobrzeZle->Font->Color = correct ? kCorrectColour : kWrongColour;
     LDobrzeZle->AutoSize = true;
     // Centred in the band above the photograph, where the patient's eyes are.
-    int top = std::max((photo->getTop() - LDobrzeZle->GetHeight()) / 2, 0);
+    int top = std::max((photo->GetTop() - LDobrzeZle->GetHeight()) / 2, 0);
     LDobrzeZle->SetBounds((GetWidth() - LDobrzeZle->GetWidth()) / 2, top, LDobrzeZle->GetWidth(),
                           LDobrzeZle->GetHeight());
     LDobrzeZle->Show();
     LDobrzeZle->BringToFront();
-    controlBar->ShowButton(false, kButtonTimeUp);
-    controlBar->ShowVerdict(correct ? verdictCorrect : verdictWrong);
+    controlBar->ShowButton(ControlKind::TimeUp, false);
+    controlBar->ShowVerdict(correct ? VerdictKind::Correct : VerdictKind::Wrong);
 }
 
 void TNomigaFormMain::endNoNextTask()
 {
-    controlBar->ShowVerdict(verdictNone);
+    controlBar->ShowVerdict(VerdictKind::None);
     sizeMessageLine(messageLine1, GetClientHeight() / 3 - 40);
     showMessage(kEndText, "");
     PCenter->Hide();
-    setState(8, 7);
+    setState(TaskState::Ended, 7);
     taskClosed = true;
 }
 
 void TNomigaFormMain::endTrainingTime()
 {
     PCenter->Hide();
-    controlBar->ShowVerdict(verdictNone);
-    setState(12, 7);
+    controlBar->ShowVerdict(VerdictKind::None);
+    setState(TaskState::TimeOver, 7);
     showMessage(kTimeOverText, "");
     taskClosed = true;
     trainingEnding = true;
@@ -285,16 +284,16 @@ void TNomigaFormMain::escapePressed()
     userBreak = true;
     if (pauseSummary)
         pauseSummary->Hide();
-    if (scenarioLoadFailed || !controlBar || scenario.currentTask.state == 8 || trainingEnding) {
+    if (scenarioLoadFailed || !controlBar || scenario.currentTask.state == TaskState::Ended || trainingEnding) {
         Close();
         return;
     }
-    controlBar->ShowVerdict(verdictNone);
+    controlBar->ShowVerdict(VerdictKind::None);
     sizeMessageLines();
     showMessage(kEndText, "");
     PCenter->Hide();
     taskClosed = true;
-    setState(8, 7);
+    setState(TaskState::Ended, 7);
 }
 
 void TNomigaFormMain::pausePressed()
@@ -302,22 +301,22 @@ void TNomigaFormMain::pausePressed()
     if (trainingEnding || !controlBar)
         return;
     CThisCwiczenie& t = scenario.currentTask;
-    if (t.state == 0) {
+    if (t.state == TaskState::Answering) {
         TRN_RESULTS summary = scenario.SummarizeTraining();
         summary.LevelStart = levelAtStart;
         summary.LevelStop = scenario.settings.level + 1;
         pauseSummary->ShowSummary(summary, std::min(trainingLimit(), kOneHour));
         pauseSummary->BringToFront();
         t.pauses += 1;
-        t.savedState = 0;
+        t.savedState = TaskState::Answering;
         t.savedCountdown = t.countdown;
-        t.state = 1;
+        t.state = TaskState::Paused;
         t.SetPausedText(messageLine1->Caption);
         PCenter->Hide();
         sizeMessageLine(messageLine1, GetClientHeight() / 3 - 40);
         showMessage(kPauseText, "");
-        controlBar->ShowVerdict(verdictNone);
-    } else if (t.state == 1) {
+        controlBar->ShowVerdict(VerdictKind::None);
+    } else if (t.state == TaskState::Paused) {
         pauseSummary->Hide();
         t.state = t.savedState;
         // The saved tick count is divided by the pace once more.

@@ -11,42 +11,42 @@ namespace {
 constexpr int kJoinedNameLimit = 32;
 } // namespace
 
-int LevelKindOf(bool setsMode, int level, int category)
+LevelKind LevelKindOf(bool setsMode, int level, int category)
 {
     if (setsMode) {
         if (category < 10)
-            return 1;
+            return LevelKind::Naming;
         if (category == 10)
-            return 2;
+            return LevelKind::AssociationAfter;
         if (category == 11)
-            return 3;
-        return 4;
+            return LevelKind::AssociationBefore;
+        return LevelKind::Declension;
     }
     if (level <= 10)
-        return 1;
+        return LevelKind::Naming;
     if (level <= 13)
-        return 3;
+        return LevelKind::AssociationBefore;
     if (level <= 16)
-        return 2;
-    return 4;
+        return LevelKind::AssociationAfter;
+    return LevelKind::Declension;
 }
 
-int HintKindOf(const CThisProperties& settings)
+HintKind HintKindOf(const CThisProperties& settings)
 {
     if (settings.firstLetter)
-        return 1;
+        return HintKind::FirstLetter;
     if (settings.firstSyllable)
-        return 2;
+        return HintKind::FirstSyllable;
     if (settings.caption)
-        return 3;
-    return 0;
+        return HintKind::WholeName;
+    return HintKind::None;
 }
 
-AnsiString OpenCaption(const AnsiString& hint, int hintKind)
+AnsiString OpenCaption(const AnsiString& hint, HintKind hintKind)
 {
-    if (hintKind == 3)
+    if (hintKind == HintKind::WholeName)
         return hint;
-    if (hintKind == 0)
+    if (hintKind == HintKind::None)
         return "...";
     return CutBefore(hint, "_") + "...";
 }

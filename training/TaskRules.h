@@ -3,24 +3,33 @@
 // task, the hint kind, the caption shown while a task is answered, the wait of a state at a given
 // pace, the font size of the message lines, and the cutting of recording names.
 
+#include "content/AktualneCw.h"
 #include "content/Properties.h"
 #include "platform/text/AnsiString.h"
 
 namespace training {
 
-// Level kinds: 1 plain naming, 2 the association word after the name, 3 the association word
-// before it, 4 declension.
-// In level mode by the 0-based level: up to 10 kind 1, 11 to 13 kind 3, 14 to 16 kind 2, from 17
-// on kind 4. In sets mode by the category: below 10 kind 1, 10 kind 2, 11 kind 3, from 12 on 4.
-int LevelKindOf(bool setsMode, int level, int category);
+// What a task asks of the patient, by its level.
+enum class LevelKind {
+    Naming = 1,             // plain naming
+    AssociationAfter = 2,   // the association word after the name
+    AssociationBefore = 3,  // the association word before the name
+    Declension = 4,         // declension
+};
 
-// The hint of the caption: 1 first letter, else 2 first syllable, else 3 the whole name, else 0.
-int HintKindOf(const CThisProperties& settings);
+// In level mode by the 0-based level: up to 10 Naming, 11 to 13 AssociationBefore, 14 to 16
+// AssociationAfter, from 17 on Declension. In sets mode by the category: below 10 Naming, 10
+// AssociationAfter, 11 AssociationBefore, from 12 on Declension.
+LevelKind LevelKindOf(bool setsMode, int level, int category);
+
+// The hint of the caption: the first letter, else the first syllable, else the whole name (the
+// caption), else none.
+HintKind HintKindOf(const CThisProperties& settings);
 
 // The caption under the picture while the task is open, from the item's caption hint of that
-// kind: the whole name for kind 3; otherwise the hint up to its first "_" followed by "...", so
-// "p _ _ _" becomes "p ..." and no hint at all gives "...".
-AnsiString OpenCaption(const AnsiString& hint, int hintKind);
+// kind: the whole name for WholeName; otherwise the hint up to its first "_" followed by "...",
+// so "p _ _ _" becomes "p ..." and no hint at all gives "...".
+AnsiString OpenCaption(const AnsiString& hint, HintKind hintKind);
 
 // The countdown of a state that waits N ticks at a pace of 1 (slow), 2 (normal) or 3 (fast).
 // A pace below 1 counts as 1.

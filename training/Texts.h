@@ -38,10 +38,4 @@ inline constexpr const char* kPhotoNotShown = "Nie można wyświetlić zdjęcia:
 inline constexpr const char* kCloseLine = "Zamknięcie: "_a;
 inline constexpr const char* kResultsLine = "Ustawienia: ";
 
-// Names of the control bar's buttons.
-inline constexpr const char* kButtonCorrect = "PDobrze";
-inline constexpr const char* kButtonWrong = "PZle";
-inline constexpr const char* kButtonTimeUp = "PMinalCzas";
-inline constexpr const char* kButtonNext = "PDalej";
-
 } // namespace training

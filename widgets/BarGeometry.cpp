@@ -10,7 +10,7 @@ namespace {
 constexpr double kMargin = static_cast<double>(kMarginFactor);
 }
 
-IconRow LayoutIconRow(int layout, int W, int H, int areaPercent, bool speaker, bool clock)
+IconRow LayoutIconRow(BarLayout layout, int W, int H, int areaPercent, bool speaker, bool clock)
 {
     IconRow row;
     int percent = std::max(areaPercent, kMinIconAreaPercent);
@@ -28,7 +28,7 @@ IconRow LayoutIconRow(int layout, int W, int H, int areaPercent, bool speaker, b
     double fit = ((x - row.areaLeft) - kMargin * 2 * areaW) / n;
     int s = Trunc(std::min(static_cast<double>(row.bottom - row.top), fit));
     row.iconSize = std::max(s, 0);
-    const double gap = layout == kLayoutIndependent ? kMargin * areaW : kMargin * 0.5 * areaW;
+    const double gap = layout == BarLayout::Independent ? kMargin * areaW : kMargin * 0.5 * areaW;
     if (clock) {
         row.clockLeft = x - row.iconSize;
         x = Trunc(x - gap - row.iconSize);

@@ -13,9 +13,12 @@ namespace widgets {
 inline constexpr float kMarginFactor = 0.06f;
 
 // The bar's two layouts: one "next" button for independent work, three judging buttons for
-// supervised work.
-inline constexpr int kLayoutIndependent = 2;
-inline constexpr int kLayoutSupervised = 11;
+// supervised work; None builds nothing. The numbers are the layouts' own.
+enum class BarLayout {
+    None = 0,
+    Independent = 2,
+    Supervised = 11,
+};
 
 // The share of the bar reserved for the icons never goes below this many percent.
 inline constexpr int kMinIconAreaPercent = 10;
@@ -38,7 +41,7 @@ struct IconRow {
 
 // `areaPercent` is taken as at least kMinIconAreaPercent. The gap between icons is m x areaW
 // in the independent layout and half of that in the supervised one.
-IconRow LayoutIconRow(int layout, int W, int H, int areaPercent, bool speaker, bool clock);
+IconRow LayoutIconRow(BarLayout layout, int W, int H, int areaPercent, bool speaker, bool clock);
 
 // Limits of the button captions' fitting: W / 8 wide, trunc(H x 0.42) high.
 struct FitLimits {

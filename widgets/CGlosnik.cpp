@@ -1,12 +1,9 @@
 #include "widgets/CGlosnik.h"
 
-#include "platform/sys/AppFolder.h"
-#include "platform/sys/Files.h"
 #include "platform/text/Cp1250.h"
 #include "widgets/ViewGeometry.h"
 
-CGlosnik::CGlosnik(TComponent* AOwner)
-    : TPanel(AOwner), archive(JoinPath(ApplicationFolder(), "kwz_Nomiga.dat"))
+CGlosnik::CGlosnik(TComponent* AOwner, RESDATFILE* reader) : TPanel(AOwner), archive(reader)
 {
     speakerImage = new TImage(AOwner ? AOwner : this);
     if (auto* w = dynamic_cast<TWinControl*>(AOwner))
@@ -32,7 +29,8 @@ void CGlosnik::Setup()
         image->SetProportional(true);
         image->OnClick = OnClick;
         // A missing archive or bitmap leaves the picture empty.
-        archive.LoadBmp(kSpeakerBitmapName, image, false);
+        if (archive)
+            archive->LoadBmp(kSpeakerBitmapName, image, false);
     }
     sizeFactor = widgets::kSpeakerSizeFactor;
     topFactor = widgets::kSpeakerTopFactor;

@@ -1,8 +1,8 @@
 #pragma once
 // CGlosnik: the loudspeaker button on the picture area; a click asks for the task's recording
 // again. A square panel showing the speaker bitmap of the resource archive, sized and placed in
-// proportion to its parent. It reads the archive through a reader of its own, opened on the
-// archive in the host application's folder.
+// proportion to its parent. It reads the bitmap through the archive reader it is handed (the
+// scenario's), which outlives it.
 
 #include "platform/ui/Component.h"
 #include "platform/ui/Image.h"
@@ -16,7 +16,8 @@ inline constexpr const char* kSpeakerBitmapName = "std\\_głośnik.bmp"_a;
 
 class CGlosnik : public TPanel {
 public:
-    explicit CGlosnik(TComponent* AOwner);
+    // Without a reader (null) or without the bitmap the picture stays empty.
+    CGlosnik(TComponent* AOwner, RESDATFILE* archive);
     ~CGlosnik() override;
 
     // Panel and picture settings, the bitmap, the factors, then Place.
@@ -28,7 +29,7 @@ public:
     // top := trunc(parent height x topFactor); left := trunc(parent width x leftFactor).
     void MoveToFactors();
 
-    RESDATFILE archive;
+    RESDATFILE* archive = nullptr;  // not owned
     ComponentRef<TImage> speakerImage;  // owned by the button's owner, fills the panel
     float topFactor = 0.5f;
     float leftFactor = 0.8f;

@@ -66,8 +66,9 @@ void ControlPanel::SetInfoMode(int mode)
     infoEnabled = mode != 0;
 }
 
-void ControlPanel::SetInfoText(int line, const AnsiString& text)
+void ControlPanel::SetInfoText(InfoLine which, const AnsiString& text)
 {
+    const int line = static_cast<int>(which);
     int index = line >= 1 && line <= 6 ? 2 * (line - 1) + 1 : line == 7 ? kLevelNumber : -1;
     if (TLabel* l = InfoLabel(index))
         l->SetText(text);
@@ -104,8 +105,9 @@ void ControlPanel::placeInfoPanel()
         placeInfoLine(line);
 }
 
-void ControlPanel::AddInfoLine(int line, const AnsiString& caption)
+void ControlPanel::AddInfoLine(InfoLine which, const AnsiString& caption)
 {
+    const int line = static_cast<int>(which);
     TPanel* p = infoPanel.get();
     if (!p || line < 1 || line > kInfoLines)
         return;

@@ -39,10 +39,10 @@ void TLTakNie::Setup()
     SetLayout(tlCenter);
     GetFont()->SetColor(GetText() == "TAK" ? kAnswerYesColor : clRed);
     BringToFront();
-    Resize();
+    FitToParent();
 }
 
-void TLTakNie::Resize()
+void TLTakNie::FitToParent()
 {
     TWinControl* parent = GetParent();
     if (!parent)
@@ -65,32 +65,11 @@ void TLTakNie::Position()
     SetLeft(widgets::Trunc(parent->GetWidth() - GetWidth() * static_cast<double>(leftFactor)));
 }
 
-void TLTakNie::SetWidth(int v)
+void TLTakNie::SetBounds(int left, int top, int width, int height)
 {
-    TControl::SetWidth(v);
-    if (box)
-        box->SetWidth(v);
-}
-
-void TLTakNie::SetHeight(int v)
-{
-    TControl::SetHeight(v);
-    if (box)
-        box->SetHeight(v);
-}
-
-void TLTakNie::SetTop(int v)
-{
-    TControl::SetTop(v);
-    if (box)
-        box->SetTop(v);
-}
-
-void TLTakNie::SetLeft(int v)
-{
-    TControl::SetLeft(v);
-    if (box)
-        box->SetLeft(v);
+    TLabel::SetBounds(left, top, width, height);
+    if (TShape* b = box.get())
+        b->SetBounds(GetLeft(), GetTop(), GetWidth(), GetHeight());
 }
 
 void TLTakNie::SetShown(bool shown)

@@ -14,17 +14,14 @@ public:
     TLTakNie(TComponent* AOwner, const AnsiString& text);
     ~TLTakNie() override;
 
-    // Box and label settings, the font colour, the label in front, then Resize.
+    // Box and label settings, the font colour, the label in front, then FitToParent.
     void Setup();
     // Size from the parent's size, then FitFont and Position.
-    void Resize();
+    void FitToParent();
     // top trunc(parent height - height x topFactor), left trunc(parent width - width x leftFactor).
     void Position();
-    // The same value for the label and its box.
-    void SetWidth(int v);
-    void SetHeight(int v);
-    void SetTop(int v);
-    void SetLeft(int v);
+    // Every change of place or size, however it is made, moves the box with the label.
+    void SetBounds(int left, int top, int width, int height) override;
     // Shows or hides the label and its box together.
     void SetShown(bool shown);
     void SetLeftFactor(float f) { leftFactor = f; }

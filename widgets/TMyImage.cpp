@@ -39,12 +39,12 @@ void TMyImage::init()
     }
     topProportion = widgets::kImageTopProportion;
     widthProportion = widgets::kImageWidthProportion;
-    resize();
+    FitToParent();
     if (picture)
         picture->Tag = 0;
 }
 
-void TMyImage::resize()
+void TMyImage::FitToParent()
 {
     TWinControl* parent = GetParent();
     if (!parent)
@@ -53,48 +53,35 @@ void TMyImage::resize()
         widgets::ImageViewFor(parent->GetWidth(), parent->GetHeight(), widthProportion, topProportion);
     if (frame)
         frame->GetPen()->SetWidth(g.frame);
-    setWidth(g.view.width);  // the height with it
-    setPosition();
+    SetWidth(g.view.width);  // the height with it
+    PlaceInParent();
 }
 
-void TMyImage::setPosition()
+void TMyImage::PlaceInParent()
 {
     TWinControl* parent = GetParent();
     if (!parent)
         return;
     widgets::ImageViewGeometry g =
         widgets::ImageViewFor(parent->GetWidth(), parent->GetHeight(), widthProportion, topProportion);
-    setTop(g.view.top);
-    setLeft((parent->GetWidth() - getWidth()) / 2);
+    SetTop(g.view.top);
+    SetLeft((parent->GetWidth() - GetWidth()) / 2);
 }
 
-void TMyImage::setTop(int v)
+void TMyImage::SetBounds(int left, int top, int width, int height)
 {
-    TControl::SetTop(v);
-    if (picture)
-        picture->SetTop(penWidth());
+    if (width != GetWidth())
+        height = width;
+    TWinControl::SetBounds(left, top, width, height);
+    placePicture();
 }
 
-void TMyImage::setLeft(int v)
+void TMyImage::placePicture()
 {
-    TControl::SetLeft(v);
-    if (picture)
-        picture->SetLeft(penWidth());
-}
-
-void TMyImage::setWidth(int v)
-{
-    TControl::SetWidth(v);
-    if (picture)
-        picture->SetWidth(std::max(0, v - 2 * penWidth()));
-    setHeight(v);
-}
-
-void TMyImage::setHeight(int v)
-{
-    TControl::SetHeight(v);
-    if (picture)
-        picture->SetHeight(std::max(0, v - 2 * penWidth()));
+    if (TImage* p = picture.get()) {
+        const int pen = penWidth();
+        p->SetBounds(pen, pen, std::max(0, GetWidth() - 2 * pen), std::max(0, GetHeight() - 2 * pen));
+    }
 }
 
 bool TMyImage::changeColor(const AnsiString& name)
@@ -143,12 +130,9 @@ int TMyImage::LoadJpgFromResDat(const AnsiString& name, RESDATFILE& archive)
     int index = archive.FindEntry(name);
     if (index < 0)
         return 0;
-    try {
-        archive.LoadJpgEntry(index, p);
-        p->BringToFront();
-    } catch (...) {
+    if (!archive.LoadJpgEntry(index, p))
         return 0;
-    }
+    p->BringToFront();
     p->Show();
     return 1;
 }

@@ -14,23 +14,17 @@ public:
     explicit TMyImage(TComponent* AOwner);
     ~TMyImage() override;
 
-    // Frame 8 thick filling the control, picture settings, the default proportions, resize,
-    // picture Tag 0.
+    // Frame 8 thick filling the control, picture settings, the default proportions,
+    // FitToParent, picture Tag 0.
     void init();
     // Frame thickness parent width / 128, side trunc(parent width x widthProportion), then
-    // setPosition.
-    void resize();
+    // PlaceInParent.
+    void FitToParent();
     // top trunc(parent height x topProportion), left (parent width - width) / 2.
-    void setPosition();
-    void setTop(int v);
-    void setLeft(int v);
-    // The control stays square: setWidth also sets the height.
-    void setWidth(int v);
-    void setHeight(int v);
-    int getTop() const { return TControl::GetTop(); }
-    int getLeft() const { return TControl::GetLeft(); }
-    int getWidth() const { return TControl::GetWidth(); }
-    int getHeight() const { return TControl::GetHeight(); }
+    void PlaceInParent();
+    // Every change of place or size, however it is made: the control stays square (a new width
+    // sets the height with it) and the picture fills the inside of the frame.
+    void SetBounds(int left, int top, int width, int height) override;
     void setWidthProportion(float p) { widthProportion = p; }
     void setTopProportion(float p) { topProportion = p; }
     void setParent(TWinControl* parent) { SetParent(parent); }
@@ -50,12 +44,6 @@ public:
     // The picture was clicked: its Tag becomes 1.
     void OnImageClick(TObject* Sender);
 
-    // The position and size, read and written through the operations above.
-    Property<TMyImage, int, &TMyImage::getTop, &TMyImage::setTop> Top{this};
-    Property<TMyImage, int, &TMyImage::getLeft, &TMyImage::setLeft> Left{this};
-    Property<TMyImage, int, &TMyImage::getWidth, &TMyImage::setWidth> Width{this};
-    Property<TMyImage, int, &TMyImage::getHeight, &TMyImage::setHeight> Height{this};
-
     ComponentRef<TImage> picture;
     ComponentRef<TShape> frame;
     float topProportion = 0.125f;
@@ -63,4 +51,5 @@ public:
 
 private:
     int penWidth() const;
+    void placePicture();
 };

@@ -17,17 +17,16 @@ namespace {
 // The bar's colour: red 133, green 170, blue 211.
 constexpr TColor kBarColor = 0xD3AA85;
 
-struct KindInfo {
-    const char* name;
-    const char* caption;
+// The bar's controls, in the order of ControlKind.
+const BarControlInfo kBarControls[kControlKinds] = {
+    {"PDobrze", "DOBRZE", clGreen},
+    {"PZle", "ŹLE"_a, clRed},
+    {"PMinalCzas", "MINĄŁ CZAS"_a, clBlue},
+    {nullptr, nullptr, clBlack},
+    {"PDalej", "DALEJ", clBlue},
 };
-const KindInfo kKinds[kControlKinds] = {
-    {"PDobrze", "DOBRZE"},
-    {"PZle", "ŹLE"_a},
-    {"PMinalCzas", "MINĄŁ CZAS"_a},
-    {nullptr, nullptr},
-    {"PDalej", "DALEJ"},
-};
+
+std::size_t Slot(ControlKind kind) { return static_cast<std::size_t>(kind); }
 
 struct VerdictInfo {
     const char* text;
@@ -45,6 +44,8 @@ const VerdictInfo kVerdicts[] = {
 const char* const kLongestVerdict = "PROSZĘ POPRAWIĆ"_a;
 
 } // namespace
+
+const BarControlInfo& BarControlOf(ControlKind kind) { return kBarControls[Slot(kind)]; }
 
 // --- ControlButton ---
 
@@ -88,7 +89,7 @@ void ControlButton::Paint()
 
 // --- ControlPanel ---
 
-ControlPanel::ControlPanel(TComponent* AOwner, const AnsiString& archivePath) : TPanel(AOwner), archive(archivePath)
+ControlPanel::ControlPanel(TComponent* AOwner, RESDATFILE* reader) : TPanel(AOwner), archive(reader)
 {
     SetColor(kBarColor);
     SetBevelInner(bvRaised);
@@ -105,9 +106,9 @@ ControlPanel::~ControlPanel()
     BeginDestruction();
 }
 
-ControlButton* ControlPanel::Button(int kind) const
+ControlButton* ControlPanel::Button(ControlKind kind) const
 {
-    return kind >= 0 && kind < kControlKinds ? buttons[static_cast<std::size_t>(kind)].get() : nullptr;
+    return Slot(kind) < buttons.size() ? buttons[Slot(kind)].get() : nullptr;
 }
 
 void ControlPanel::ClearLayout()
@@ -124,19 +125,18 @@ void ControlPanel::ClearLayout()
         l.reset();
 }
 
-void ControlPanel::SetLayout(int layout, bool showSpeaker, bool showClock, int iconPercent, bool verdictBoldFlag,
-                             bool buttonsBoldFlag)
+void ControlPanel::SetLayout(BarLayout layout, const BarOptions& options)
 {
     ClearLayout();
-    layout_ = 0;
-    iconAreaPercent = std::max(iconPercent, kMinIconAreaPercent);
-    verdictBold = verdictBoldFlag;
-    buttonsBold = buttonsBoldFlag;
-    if (layout != kLayoutIndependent && layout != kLayoutSupervised)
+    layout_ = BarLayout::None;
+    iconAreaPercent = std::max(options.iconPercent, kMinIconAreaPercent);
+    verdictBold = options.verdictBold;
+    buttonsBold = options.buttonsBold;
+    if (layout != BarLayout::Independent && layout != BarLayout::Supervised)
         return;
     layout_ = layout;
-    buildIconRow(layout, showSpeaker, showClock);
-    if (layout == kLayoutIndependent)
+    buildIconRow(options.speaker, options.clock);
+    if (layout == BarLayout::Independent)
         buildIndependent();
     else
         buildSupervised();
@@ -147,17 +147,17 @@ void ControlPanel::SetLayout(int layout, bool showSpeaker, bool showClock, int i
         };
         BuildInfoPanel();
         for (int line = 1; line <= kInfoLines; ++line)
-            AddInfoLine(line, captions[line - 1]);
+            AddInfoLine(static_cast<InfoLine>(line), captions[line - 1]);
         ApplyInfoMode(infoMode);
     }
 }
 
-void ControlPanel::buildIconRow(int layout, bool showSpeaker, bool showClock)
+void ControlPanel::buildIconRow(bool showSpeaker, bool showClock)
 {
-    IconRow row = LayoutIconRow(layout, GetWidth(), GetHeight(), iconAreaPercent, showSpeaker, showClock);
+    IconRow row = LayoutIconRow(layout_, GetWidth(), GetHeight(), iconAreaPercent, showSpeaker, showClock);
     const int s = row.iconSize;
     if (showClock) {
-        auto* c = new CClock(this, &archive);
+        auto* c = new CClock(this, archive);
         c->SetParent(this);
         c->SetSize(s);
         c->SetBounds(row.clockLeft, row.top, s, s);
@@ -169,17 +169,18 @@ void ControlPanel::buildIconRow(int layout, bool showSpeaker, bool showClock)
         p->SetParent(this);
         p->SetBounds(row.speakerLeft, row.top, s, s);
         // A missing archive or bitmap leaves the icon empty.
-        archive.LoadBmp(kSpeakerBitmapName, p, false);
+        if (archive)
+            archive->LoadBmp(kSpeakerBitmapName, p, false);
         speakerPicture = p;
     }
 }
 
-ControlButton* ControlPanel::makeButton(int kind)
+ControlButton* ControlPanel::makeButton(ControlKind kind)
 {
     auto* b = new ControlButton(this);
     b->SetParent(this);
-    b->SetName(kKinds[kind].name);
-    b->SetText(kKinds[kind].caption);
+    b->SetName(BarControlOf(kind).name);
+    b->SetText(BarControlOf(kind).caption);
     b->GetFont()->SetName("Arial");
     b->GetCanvas()->GetFont()->SetName("Arial");
     b->SetColor(clLime);
@@ -192,14 +193,14 @@ ControlButton* ControlPanel::makeButton(int kind)
         if (auto* c = dynamic_cast<TControl*>(sender))
             c->SetColor(clWhite);
     };
-    buttons[static_cast<std::size_t>(kind)] = b;
+    buttons[Slot(kind)] = b;
     return b;
 }
 
 void ControlPanel::buildIndependent()
 {
     Box box = NextButtonBox(GetWidth(), GetHeight());
-    ControlButton* next = makeButton(kindNext);
+    ControlButton* next = makeButton(ControlKind::Next);
     next->SetBounds(box.left, box.top, box.width, next->GetHeight());
     placeButtons();
 }
@@ -207,11 +208,11 @@ void ControlPanel::buildIndependent()
 void ControlPanel::buildSupervised()
 {
     JudgingBoxes j = JudgingButtonBoxes(GetWidth(), GetHeight());
-    ControlButton* timeUp = makeButton(kindTimeUp);
+    ControlButton* timeUp = makeButton(ControlKind::TimeUp);
     timeUp->SetBounds(j.timeUp.left, j.timeUp.top, j.timeUp.width, timeUp->GetHeight());
-    ControlButton* correct = makeButton(kindCorrect);
+    ControlButton* correct = makeButton(ControlKind::Correct);
     correct->SetBounds(j.correct.left, j.correct.top, j.correct.width, correct->GetHeight());
-    ControlButton* wrong = makeButton(kindWrong);
+    ControlButton* wrong = makeButton(ControlKind::Wrong);
     wrong->SetBounds(j.wrong.left, wrong->GetTop(), j.wrong.width, wrong->GetHeight());
     placeButtons();
 }
@@ -220,17 +221,17 @@ void ControlPanel::placeButtons()
 {
     const int W = GetWidth(), H = GetHeight();
     FitLimits limits = ButtonCaptionLimits(W, H);
-    if (layout_ == kLayoutIndependent) {
-        if (ControlButton* next = Button(kindNext)) {
+    if (layout_ == BarLayout::Independent) {
+        if (ControlButton* next = Button(ControlKind::Next)) {
             Box box = NextButtonBox(W, H);
             FitButtonFonts(&next, 1, limits.width, limits.height);
             next->SetBounds(box.left, box.top, box.width, box.height);
         }
         return;
     }
-    ControlButton* correct = Button(kindCorrect);
-    ControlButton* wrong = Button(kindWrong);
-    ControlButton* timeUp = Button(kindTimeUp);
+    ControlButton* correct = Button(ControlKind::Correct);
+    ControlButton* wrong = Button(ControlKind::Wrong);
+    ControlButton* timeUp = Button(ControlKind::TimeUp);
     if (!correct || !wrong || !timeUp)
         return;
     JudgingBoxes j = JudgingButtonBoxes(W, H);
@@ -258,7 +259,7 @@ void ControlPanel::placeIconRow()
 void ControlPanel::Resize()
 {
     TPanel::Resize();
-    if (!layout_)
+    if (layout_ == BarLayout::None)
         return;
     placeIconRow();
     placeButtons();
@@ -301,9 +302,10 @@ void ControlPanel::RemoveVerdict()
     verdictLabel.reset();
 }
 
-void ControlPanel::ShowVerdict(int kind)
+void ControlPanel::ShowVerdict(VerdictKind kind)
 {
-    if (kind < verdictCorrect || kind > verdictNone)
+    // A number cast to the kind that names none of them changes nothing.
+    if (static_cast<std::size_t>(kind) >= std::size(kVerdicts))
         return;
     RemoveVerdict();
     for (int i = 0; i < GetControlCount(); ++i)
@@ -315,12 +317,12 @@ void ControlPanel::ShowVerdict(int kind)
     l->GetFont()->SetSize(1);
     if (verdictBold)
         l->GetFont()->SetStyle(TFontStyles{fsBold});
-    const VerdictInfo& v = kVerdicts[kind];
+    const VerdictInfo& v = kVerdicts[static_cast<std::size_t>(kind)];
     l->SetText(v.text);
     l->GetFont()->SetColor(v.color);
     verdictLabel = l;
     placeVerdict();
-    if (kind != verdictNone)
+    if (kind != VerdictKind::None)
         l->Show();
 }
 
@@ -359,9 +361,9 @@ void ControlPanel::RestoreControls(bool all)
     }
 }
 
-ControlButton* ControlPanel::SetClickHandler(int kind, TNotifyEvent handler)
+ControlButton* ControlPanel::SetClickHandler(ControlKind kind, TNotifyEvent handler)
 {
-    if (kind == kindSpeaker) {
+    if (kind == ControlKind::Speaker) {
         if (TImage* p = speakerPicture.get())
             p->OnClick = std::move(handler);
         return nullptr;
@@ -404,12 +406,9 @@ void ControlPanel::ShowClock()
     }
 }
 
-void ControlPanel::ShowButton(bool visible, const AnsiString& name)
+void ControlPanel::ShowButton(ControlKind kind, bool visible)
 {
-    for (auto& ref : buttons) {
-        ControlButton* b = ref.get();
-        if (!b || !SameText(b->GetName(), name))
-            continue;
+    if (ControlButton* b = Button(kind)) {
         b->SetVisible(visible);
         b->Tag = visible ? 0 : 1;
     }
@@ -423,20 +422,13 @@ void ControlPanel::SetButtonColor(TColor color)
     Invalidate();
 }
 
-void ControlPanel::SetButtonTextColor(TColor color)
+void ControlPanel::SetButtonTextColors()
 {
-    for (auto& ref : buttons) {
-        ControlButton* b = ref.get();
+    for (int i = 0; i < kControlKinds; ++i) {
+        ControlButton* b = buttons[static_cast<std::size_t>(i)].get();
         if (!b)
             continue;
-        AnsiString name = b->GetName();
-        TColor c = color;
-        if (name == "PDobrze")
-            c = clGreen;
-        else if (name == "PZle")
-            c = clRed;
-        else if (name == "PMinalCzas" || name == "PDalej")
-            c = clBlue;
+        TColor c = kBarControls[i].textColor;
         b->GetFont()->SetColor(c);
         b->GetCanvas()->GetFont()->SetColor(c);
     }

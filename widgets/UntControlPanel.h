@@ -18,6 +18,7 @@
 #include "platform/ui/Property.h"
 #include "platform/ui/SpeedButton.h"
 #include "resdat/ResDatFile.h"
+#include "widgets/BarGeometry.h"
 
 class CClock;
 
@@ -43,62 +44,89 @@ private:
     TColor frameColor_ = clBlack;
 };
 
-// The slots by which the training form addresses the bar's controls.
-enum ControlKind {
-    kindCorrect = 0,   // "PDobrze"
-    kindWrong = 1,     // "PZle"
-    kindTimeUp = 2,    // "PMinalCzas"
-    kindSpeaker = 3,   // the speaker icon (a picture, not a button)
-    kindNext = 4,      // "PDalej"
+// The bar's controls, by which the training form addresses them. BarControlOf gives each its
+// control name, caption and caption colour, from the bar's one table of them.
+enum class ControlKind {
+    Correct = 0,   // "PDobrze"
+    Wrong = 1,     // "PZle"
+    TimeUp = 2,    // "PMinalCzas"
+    Speaker = 3,   // the speaker icon (a picture, not a button)
+    Next = 4,      // "PDalej"
 };
 inline constexpr int kControlKinds = 5;
 
-// Verdict kinds of ShowVerdict.
-enum VerdictKind {
-    verdictCorrect = 0,    // "DOBRZE", green
-    verdictWrong = 1,      // "ŹLE", red
-    verdictTimeUp = 2,     // "MINĄŁ CZAS"
-    verdictCorrectIt = 3,  // "PROSZĘ POPRAWIĆ"
-    verdictWellDone = 4,   // "PRAWIDŁOWE WYKONANIE"
-    verdictNone = 5,       // clears the verdict
+struct BarControlInfo {
+    const char* name;     // the control's name; null for the speaker icon
+    const char* caption;  // Windows-1250
+    TColor textColor;
+};
+const BarControlInfo& BarControlOf(ControlKind kind);
+
+// The verdict texts of ShowVerdict.
+enum class VerdictKind {
+    Correct = 0,    // "DOBRZE", green
+    Wrong = 1,      // "ŹLE", red
+    TimeUp = 2,     // "MINĄŁ CZAS"
+    CorrectIt = 3,  // "PROSZĘ POPRAWIĆ"
+    WellDone = 4,   // "PRAWIDŁOWE WYKONANIE"
+    None = 5,       // clears the verdict
 };
 
 // The lines of the status panel: six captioned lines and the large level number.
+enum class InfoLine {
+    Module = 1,       // "Moduł:"
+    WorkTime = 2,     // "Czas pracy:"
+    TimeLeft = 3,     // "Czas do końca:"
+    Level = 4,        // "Poziom trudności:"
+    Correct = 5,      // "Odp. poprawne:"
+    Wrong = 6,        // "Odp. błędne:"
+    LevelNumber = 7,  // the large level number
+};
 inline constexpr int kInfoLines = 7;
 inline constexpr int kInfoLabels = 13;
 
+// What a layout shows besides its buttons, and how its texts are drawn.
+struct BarOptions {
+    bool speaker = false;      // the speaker icon in the icon area
+    bool clock = false;        // the answer-time clock in the icon area
+    int iconPercent = 10;      // the share of the bar's width for the icon area (at least 10)
+    bool verdictBold = true;   // the verdict text in bold
+    bool buttonsBold = true;   // the button captions in bold
+};
+
 class ControlPanel : public TPanel {
 public:
-    // Opens the bar's own archive reader on `archivePath`; starts with an empty layout,
-    // information mode 1.
-    ControlPanel(TComponent* AOwner, const AnsiString& archivePath);
+    // Reads its icons through `archive` (the scenario's reader, which outlives the bar); starts
+    // with an empty layout, information mode 1.
+    ControlPanel(TComponent* AOwner, RESDATFILE* archive);
     ~ControlPanel() override;
 
     // Clears the layout and builds layout 2 (independent work: "DALEJ") or 11 (supervised
     // work: "MINĄŁ CZAS", "DOBRZE", "ŹLE"), with the speaker and the clock in the icon area at
     // the right end, and the status panel when the information mode is not 0. Other layout
     // numbers leave the bar empty.
-    void SetLayout(int layout, bool showSpeaker, bool showClock, int iconPercent, bool verdictBoldFlag,
-                   bool buttonsBoldFlag);
+    void SetLayout(widgets::BarLayout layout, const BarOptions& options);
     // Frees every child control, the last first, and forgets them.
     void ClearLayout();
-    // Hides everything and shows the verdict text of that kind (0 to 5) alone, centred.
-    void ShowVerdict(int kind);
+    // Hides everything and shows the verdict text of that kind alone, centred.
+    void ShowVerdict(VerdictKind kind);
     void RemoveVerdict();
     // Removes the verdict; shows every control (all: and clears its mark) or those whose Tag is 0.
     void RestoreControls(bool all);
     // Makes the handler the click event of that kind's control; returns the button, or null for
-    // the speaker (kind 3), for kinds the layout lacks and for unknown kinds.
-    ControlButton* SetClickHandler(int kind, TNotifyEvent handler);
+    // the speaker, and for kinds the layout lacks.
+    ControlButton* SetClickHandler(ControlKind kind, TNotifyEvent handler);
     void HideSpeaker();
     void ShowSpeaker();
     void HideClock();
     void ShowClock();
-    // Shows or hides every button of that name; its Tag becomes 0 when shown, 1 when hidden.
-    void ShowButton(bool visible, const AnsiString& name);
+    // Shows or hides the button of that kind, when the layout has it; its Tag becomes 0 when
+    // shown, 1 when hidden.
+    void ShowButton(ControlKind kind, bool visible);
     void SetButtonColor(TColor color);
-    // "PDobrze" green, "PZle" red, "PMinalCzas" and "PDalej" blue, other buttons the colour given.
-    void SetButtonTextColor(TColor color);
+    // Every button's caption in its colour: "PDobrze" green, "PZle" red, "PMinalCzas" and
+    // "PDalej" blue.
+    void SetButtonTextColors();
     void SetFrameWidth(int width);
     void SetClockFraction(float fraction);
     // The bar's cursor and that of each of its direct children.
@@ -107,22 +135,23 @@ public:
     // Status lines. -1 counts as 1; 0 builds no status panel at the next SetLayout, 1 shows the
     // large level number only, 2 the six captioned lines.
     void SetInfoMode(int mode);
-    // The value of a line 1 to 7; anything else, or a line that does not exist, is ignored.
-    void SetInfoText(int line, const AnsiString& text);
+    // The value of a line; a line the panel does not have is ignored.
+    void SetInfoText(InfoLine line, const AnsiString& text);
     void BuildInfoPanel();
-    void AddInfoLine(int line, const AnsiString& caption);
+    void AddInfoLine(InfoLine line, const AnsiString& caption);
     void ApplyInfoMode(int mode);
 
     // Fits the canvas fonts of up to four buttons together under the two limits.
     void FitButtonFonts(ControlButton* const* list, int count, int widthLimit, int heightLimit);
 
-    ControlButton* Button(int kind) const;
+    // The button of that kind, or null (the speaker, or a kind the layout lacks).
+    ControlButton* Button(ControlKind kind) const;
     TLabel* InfoLabel(int index) const;
 
     bool verdictBold = false;
     bool buttonsBold = false;
     float marginFactor = 0.06f;
-    RESDATFILE archive;
+    RESDATFILE* archive = nullptr;  // not owned; null leaves the icons empty
     std::array<ComponentRef<ControlButton>, kControlKinds> buttons;
     ComponentRef<TImage> speakerPicture;
     ComponentRef<CClock> clock;
@@ -138,15 +167,15 @@ protected:
     void Resize() override;
 
 private:
-    ControlButton* makeButton(int kind);
-    void buildIconRow(int layout, bool showSpeaker, bool showClock);
+    ControlButton* makeButton(ControlKind kind);
+    void buildIconRow(bool showSpeaker, bool showClock);
     // The places and fonts of what the layout built, for the bar's size.
     void placeIconRow();
     void placeButtons();
     void placeVerdict();
     void placeInfoPanel();
     void placeInfoLine(int line);
-    int layout_ = 0;   // the layout built (0: none)
+    widgets::BarLayout layout_ = widgets::BarLayout::None;  // the layout built
     void buildIndependent();
     void buildSupervised();
 };

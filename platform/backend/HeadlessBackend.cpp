@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "platform/backend/Png.h"
+#include "platform/sys/TimeUnits.h"
 
 namespace {
-constexpr double kSecond = 1.0 / 86400.0;
 // Deadlines are sums of date-time doubles; this much (under a tenth of a millisecond) is noise.
 constexpr double kSlack = 1e-9;
 
@@ -64,7 +64,7 @@ BackendEvent HeadlessBackend::NextEvent(double deadline)
             return event;
         }
         if (front.end < 0)
-            front.end = clock_->Now() + kSecond;
+            front.end = clock_->Now() + kOneSecond;
         if (deadline <= front.end + kSlack) {
             if (deadline > clock_->Now())
                 clock_->Set(deadline);

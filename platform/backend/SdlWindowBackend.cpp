@@ -10,6 +10,7 @@
 #include "platform/text/Cp1250.h"
 #include "platform/text/Exception.h"
 #include "platform/ui/Form.h"
+#include "platform/sys/TimeUnits.h"
 
 namespace {
 
@@ -282,7 +283,7 @@ BackendEvent SdlWindowBackend::NextEvent(double deadline)
             got = SDL_PollEvent(&e) != 0;
         }
         if (!got) {
-            double ms = std::isinf(deadline) ? kPollMs : (deadline - clock_.Now()) * 86400000.0;
+            double ms = std::isinf(deadline) ? kPollMs : (deadline - clock_.Now()) * kMillisecondsPerDay;
             if (ms <= 0)
                 return {};
             // Polled in short steps rather than waited for: SDL's blocking wait on X11 wakes

@@ -1,6 +1,7 @@
 #include "platform/sound/CaptureSoundDevice.h"
 
 #include "platform/sys/Clock.h"
+#include "platform/sys/TimeUnits.h"
 
 CaptureSoundDevice::CaptureSoundDevice(VirtualClock* clock) : clock_(clock) {}
 
@@ -12,7 +13,7 @@ bool CaptureSoundDevice::Playing() const
         return false;
     const CapturedSound& last = sounds_.back();
     // Date-time doubles carry well under a microsecond of rounding at today's dates.
-    return (now() - last.start) * 86400.0 + 1e-6 < last.seconds;
+    return (now() - last.start) * kSecondsPerDay + 1e-6 < last.seconds;
 }
 
 void CaptureSoundDevice::Stop()
@@ -20,7 +21,7 @@ void CaptureSoundDevice::Stop()
     if (Playing()) {
         CapturedSound& last = sounds_.back();
         last.cutOff = true;
-        last.heardSeconds = (now() - last.start) * 86400.0;
+        last.heardSeconds = (now() - last.start) * kSecondsPerDay;
     }
     playing_ = false;
 }

@@ -1,4 +1,5 @@
 #include "platform/sys/Clock.h"
+#include "platform/sys/TimeUnits.h"
 
 #include <chrono>
 #include <cmath>
@@ -39,7 +40,7 @@ double RealClock::Now() const
     double ms = static_cast<double>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
     // Days from 1899-12-30 to 1970-01-01 are 25569; local seconds from the broken-down time.
     double localSeconds = static_cast<double>(t) + static_cast<double>(local.tm_gmtoff);
-    return 25569.0 + (localSeconds + ms / 1000.0) / 86400.0;
+    return 25569.0 + (localSeconds + ms / 1000.0) / kSecondsPerDay;
 }
 #endif
 

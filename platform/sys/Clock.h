@@ -7,6 +7,8 @@
 // synchronous sound). The clock in use is chosen once per process by the host; a copy of the
 // platform linked into a module adopts the host's clock when it is handed the application.
 
+#include "platform/sys/TimeUnits.h"
+
 class Clock {
 public:
     virtual ~Clock() = default;
@@ -24,8 +26,8 @@ public:
     double Now() const override { return now_; }
     void Set(double now) { now_ = now; }
     void AdvanceDays(double days) { now_ += days; }
-    void AdvanceSeconds(double seconds) { now_ += seconds / 86400.0; }
-    void AdvanceMilliseconds(double ms) { now_ += ms / 86400000.0; }
+    void AdvanceSeconds(double seconds) { now_ += seconds / kSecondsPerDay; }
+    void AdvanceMilliseconds(double ms) { now_ += ms / kMillisecondsPerDay; }
 
     // 2026-12-31 09:00:00, a fixed and unremarkable moment.
     static constexpr double kDefaultStart = 46387.0 + 9.0 / 24.0;

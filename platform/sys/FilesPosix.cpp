@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/sys/TimeUnits.h"
 #include "platform/text/Cp1250.h"
 
 namespace {
@@ -24,7 +25,7 @@ double LocalDateTime(const timespec& t)
     std::tm local{};
     localtime_r(&t.tv_sec, &local);
     double seconds = static_cast<double>(t.tv_sec + local.tm_gmtoff);
-    return kDaysTo1970 + seconds / 86400.0 + static_cast<double>(t.tv_nsec) / 86400e9;
+    return kDaysTo1970 + seconds / kSecondsPerDay + static_cast<double>(t.tv_nsec) / (kSecondsPerDay * 1e9);
 }
 
 } // namespace
@@ -81,7 +82,7 @@ std::vector<TFileEntry> ListFiles(const AnsiString& folder, const AnsiString& ma
 bool SetFileLastWriteTime(const AnsiString& path, double localTime)
 {
     // Local milliseconds since 1970 -> broken-down local time -> the system's moment.
-    long long ms = std::llround((localTime - kDaysTo1970) * 86400000.0);
+    long long ms = std::llround((localTime - kDaysTo1970) * kMillisecondsPerDay);
     long long secs = ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
     long long rest = ms - secs * 1000;
     std::time_t asUtc = static_cast<std::time_t>(secs);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sys/TimeUnits.h"
 #include "platform/sys/WinText.h"
 #include "platform/text/Cp1250.h"
 
@@ -105,7 +106,7 @@ bool SetFileLastWriteTime(const AnsiString& path, double localTime)
     if (path.IsEmpty())
         return false;
     // Local milliseconds -> local FILETIME -> local broken-down time -> UTC with that date's rule.
-    long long ms = std::llround((localTime + kDaysFrom1601) * 86400000.0);
+    long long ms = std::llround((localTime + kDaysFrom1601) * kMillisecondsPerDay);
     if (ms < 0)
         return false;
     ULARGE_INTEGER v;

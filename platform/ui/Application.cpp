@@ -14,11 +14,11 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/Timer.h"
+#include "platform/sys/TimeUnits.h"
 
 TApplication* Application = nullptr;
 
 namespace {
-constexpr double kMsPerDay = 86400000.0;
 constexpr double kNever = std::numeric_limits<double>::infinity();
 
 TShiftState buttonBit(TMouseButton b)
@@ -573,7 +573,7 @@ void TApplication::mouseMove(const BackendEvent& e)
         hintControl_ = under;
         hintDue_ = 0;
         if (under && !hintTextFor(under).IsEmpty())
-            hintDue_ = Now() + HintPause / kMsPerDay;
+            hintDue_ = Now() + HintPause / kMillisecondsPerDay;
     }
     updateCursor();
     TControl* target = capture_ ? capture_.get() : under;
@@ -622,7 +622,7 @@ void TApplication::updateHint()
         hint_.Text = text;
         hint_.Bounds = Bounds(x, y, w, h);
         hint_.Color = HintColor;
-        hintEnds_ = now + HintHidePause / kMsPerDay;
+        hintEnds_ = now + HintHidePause / kMillisecondsPerDay;
         needsPaint_ = true;
     }
 }

@@ -1,6 +1,7 @@
 #include "platform/ui/Timer.h"
 
 #include "platform/ui/Application.h"
+#include "platform/sys/TimeUnits.h"
 
 TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner)
 {
@@ -49,7 +50,7 @@ void TTimer::restart()
 
 double TTimer::deadline(int64_t tick) const
 {
-    return base_ + double(tick) * double(interval_) / 86400000.0;
+    return base_ + double(tick) * double(interval_) / kMillisecondsPerDay;
 }
 
 double TTimer::NextDeadline() const
@@ -64,7 +65,7 @@ void TTimer::Tick(double now)
     // Move to the last grid point that has passed: missed ticks are not repeated.
     ++ticks_;
     if (deadline(ticks_ + 1) <= now) {
-        int64_t behind = int64_t((now - base_) * 86400000.0 / double(interval_));
+        int64_t behind = int64_t((now - base_) * kMillisecondsPerDay / double(interval_));
         if (behind > ticks_)
             ticks_ = behind;
         while (deadline(ticks_ + 1) <= now)

@@ -16,11 +16,11 @@ protected:
     // Every field of the task set to something other than its reset value.
     static void dirty(CThisCwiczenie& t)
     {
-        t.state = 7;
+        t.state = TaskState::TimeOutConfirmed;
         t.timeExpired = 1;
         t.countdown = 3;
         t.pauses = 2;
-        t.savedState = 9;
+        t.savedState = TaskState::Presenting;
         t.savedCountdown = 4;
         t.correct = true;
         t.corrections = 1;
@@ -46,11 +46,11 @@ TEST_F(AktualneCwTest, ResetClearsEverythingAndStartsTheTaskNow)
     clock_.AdvanceSeconds(42);
     t.Reset();
 
-    EXPECT_EQ(t.state, 0);
+    EXPECT_EQ(t.state, TaskState::Answering);
     EXPECT_EQ(t.timeExpired, 0);
     EXPECT_EQ(t.countdown, 0);
     EXPECT_EQ(t.pauses, 0);
-    EXPECT_EQ(t.savedState, 0);
+    EXPECT_EQ(t.savedState, TaskState::Answering);
     EXPECT_EQ(t.savedCountdown, 0);
     EXPECT_FALSE(t.correct);
     EXPECT_EQ(t.corrections, 0);
@@ -74,13 +74,13 @@ TEST_F(AktualneCwTest, StartTimingKeepsStateJudgementCorrectionsAndPrompt)
     EXPECT_EQ(t.timeExpired, 0);
     EXPECT_EQ(t.countdown, 0);
     EXPECT_EQ(t.pauses, 0);
-    EXPECT_EQ(t.savedState, 0);
+    EXPECT_EQ(t.savedState, TaskState::Answering);
     EXPECT_EQ(t.savedCountdown, 0);
     EXPECT_EQ(t.delayTicks, 0);
     EXPECT_EQ(t.pauseTime, 0);
     EXPECT_DOUBLE_EQ(t.taskStart, Time());
 
-    EXPECT_EQ(t.state, 7);
+    EXPECT_EQ(t.state, TaskState::TimeOutConfirmed);
     EXPECT_TRUE(t.correct);
     EXPECT_EQ(t.corrections, 1);
     EXPECT_EQ(t.pausedText, "Pauza");

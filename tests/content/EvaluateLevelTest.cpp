@@ -15,29 +15,29 @@ struct Case {
     int up, down;
     int correct, total;
     int level;
-    char verdict;
+    LevelVerdict verdict;
     int levelAfter;
     bool result;
 };
 
 const Case kCases[] = {
-    {"80 % of 5 rises", 80, 60, 4, 5, 5, 'N', 6, true},
-    {"60 % of 5 stays", 80, 60, 3, 5, 5, 'C', 5, true},
-    {"40 % of 5 falls", 80, 60, 2, 5, 5, 'P', 4, true},
-    {"8 of 10 rises", 80, 60, 8, 10, 5, 'N', 6, true},
-    {"7 of 10 stays", 80, 60, 7, 10, 5, 'C', 5, true},
-    {"6 of 10 stays", 80, 60, 6, 10, 5, 'C', 5, true},
-    {"5 of 10 falls", 80, 60, 5, 10, 5, 'P', 4, true},
-    {"159 of 200 (79.5 %) rises", 80, 60, 159, 200, 5, 'N', 6, true},
-    {"158 of 200 (79 %) stays", 80, 60, 158, 200, 5, 'C', 5, true},
-    {"99.5 % against 100 rises", 100, 85, 199, 200, 5, 'N', 6, true},
-    {"85 % against 100/85 stays", 100, 85, 17, 20, 5, 'C', 5, true},
-    {"84 % against 100/85 falls", 100, 85, 21, 25, 5, 'P', 4, true},
-    {"no answers count as 0 % and fall", 80, 60, 0, 0, 5, 'P', 4, true},
-    {"no answers stay with a lower threshold of 0", 80, 0, 0, 0, 5, 'C', 5, true},
-    {"a failing block at level 0 stays and refuses", 80, 60, 1, 5, 0, 'P', 0, false},
-    {"a passing block at the last block stays and refuses", 80, 60, 5, 5, kBlocks - 1, 'N', kBlocks - 1, false},
-    {"a passing block below the last block rises to it", 80, 60, 5, 5, kBlocks - 2, 'N', kBlocks - 1, true},
+    {"80 % of 5 rises", 80, 60, 4, 5, 5, LevelVerdict::Up, 6, true},
+    {"60 % of 5 stays", 80, 60, 3, 5, 5, LevelVerdict::Stays, 5, true},
+    {"40 % of 5 falls", 80, 60, 2, 5, 5, LevelVerdict::Down, 4, true},
+    {"8 of 10 rises", 80, 60, 8, 10, 5, LevelVerdict::Up, 6, true},
+    {"7 of 10 stays", 80, 60, 7, 10, 5, LevelVerdict::Stays, 5, true},
+    {"6 of 10 stays", 80, 60, 6, 10, 5, LevelVerdict::Stays, 5, true},
+    {"5 of 10 falls", 80, 60, 5, 10, 5, LevelVerdict::Down, 4, true},
+    {"159 of 200 (79.5 %) rises", 80, 60, 159, 200, 5, LevelVerdict::Up, 6, true},
+    {"158 of 200 (79 %) stays", 80, 60, 158, 200, 5, LevelVerdict::Stays, 5, true},
+    {"99.5 % against 100 rises", 100, 85, 199, 200, 5, LevelVerdict::Up, 6, true},
+    {"85 % against 100/85 stays", 100, 85, 17, 20, 5, LevelVerdict::Stays, 5, true},
+    {"84 % against 100/85 falls", 100, 85, 21, 25, 5, LevelVerdict::Down, 4, true},
+    {"no answers count as 0 % and fall", 80, 60, 0, 0, 5, LevelVerdict::Down, 4, true},
+    {"no answers stay with a lower threshold of 0", 80, 0, 0, 0, 5, LevelVerdict::Stays, 5, true},
+    {"a failing block at level 0 stays and refuses", 80, 60, 1, 5, 0, LevelVerdict::Down, 0, false},
+    {"a passing block at the last block stays and refuses", 80, 60, 5, 5, kBlocks - 1, LevelVerdict::Up, kBlocks - 1, false},
+    {"a passing block below the last block rises to it", 80, 60, 5, 5, kBlocks - 2, LevelVerdict::Up, kBlocks - 1, true},
 };
 
 class EvaluateLevelTest : public ::testing::TestWithParam<Case> {

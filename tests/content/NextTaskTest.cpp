@@ -101,7 +101,7 @@ TEST_F(NextTaskTest, EachItemOfABlockOnceBeforeTheEvaluation)
         // No evaluation within the pass; the sixth call makes it before drawing.
         EXPECT_EQ(s->blockResults.size(), static_cast<size_t>(pass));
     }
-    EXPECT_EQ(s->levelVerdict, 'N');
+    EXPECT_EQ(s->levelVerdict, LevelVerdict::Up);
     EXPECT_EQ(s->settings.level, 5);
 }
 
@@ -112,7 +112,7 @@ TEST_F(NextTaskTest, TheUsedUpCallResetsTheIndicesAndMarks)
     run(2, false);
     s->lastItemIndex = 1;
     ASSERT_TRUE(s->NextTask());  // level 0 fails: it stays, a new pass of block 0
-    EXPECT_EQ(s->levelVerdict, 'P');
+    EXPECT_EQ(s->levelVerdict, LevelVerdict::Down);
     EXPECT_EQ(s->settings.level, 0);
     EXPECT_EQ(s->lastItemIndex, -1);
     int marked = 0;
@@ -180,7 +180,7 @@ TEST_F(NextTaskTest, SetsModeMovesTheCategoryWithTheLevel)
     run(1, true);
     run(1, false);
     ASSERT_TRUE(s->NextTask());
-    EXPECT_EQ(s->levelVerdict, 'C');
+    EXPECT_EQ(s->levelVerdict, LevelVerdict::Stays);
     EXPECT_EQ(s->category, 5);
 }
 
@@ -227,7 +227,7 @@ TEST_F(NextTaskTest, TheEndsOfTheMaterial)
     run(2, true);
     EXPECT_FALSE(s->NextTask());
     EXPECT_EQ(s->settings.level, 33);
-    EXPECT_EQ(s->levelVerdict, 'N');
+    EXPECT_EQ(s->levelVerdict, LevelVerdict::Up);
 
     // Sets mode: rising from category 27 ends it.
     s->TrainingReset();
@@ -244,7 +244,7 @@ TEST_F(NextTaskTest, TheEndsOfTheMaterial)
     s->settings.level = kBlocks - 1;
     run(2, true);
     EXPECT_FALSE(s->NextTask());
-    EXPECT_EQ(s->levelVerdict, 'N');
+    EXPECT_EQ(s->levelVerdict, LevelVerdict::Up);
     EXPECT_EQ(s->settings.level, kBlocks - 1);
 }
 
@@ -294,7 +294,7 @@ TEST_F(NextTaskTest, ABlockThatCannotBeDrawnFromIsGivenUp)
     s->lastItemIndex = 17;
     CRandom before = s->random;
     ASSERT_TRUE(s->NextTask());
-    EXPECT_EQ(s->levelVerdict, 'N');
+    EXPECT_EQ(s->levelVerdict, LevelVerdict::Up);
     EXPECT_EQ(s->settings.level, 5);
     EXPECT_EQ(s->lastItemIndex, -1);
     EXPECT_EQ(originOf(s->currentTask).block, 5);
@@ -314,7 +314,7 @@ TEST_F(NextTaskTest, ABlockThatCannotBeDrawnFromIsGivenUp)
     s->usedItems.fill(true);
     answer(false);
     EXPECT_FALSE(s->NextTask());
-    EXPECT_EQ(s->levelVerdict, 'P');
+    EXPECT_EQ(s->levelVerdict, LevelVerdict::Down);
 }
 
 TEST_F(NextTaskTest, GivingUpInSetsModeMovesTheCategory)
@@ -450,7 +450,7 @@ TEST_F(NextTaskTest, SimulatedTrainingInLevelMode)
     sim.Run(2000, 1.0);
     EXPECT_TRUE(sim.ended);
     EXPECT_EQ(s->settings.level, 33);
-    EXPECT_EQ(s->levelVerdict, 'N');
+    EXPECT_EQ(s->levelVerdict, LevelVerdict::Up);
 }
 
 TEST_F(NextTaskTest, SimulatedTrainingInSetsMode)

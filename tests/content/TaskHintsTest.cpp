@@ -58,41 +58,41 @@ TEST(CThisCwiczenie, CaptionHint)
 {
     struct {
         const char* name;
-        int kind;
+        HintKind kind;
         const char* caption;
     } cases[] = {
-        {"pies", 0, "  "},
-        {"pies", 1, "p _ _ _"},
-        {"pies", 2, "p _ _ _"},
-        {"pies", 3, "pies"},
-        {"kotka", 2, "kot _ _"},
-        {"kotka", 1, "k _ _ _ _"},
-        {"a", 1, "a"},
-        {"a", 2, "a"},
-        {"Szafa", 1, "Sz _ _ _ _"},
-        {"Żaba", 1, "Ż _ _ _"},
-        {"Żaba", 2, "ża _ _"},
-        {"łódka", 2, "łód _ _"},
-        {"dom.", 2, "dom _"},
-        {"xylofon", 2, " _ _ _ _ _ _ _"},
-        {"", 0, "  "},
-        {"", 1, ""},
-        {"", 2, ""},
-        {"", 3, ""},
-        {"pies", 7, ""},
-        {"pies", -1, ""},
+        {"pies", HintKind::None, "  "},
+        {"pies", HintKind::FirstLetter, "p _ _ _"},
+        {"pies", HintKind::FirstSyllable, "p _ _ _"},
+        {"pies", HintKind::WholeName, "pies"},
+        {"kotka", HintKind::FirstSyllable, "kot _ _"},
+        {"kotka", HintKind::FirstLetter, "k _ _ _ _"},
+        {"a", HintKind::FirstLetter, "a"},
+        {"a", HintKind::FirstSyllable, "a"},
+        {"Szafa", HintKind::FirstLetter, "Sz _ _ _ _"},
+        {"Żaba", HintKind::FirstLetter, "Ż _ _ _"},
+        {"Żaba", HintKind::FirstSyllable, "ża _ _"},
+        {"łódka", HintKind::FirstSyllable, "łód _ _"},
+        {"dom.", HintKind::FirstSyllable, "dom _"},
+        {"xylofon", HintKind::FirstSyllable, " _ _ _ _ _ _ _"},
+        {"", HintKind::None, "  "},
+        {"", HintKind::FirstLetter, ""},
+        {"", HintKind::FirstSyllable, ""},
+        {"", HintKind::WholeName, ""},
+        {"pies", static_cast<HintKind>(7), ""},
+        {"pies", static_cast<HintKind>(-1), ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(U(taskNamed(c.name).CaptionHint(c.kind)), c.caption) << c.name << " kind " << c.kind;
+        EXPECT_EQ(U(taskNamed(c.name).CaptionHint(c.kind)), c.caption) << c.name << " kind " << static_cast<int>(c.kind);
 }
 
 TEST(CThisCwiczenie, CaptionHintOfAnItemWithoutNames)
 {
     CThisCwiczenie task;
-    EXPECT_EQ(task.CaptionHint(0), "  ");
-    EXPECT_EQ(task.CaptionHint(1), "");
-    EXPECT_EQ(task.CaptionHint(2), "");
-    EXPECT_EQ(task.CaptionHint(3), "");
+    EXPECT_EQ(task.CaptionHint(HintKind::None), "  ");
+    EXPECT_EQ(task.CaptionHint(HintKind::FirstLetter), "");
+    EXPECT_EQ(task.CaptionHint(HintKind::FirstSyllable), "");
+    EXPECT_EQ(task.CaptionHint(HintKind::WholeName), "");
 }
 
 TEST(CThisCwiczenie, GapPhraseParts)
@@ -100,45 +100,45 @@ TEST(CThisCwiczenie, GapPhraseParts)
     const std::string gap = "...   ";
     struct {
         const char* token;
-        int kind;
+        HintKind kind;
         Parts parts;
     } cases[] = {
         // The gap at the start: |kot_Ali shows as "...   Ali", said as "kot Ali".
-        {"|kot_Ali", 0, {}},
-        {"|kot_Ali", 1, {"", "...", " A", "..."}},
-        {"|kot_Ali", 2, {"", "...", " Ali", "..."}},
-        {"|kot_Ali", 3, {"", "kot", " Ali", ""}},
-        {"|kot_Ali", 4, {"", "kot", " Ali", ""}},
-        {"|czarny_kot", 1, {"", "...", " k", "..."}},
+        {"|kot_Ali", HintKind::None, {}},
+        {"|kot_Ali", HintKind::FirstLetter, {"", "...", " A", "..."}},
+        {"|kot_Ali", HintKind::FirstSyllable, {"", "...", " Ali", "..."}},
+        {"|kot_Ali", HintKind::WholeName, {"", "kot", " Ali", ""}},
+        {"|kot_Ali", static_cast<HintKind>(4), {"", "kot", " Ali", ""}},
+        {"|czarny_kot", HintKind::FirstLetter, {"", "...", " k", "..."}},
         // The gap at the end: "Ala...   ", said as "Ala ma".
-        {"Ala_|ma", 1, {"A", "...", " ", "..."}},
-        {"Ala_|ma", 2, {"Ala", "...", " ", "..."}},
-        {"Ala_|ma", 3, {"Ala", "", " ", "ma"}},
-        {"mały_|kot", 1, {"m", "...", " ", "..."}},
-        {"mały_|kot", 3, {"mały", "", " ", "kot"}},
-        {"Szary_|łoś", 1, {"Sz", "...", " ", "..."}},
-        {"Szary_|łoś", 3, {"Szary", "", " ", "łoś"}},
-        {"kot_", 3, {"kot", "", " ", ""}},
+        {"Ala_|ma", HintKind::FirstLetter, {"A", "...", " ", "..."}},
+        {"Ala_|ma", HintKind::FirstSyllable, {"Ala", "...", " ", "..."}},
+        {"Ala_|ma", HintKind::WholeName, {"Ala", "", " ", "ma"}},
+        {"mały_|kot", HintKind::FirstLetter, {"m", "...", " ", "..."}},
+        {"mały_|kot", HintKind::WholeName, {"mały", "", " ", "kot"}},
+        {"Szary_|łoś", HintKind::FirstLetter, {"Sz", "...", " ", "..."}},
+        {"Szary_|łoś", HintKind::WholeName, {"Szary", "", " ", "łoś"}},
+        {"kot_", HintKind::WholeName, {"kot", "", " ", ""}},
         // Two gaps: only the first is split at.
-        {"Ala_ma_kota", 2, {"Ala", "...", " ma" + gap + "kota", "..."}},
-        {"Ala_ma_kota", 3, {"Ala", "", " ma" + gap + "kota", ""}},
+        {"Ala_ma_kota", HintKind::FirstSyllable, {"Ala", "...", " ma" + gap + "kota", "..."}},
+        {"Ala_ma_kota", HintKind::WholeName, {"Ala", "", " ma" + gap + "kota", ""}},
         // Nothing before the gap: the hidden word is empty, and no stray letter of the phrase
         // shows after it.
-        {"_kot", 3, {"", "", " kot", ""}},
-        {"_", 3, {"", "", " ", ""}},
+        {"_kot", HintKind::WholeName, {"", "", " kot", ""}},
+        {"_", HintKind::WholeName, {"", "", " ", ""}},
         // No gap.
-        {"kot", 1, {"k", "..."}},
-        {"kot", 2, {"kot", "..."}},
-        {"kot", 3, {"kot", ""}},
-        {"Chleb", 1, {"Ch", "..."}},
-        {"", 1, {"", ""}},
-        {"", 2, {"", ""}},
-        {"", 3, {"", ""}},
-        {"...", 2, {"", ""}},
-        {"|", 3, {"", ""}},
+        {"kot", HintKind::FirstLetter, {"k", "..."}},
+        {"kot", HintKind::FirstSyllable, {"kot", "..."}},
+        {"kot", HintKind::WholeName, {"kot", ""}},
+        {"Chleb", HintKind::FirstLetter, {"Ch", "..."}},
+        {"", HintKind::FirstLetter, {"", ""}},
+        {"", HintKind::FirstSyllable, {"", ""}},
+        {"", HintKind::WholeName, {"", ""}},
+        {"...", HintKind::FirstSyllable, {"", ""}},
+        {"|", HintKind::WholeName, {"", ""}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(U(taskWithPhrase(c.token).GapPhraseParts(c.kind, 0)), c.parts) << c.token << " kind " << c.kind;
+        EXPECT_EQ(U(taskWithPhrase(c.token).GapPhraseParts(c.kind, 0)), c.parts) << c.token << " kind " << static_cast<int>(c.kind);
 }
 
 TEST(CThisCwiczenie, OpenPhrasePartsShowTheGapForTheHiddenWord)
@@ -160,7 +160,7 @@ TEST(CThisCwiczenie, OpenPhrasePartsShowTheGapForTheHiddenWord)
     for (const auto& c : cases) {
         CThisCwiczenie task = taskWithPhrase(c.token);
         EXPECT_EQ(U(task.OpenPhraseParts(0)), c.parts) << c.token;
-        EXPECT_EQ(task.OpenPhraseParts(0).size(), task.GapPhraseParts(2, 0).size()) << c.token;
+        EXPECT_EQ(task.OpenPhraseParts(0).size(), task.GapPhraseParts(HintKind::FirstSyllable, 0).size()) << c.token;
     }
 }
 
@@ -178,17 +178,17 @@ TEST(CThisCwiczenie, GapPhrasePartsReadTheirOwnLists)
     CThisCwiczenie task;
     task.SetItem(item);
     // "..." too close to the end is no gap.
-    EXPECT_EQ(U(task.GapPhraseParts(3, 0)), (Parts{"kot...", ""}));
-    EXPECT_EQ(U(task.GapPhraseParts(2, 0)), (Parts{"kot...", "..."}));
-    EXPECT_EQ(U(task.GapPhraseParts(3, 1)), (Parts{"kot", "a i psa"}));
+    EXPECT_EQ(U(task.GapPhraseParts(HintKind::WholeName, 0)), (Parts{"kot...", ""}));
+    EXPECT_EQ(U(task.GapPhraseParts(HintKind::FirstSyllable, 0)), (Parts{"kot...", "..."}));
+    EXPECT_EQ(U(task.GapPhraseParts(HintKind::WholeName, 1)), (Parts{"kot", "a i psa"}));
     // A display phrase without a blank: the hidden word runs to its end, last letter included.
-    EXPECT_EQ(U(task.GapPhraseParts(3, 2)), (Parts{"", "kot", " ", ""}));
-    EXPECT_EQ(U(task.GapPhraseParts(1, 2)), (Parts{"", "...", " ", "..."}));
+    EXPECT_EQ(U(task.GapPhraseParts(HintKind::WholeName, 2)), (Parts{"", "kot", " ", ""}));
+    EXPECT_EQ(U(task.GapPhraseParts(HintKind::FirstLetter, 2)), (Parts{"", "...", " ", "..."}));
     // Positions past the lists.
     for (int i : {3, 100, -1}) {
-        EXPECT_EQ(U(task.GapPhraseParts(1, i)), (Parts{"", ""}));
-        EXPECT_EQ(U(task.GapPhraseParts(3, i)), (Parts{"", ""}));
-        EXPECT_TRUE(task.GapPhraseParts(0, i).empty());
+        EXPECT_EQ(U(task.GapPhraseParts(HintKind::FirstLetter, i)), (Parts{"", ""}));
+        EXPECT_EQ(U(task.GapPhraseParts(HintKind::WholeName, i)), (Parts{"", ""}));
+        EXPECT_TRUE(task.GapPhraseParts(HintKind::None, i).empty());
     }
 }
 
@@ -201,15 +201,15 @@ TEST(CThisCwiczenie, TextParts)
     item.AddGapPhrase("kot");
     CThisCwiczenie task;
     task.SetItem(item);
-    EXPECT_TRUE(task.TextParts(0, 0).empty());
-    EXPECT_EQ(U(task.TextParts(1, 0)), (Parts{"", ""}));
-    EXPECT_EQ(U(task.TextParts(2, 0)), (Parts{"", ""}));
-    EXPECT_EQ(U(task.TextParts(3, 0)), (Parts{"", "ładny pies"}));
-    EXPECT_EQ(U(task.TextParts(1, 1)), (Parts{"k", "..."}));
-    EXPECT_EQ(U(task.TextParts(2, 1)), (Parts{"kot", "..."}));
-    EXPECT_EQ(U(task.TextParts(3, 1)), (Parts{"kot", "#1"}));
-    EXPECT_EQ(U(task.TextParts(3, 9)), (Parts{"", ""}));
-    EXPECT_EQ(U(task.TextParts(2, -4)), (Parts{"", ""}));
+    EXPECT_TRUE(task.TextParts(HintKind::None, 0).empty());
+    EXPECT_EQ(U(task.TextParts(HintKind::FirstLetter, 0)), (Parts{"", ""}));
+    EXPECT_EQ(U(task.TextParts(HintKind::FirstSyllable, 0)), (Parts{"", ""}));
+    EXPECT_EQ(U(task.TextParts(HintKind::WholeName, 0)), (Parts{"", "ładny pies"}));
+    EXPECT_EQ(U(task.TextParts(HintKind::FirstLetter, 1)), (Parts{"k", "..."}));
+    EXPECT_EQ(U(task.TextParts(HintKind::FirstSyllable, 1)), (Parts{"kot", "..."}));
+    EXPECT_EQ(U(task.TextParts(HintKind::WholeName, 1)), (Parts{"kot", "#1"}));
+    EXPECT_EQ(U(task.TextParts(HintKind::WholeName, 9)), (Parts{"", ""}));
+    EXPECT_EQ(U(task.TextParts(HintKind::FirstSyllable, -4)), (Parts{"", ""}));
 }
 
 TEST(CThisCwiczenie, BuildersTakeHostileTexts)
@@ -228,15 +228,17 @@ TEST(CThisCwiczenie, BuildersTakeHostileTexts)
         item.AddText(text);
         CThisCwiczenie task;
         task.SetItem(item);
-        for (int kind = -1; kind <= 4; ++kind) {
+        // Every kind, and numbers that name none.
+        for (int k = -1; k <= 4; ++k) {
+            const auto kind = static_cast<HintKind>(k);
             task.CaptionHint(kind);
             for (int i = -1; i <= 1; ++i) {
                 auto parts = task.GapPhraseParts(kind, i);
-                EXPECT_TRUE(parts.size() == (kind == 0 ? 0u : 2u) || parts.size() == 4u);
-                EXPECT_EQ(task.TextParts(kind, i).size(), kind == 0 ? 0u : 2u);
+                EXPECT_TRUE(parts.size() == (kind == HintKind::None ? 0u : 2u) || parts.size() == 4u);
+                EXPECT_EQ(task.TextParts(kind, i).size(), kind == HintKind::None ? 0u : 2u);
             }
         }
     }
     // A long name gets one " _" per hidden letter.
-    EXPECT_EQ(taskNamed(std::string(100000, 'k').c_str()).CaptionHint(1).Length(), 1 + 2 * 99999);
+    EXPECT_EQ(taskNamed(std::string(100000, 'k').c_str()).CaptionHint(HintKind::FirstLetter).Length(), 1 + 2 * 99999);
 }

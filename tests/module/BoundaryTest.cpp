@@ -1,11 +1,13 @@
 // What the entry points do with exceptions: shown to the user, never passed on.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 
 #include "module/Boundary.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Screen.h"
+#include "tests/support/InstalledUi.h"
 
 namespace {
 
@@ -13,17 +15,13 @@ class BoundaryTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Application = &app;
-        Screen = &screen;
+        ui_.emplace(app, &screen, InstalledUi::Parts{});
         app.Title = "Orvanta";
     }
-    void TearDown() override
-    {
-        Application = nullptr;
-        Screen = nullptr;
-    }
+    void TearDown() override { ui_.reset(); }
     TApplication app;  // without a backend every dialog is only recorded
     TScreen screen;
+    std::optional<InstalledUi> ui_;
 };
 
 TEST_F(BoundaryTest, ExceptionsAreShownAndStopHere)

@@ -21,6 +21,7 @@
 #include "tests/platform/sound/WaveBytes.h"
 #include "tests/resdat/MediaBytes.h"
 #include "tests/resdat/RawArchive.h"
+#include "tests/support/InstalledUi.h"
 
 using rawarchive::Archive;
 using rawarchive::Directory;
@@ -34,15 +35,12 @@ protected:
     void SetUp() override
     {
         ScratchTest::SetUp();
-        UseClock(&clock);
-        Application = &app;
-        app.Sound = &device;
+        ui_.emplace(app, nullptr, InstalledUi::Parts{.sound = &device, .clock = &clock});
     }
     void TearDown() override
     {
         reader_.reset();
-        Application = nullptr;
-        UseClock(nullptr);
+        ui_.reset();
         ScratchTest::TearDown();
     }
     RESDATFILE& Open(const std::string& bytes)
@@ -55,6 +53,7 @@ protected:
     TApplication app;
     VirtualClock clock;
     CaptureSoundDevice device{&clock};
+    std::optional<InstalledUi> ui_;
     TImage image{nullptr};
     std::unique_ptr<RESDATFILE> reader_;
 
@@ -85,10 +84,10 @@ TEST_F(MediaTest, JpegEntryLoadsIntoTheImage)
     EXPECT_NE(dynamic_cast<TJPEGImage*>(image.Picture->GetGraphic()), nullptr);
     expectHalves(image.Picture->GetGraphic(), 16, 8, 40);
 
-    // Damaged or empty bytes raise the platform's exception; the picture is left without the
-    // old photograph.
+    // Damaged or empty bytes give 0 and raise nothing; the picture is left without the old
+    // photograph.
     for (const char* name : {"v:\\zly.jpg", "v:\\pusty.jpg"}) {
-        EXPECT_THROW(r.LoadJpgEntry(r.FindEntry(name), &image), Exception) << name;
+        EXPECT_EQ(r.LoadJpgEntry(r.FindEntry(name), &image), 0) << name;
         EXPECT_TRUE(image.Picture->Empty()) << name;
     }
 }

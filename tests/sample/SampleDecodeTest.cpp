@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "widgets/CGlosnik.h"
 #include "widgets/ClockFace.h"
 #include "widgets/ColorNames.h"
+#include "tests/support/InstalledUi.h"
 
 namespace {
 
@@ -33,16 +35,13 @@ class SampleDecodeTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        UseClock(&clock);
-        Application = &app;
-        app.Sound = &device;
+        ui_.emplace(app, nullptr, InstalledUi::Parts{.sound = &device, .clock = &clock});
         ASSERT_EQ(archive.status, 0);
     }
     void TearDown() override
     {
         PlaySoundA(nullptr, nullptr, 0);
-        Application = nullptr;
-        UseClock(nullptr);
+        ui_.reset();
     }
 
     // Cut-off files that the decoders accept without a word: a JPEG without its end-of-image
@@ -72,6 +71,7 @@ protected:
     TApplication app;
     VirtualClock clock;
     CaptureSoundDevice device{&clock};
+    std::optional<InstalledUi> ui_;
     TImage image{nullptr};
     RESDATFILE archive{Utf8ToAnsi(KWZ_SAMPLE_DAT)};
 };

@@ -28,10 +28,10 @@ TEST_P(NextButton, AppearsSevenOverPaceTicksIntoTheAnswerAndCountsAsCorrect)
     Prepare(pace);
     int ticksInZero = 0;
     std::deque<Step> script = {
-        TickUntil([this] { return State() == 10; }),
+        TickUntil([this] { return State() == TaskState::IndependentOpening; }),
         Check([this] { EXPECT_TRUE(BarShows("PanelInfo")); EXPECT_FALSE(BarShows("PDalej")); }),
         Ticks(1),
-        Check([this, pace] { EXPECT_EQ(State(), 0); EXPECT_EQ(Countdown(), 7 / pace); }),
+        Check([this, pace] { EXPECT_EQ(State(), TaskState::Answering); EXPECT_EQ(Countdown(), 7 / pace); }),
         TickUntil([this, &ticksInZero] {
             if (BarShows("PDalej"))
                 return true;
@@ -42,10 +42,10 @@ TEST_P(NextButton, AppearsSevenOverPaceTicksIntoTheAnswerAndCountsAsCorrect)
         Key('T'),
         Key('N'),
         Key('M'),
-        Check([this] { EXPECT_EQ(State(), 0); }),
+        Check([this] { EXPECT_EQ(State(), TaskState::Answering); }),
         ClickBar("PDalej"),
         Check([this] {
-            EXPECT_EQ(State(), 6);
+            EXPECT_EQ(State(), TaskState::Revealed);
             EXPECT_EQ(Countdown(), 8 / form->currentPace);
             EXPECT_FALSE(BarShows("PDalej"));
             EXPECT_EQ(BarVerdict(), "");
@@ -69,13 +69,13 @@ TEST_F(Independent, EnterBeforeTheButtonAppearsEndsTheTaskAsCorrect)
 {
     Prepare();
     std::deque<Step> script = {
-        TickUntil([this] { return State() == 0; }),
+        TickUntil([this] { return State() == TaskState::Answering; }),
         Check([this] { EXPECT_FALSE(BarShows("PDalej")); }),
         Key(vk::Return),
-        Check([this] { EXPECT_EQ(State(), 6); EXPECT_EQ(Countdown(), 5); }),
+        Check([this] { EXPECT_EQ(State(), TaskState::Revealed); EXPECT_EQ(Countdown(), 5); }),
         TickUntil([this] { return form->scenario.taskResults.size() == 1; }),
         Check([this] { EXPECT_TRUE(form->scenario.taskResults[0].correct); }),
-        TickUntil([this] { return State() == 0; }),
+        TickUntil([this] { return State() == TaskState::Answering; }),
         Key('D'),
         TickUntil([this] { return form->scenario.taskResults.size() == 2; }),
     };
@@ -89,7 +89,7 @@ TEST_F(Independent, TimeOutShowsTheButtonWithoutASoundAndIsRecorded)
 {
     Prepare(1, 10);
     std::deque<Step> script = {
-        TickUntil([this] { return State() == 0; }),
+        TickUntil([this] { return State() == TaskState::Answering; }),
         // The button comes after 8 ticks, before the time runs out.
         TickUntil([this] { return form->scenario.currentTask.timeExpired == 1; }, 15),
         Check([this] {

@@ -12,9 +12,9 @@ protected:
     // Answers the task that opens next with `key`, and waits for the following one to open.
     void Answer(std::deque<Step>& script, int key)
     {
-        script.push_back(TickUntil([this] { return State() == 0; }));
+        script.push_back(TickUntil([this] { return State() == TaskState::Answering; }));
         script.push_back(Key(key));
-        script.push_back(TickUntil([this] { return State() != 0; }));
+        script.push_back(TickUntil([this] { return State() != TaskState::Answering; }));
     }
 };
 
@@ -36,22 +36,22 @@ TEST_P(LevelMessages, AreShownAfterTheFirstTaskOfTheNewBlock)
     std::deque<Step> script;
     for (int key : c.keys)
         Answer(script, key);
-    script.push_back(TickUntil([this] { return State() == 0; }));
+    script.push_back(TickUntil([this] { return State() == TaskState::Answering; }));
     script.push_back(Check([this, &c] {
         EXPECT_EQ(Settings().level, c.levelAfter) << "evaluated when the next task was drawn";
         EXPECT_EQ(form->scenario.taskResults.size(), 0u) << "the block was closed";
         EXPECT_EQ(Line1(), "");
     }));
     script.push_back(Key('T'));
-    script.push_back(TickUntil([this] { return State() == 15; }));
+    script.push_back(TickUntil([this] { return State() == TaskState::LevelMessage; }));
     script.push_back(Check([this, &c] {
         EXPECT_EQ(Line1(), c.message);
         EXPECT_EQ(form->messageLine1->Top, form->GetClientHeight() / 3);
         EXPECT_FALSE(form->PCenter->Visible);
-        EXPECT_EQ(form->scenario.levelVerdict, 0);
+        EXPECT_EQ(form->scenario.levelVerdict, LevelVerdict::None);
         EXPECT_EQ(Countdown(), 7);
     }));
-    script.push_back(TickUntil([this] { return State() != 15; }));
+    script.push_back(TickUntil([this] { return State() != TaskState::LevelMessage; }));
     script.push_back(Check([this, &c] {
         ASSERT_EQ(form->scenario.taskResults.size(), 1u);
         const CWyniki& w = form->scenario.taskResults[0];
@@ -59,7 +59,7 @@ TEST_P(LevelMessages, AreShownAfterTheFirstTaskOfTheNewBlock)
         EXPECT_EQ(SecondsOfDay(w.pauseTime), 8) << "the message is no answer time";
         EXPECT_EQ(Line1(), c.message) << "it stays while the next task is presented";
     }));
-    script.push_back(TickUntil([this] { return State() == 0; }));
+    script.push_back(TickUntil([this] { return State() == TaskState::Answering; }));
     script.push_back(Check([this] { EXPECT_EQ(Line1(), ""); }));
     EndWithEscape(script);
     Run(script);
@@ -81,10 +81,10 @@ TEST_F(Ends, LevelChangesAreNotAnnouncedWithTheFeedbackOff)
     std::deque<Step> script;
     for (int i = 0; i < 4; ++i)
         Answer(script, 'T');
-    script.push_back(TickUntil([this] { return State() == 0; }));
+    script.push_back(TickUntil([this] { return State() == TaskState::Answering; }));
     script.push_back(Check([this] {
         EXPECT_EQ(Settings().level, 2);
-        EXPECT_EQ(form->scenario.levelVerdict, 'N') << "the verdict stays set";
+        EXPECT_EQ(form->scenario.levelVerdict, LevelVerdict::Up) << "the verdict stays set";
         EXPECT_EQ(form->scenario.taskResults.size(), 1u) << "recorded without a message";
         EXPECT_EQ(Line1(), "");
     }));
@@ -103,9 +103,9 @@ TEST_P(Exhaustion, EndMessageThenClosingSevenOverPacePlusOneTicksLater)
     Settings().pace = pace;
     int ticksAfterEnd = 0;
     std::deque<Step> script = {
-        TickUntil([this] { return State() == 0; }),
+        TickUntil([this] { return State() == TaskState::Answering; }),
         Key('T'),
-        TickUntil([this] { return State() == 8; }),
+        TickUntil([this] { return State() == TaskState::Ended; }),
         Check([this, pace] {
             EXPECT_EQ(Line1(), "KONIEC TRENINGU");
             EXPECT_EQ(Line2(), "");
@@ -138,10 +138,10 @@ TEST_F(Ends, TrainingTimeOverEndsAfterThePresentationAndDropsTheLastTask)
     Settings().trainingTime = 1;
     std::deque<Step> script;
     Answer(script, 'T');  // recorded
-    script.push_back(TickUntil([this] { return State() == 0; }));
+    script.push_back(TickUntil([this] { return State() == TaskState::Answering; }));
     script.push_back(Ticks(45));
     script.push_back(Key('T'));
-    script.push_back(TickUntil([this] { return State() == 12; }));
+    script.push_back(TickUntil([this] { return State() == TaskState::TimeOver; }));
     script.push_back(Check([this] {
         EXPECT_EQ(Line1(), "MINĄŁ CZAS TRENINGU");
         EXPECT_EQ(Line2(), "");
@@ -153,7 +153,7 @@ TEST_F(Ends, TrainingTimeOverEndsAfterThePresentationAndDropsTheLastTask)
     // Every key but Escape is ignored now.
     script.push_back(Key(vk::Pause));
     script.push_back(Key(vk::Add));
-    script.push_back(Check([this] { EXPECT_EQ(State(), 12); }));
+    script.push_back(Check([this] { EXPECT_EQ(State(), TaskState::TimeOver); }));
     script.push_back(TickUntil([] { return false; }, 10));
     Run(script);
     EXPECT_EQ(gCaptured.record.Total, 1);
@@ -165,10 +165,10 @@ TEST_F(Ends, EscapeWhenTheTrainingTimeIsOverClosesAtOnce)
     Prepare(DefaultBlocks());
     Settings().trainingTime = 1;
     std::deque<Step> script = {
-        TickUntil([this] { return State() == 0; }),
+        TickUntil([this] { return State() == TaskState::Answering; }),
         Ticks(60),
         Key('T'),
-        TickUntil([this] { return State() == 12; }),
+        TickUntil([this] { return State() == TaskState::TimeOver; }),
         Key(vk::Escape),
     };
     Run(script);
@@ -182,10 +182,10 @@ TEST_F(Ends, EscapeEndsWithTheEndMessageAndASecondEscapeClosesAtOnce)
     Prepare(DefaultBlocks());
     std::deque<Step> script;
     Answer(script, 'T');
-    script.push_back(TickUntil([this] { return State() == 0; }));
+    script.push_back(TickUntil([this] { return State() == TaskState::Answering; }));
     script.push_back(Key(vk::Escape));
     script.push_back(Check([this] {
-        EXPECT_EQ(State(), 8);
+        EXPECT_EQ(State(), TaskState::Ended);
         EXPECT_EQ(Countdown(), 7);
         EXPECT_EQ(Line1(), "KONIEC TRENINGU");
         EXPECT_TRUE(form->userBreak);
@@ -204,11 +204,11 @@ TEST_F(Ends, TheSkipKeyAfterEscapeStartsNoNewTask)
     Prepare(DefaultBlocks());
     std::deque<Step> script;
     Answer(script, 'T');
-    script.push_back(TickUntil([this] { return State() == 0; }));
+    script.push_back(TickUntil([this] { return State() == TaskState::Answering; }));
     script.push_back(Key(vk::Escape));
     script.push_back(Key(vk::Add));
     script.push_back(Check([this] {
-        EXPECT_EQ(State(), 8);
+        EXPECT_EQ(State(), TaskState::Ended);
         EXPECT_EQ(Line1(), "KONIEC TRENINGU");
         EXPECT_TRUE(form->userBreak);
     }));
@@ -225,10 +225,10 @@ TEST_F(Ends, EscapeDuringTheLevelMessage)
     std::deque<Step> script;
     for (int i = 0; i < 4; ++i)
         Answer(script, 'T');
-    script.push_back(TickUntil([this] { return State() == 15; }));
+    script.push_back(TickUntil([this] { return State() == TaskState::LevelMessage; }));
     script.push_back(Key(vk::Escape));
     script.push_back(Check([this] {
-        EXPECT_EQ(State(), 8);
+        EXPECT_EQ(State(), TaskState::Ended);
         EXPECT_EQ(Line1(), "KONIEC TRENINGU");
     }));
     int ticks = 0;
@@ -252,7 +252,7 @@ TEST_F(Ends, NoTaskAtAllLeavesTheEndMessageUntilEscape)
             EXPECT_FALSE(form->TimerSec->Enabled);
         }),
         Ticks(20),
-        Check([this] { EXPECT_EQ(State(), 8); }),
+        Check([this] { EXPECT_EQ(State(), TaskState::Ended); }),
         Key(vk::Escape),
     };
     Run(script);
@@ -292,7 +292,7 @@ TEST_F(Ends, HandOverWritesBothLinesCallsBackAndResetsTheRecord)
     Answer(script, 'T');
     Answer(script, 'N');
     Answer(script, 'T');
-    script.push_back(TickUntil([this] { return State() == 0; }));
+    script.push_back(TickUntil([this] { return State() == TaskState::Answering; }));
     script.push_back(Key(vk::Escape));
     script.push_back(Key(vk::Escape));
     Run(script);

@@ -31,14 +31,14 @@ TEST_F(Keys, PauseLeavesThePausedSecondsOutOfTheAnswerTime)
     double pausedAt = 0;
     std::deque<Step> script = {
         // A first task judged, so that the summary has figures to show.
-        TickUntil([this] { return State() == 0; }),
+        TickUntil([this] { return State() == TaskState::Answering; }),
         Key('T'),
-        TickUntil([this] { return State() == 0 && form->scenario.taskResults.size() == 1; }),
+        TickUntil([this] { return State() == TaskState::Answering && form->scenario.taskResults.size() == 1; }),
         Ticks(2),
         Key(vk::Pause),
         Check([this, &pausedAt] {
             pausedAt = SecondsNow();
-            EXPECT_EQ(State(), 1);
+            EXPECT_EQ(State(), TaskState::Paused);
             EXPECT_EQ(Line1(), "PAUZA");
             EXPECT_EQ(Line2(), "");
             EXPECT_FALSE(form->PCenter->Visible);
@@ -61,14 +61,14 @@ TEST_F(Keys, PauseLeavesThePausedSecondsOutOfTheAnswerTime)
         Key('T'),
         Ticks(5),
         Check([this] {
-            EXPECT_EQ(State(), 1);
+            EXPECT_EQ(State(), TaskState::Paused);
             EXPECT_NEAR(form->scenario.pauseTotal * 86400.0, 5.0, 1e-6);
             EXPECT_NEAR(form->scenario.currentTask.pauseTime * 86400.0, 5.0, 1e-6);
             EXPECT_EQ(form->scenario.currentTask.pauses, 1);
         }),
         Key(vk::Pause),
         Check([this] {
-            EXPECT_EQ(State(), 0);
+            EXPECT_EQ(State(), TaskState::Answering);
             EXPECT_TRUE(form->PCenter->Visible);
             EXPECT_FALSE(form->pauseSummary->Visible);
             EXPECT_EQ(Line1(), "");
@@ -96,13 +96,13 @@ TEST_F(Keys, PauseKeyOutsideAnsweringDoesNothing)
 {
     Prepare();
     std::deque<Step> script = {
-        TickUntil([this] { return State() == 0; }),
+        TickUntil([this] { return State() == TaskState::Answering; }),
         Key('T'),
         Key(vk::Pause),
-        Check([this] { EXPECT_EQ(State(), 5); EXPECT_FALSE(form->pauseSummary->Visible); }),
+        Check([this] { EXPECT_EQ(State(), TaskState::Judged); EXPECT_FALSE(form->pauseSummary->Visible); }),
         Ticks(2),
         Key(vk::Pause),
-        Check([this] { EXPECT_EQ(State(), 2); }),
+        Check([this] { EXPECT_EQ(State(), TaskState::VerdictShown); }),
     };
     EndWithEscape(script);
     Run(script);
@@ -115,13 +115,13 @@ TEST_F(Keys, ResumeDividesTheSavedCountdownByThePaceOnceMore)
     form->scenario.independentMode = true;
     Settings().pace = 2;
     std::deque<Step> script = {
-        TickUntil([this] { return State() == 0; }),
+        TickUntil([this] { return State() == TaskState::Answering; }),
         Check([this] { EXPECT_EQ(Countdown(), 3); }),
         Key(vk::Pause),
         Ticks(3),
         Key(vk::Pause),
         Check([this] {
-            EXPECT_EQ(State(), 0);
+            EXPECT_EQ(State(), TaskState::Answering);
             EXPECT_EQ(Countdown(), 1);
         }),
     };
@@ -137,9 +137,9 @@ TEST_F(Keys, ReplayStopsAtTheMaximumOfPresentations)
     Settings().repetitionPresentations = 2;
     std::deque<Step> script = {
         // First task: the instruction (state 19), then the presentation before answering.
-        TickUntil([this] { return State() != 19; }),
-        Check([this] { EXPECT_EQ(State(), 9); EXPECT_FALSE(form->firstTask); }),
-        TickUntil([this] { return State() == 0; }),
+        TickUntil([this] { return State() != TaskState::Instruction; }),
+        Check([this] { EXPECT_EQ(State(), TaskState::Presenting); EXPECT_FALSE(form->firstTask); }),
+        TickUntil([this] { return State() == TaskState::Answering; }),
         Check([this] {
             EXPECT_EQ(form->scenario.currentTask.presentations, 1);
             EXPECT_EQ(Heard(NameRecording()), 1);
@@ -172,17 +172,17 @@ TEST_F(Keys, SkipStartsTheNextTaskAtOnceAndRecordsNothing)
     Prepare();
     AnsiString first;
     std::deque<Step> script = {
-        TickUntil([this] { return State() == 0; }),
+        TickUntil([this] { return State() == TaskState::Answering; }),
         Key('T'),
-        TickUntil([this] { return State() == 6; }),
+        TickUntil([this] { return State() == TaskState::Revealed; }),
         Check([this, &first] { first = form->scenario.currentTask.item.picture; }),
         Key(vk::Add),
         Check([this, &first] {
-            EXPECT_EQ(State(), 11);
+            EXPECT_EQ(State(), TaskState::PictureShown);
             EXPECT_NE(form->scenario.currentTask.item.picture, first);
             EXPECT_TRUE(form->scenario.taskResults.empty());
         }),
-        TickUntil([this] { return State() == 0; }),
+        TickUntil([this] { return State() == TaskState::Answering; }),
         Key('N'),
         TickUntil([this] { return form->scenario.taskResults.size() == 1; }),
     };
@@ -196,7 +196,7 @@ TEST_F(Keys, PaceKeyOpensTheDialogAndItsChoiceDividesTheWaits)
 {
     Prepare();
     std::deque<Step> script = {
-        TickUntil([this] { return State() == 0; }),
+        TickUntil([this] { return State() == TaskState::Answering; }),
         Key(vk::Multiply),
         Check([this] {
             TForm* dialog = app.ActiveModalForm();
@@ -217,7 +217,7 @@ TEST_F(Keys, PaceKeyOpensTheDialogAndItsChoiceDividesTheWaits)
             EXPECT_EQ(Settings().pace, 3);
         }),
         Key('T'),
-        Check([this] { EXPECT_EQ(State(), 5); EXPECT_EQ(Countdown(), 0); }),
+        Check([this] { EXPECT_EQ(State(), TaskState::Judged); EXPECT_EQ(Countdown(), 0); }),
     };
     EndWithEscape(script);
     Run(script);

@@ -14,7 +14,7 @@ protected:
         script.push_back(Key(vk::Escape));
         script.push_back(Key(vk::Escape));
     }
-    std::string Name() const { return AnsiToUtf8(form->scenario.currentTask.CaptionHint(3)); }
+    std::string Name() const { return AnsiToUtf8(form->scenario.currentTask.CaptionHint(HintKind::WholeName)); }
 };
 
 TEST_F(Presentation, HintWhileAnsweringAndTheWholeNameAfterJudging)
@@ -24,19 +24,19 @@ TEST_F(Presentation, HintWhileAnsweringAndTheWholeNameAfterJudging)
     Prepare(blocks);
     Settings().firstLetter = true;
     std::deque<Step> script = {
-        TickUntil([this] { return State() == 0; }),
+        TickUntil([this] { return State() == TaskState::Answering; }),
         Check([this] {
             EXPECT_EQ(Caption(), "k ...");
             EXPECT_TRUE(form->captionLabel->Font->Bold());
             EXPECT_EQ(form->captionLabel->Font->Size, 42) << "the smaller of 1024 / 24 and 768 / 16";
             EXPECT_TRUE(form->leftLabels.empty()) << "no association row with the association off";
             TRect photo = form->photo->ScreenBounds();
-            EXPECT_EQ(form->captionLabel->Top, form->photo->getTop() + photo.Height() + photo.Height() / 12);
+            EXPECT_EQ(form->captionLabel->Top, form->photo->GetTop() + photo.Height() + photo.Height() / 12);
             int middle = form->captionLabel->Left + form->captionLabel->Width / 2;
             EXPECT_NEAR(middle, 512, 1);
         }),
         Key('T'),
-        TickUntil([this] { return State() == 6; }),
+        TickUntil([this] { return State() == TaskState::Revealed; }),
         Check([this] { EXPECT_EQ(Caption(), "kot"); }),
     };
     PressEscapeTwice(script);
@@ -47,7 +47,7 @@ TEST_F(Presentation, WithoutAHintTheCaptionIsDots)
 {
     Prepare(DefaultBlocks());
     std::deque<Step> script = {
-        TickUntil([this] { return State() == 0; }),
+        TickUntil([this] { return State() == TaskState::Answering; }),
         Check([this] { EXPECT_EQ(Caption(), "..."); }),
     };
     PressEscapeTwice(script);
@@ -59,7 +59,7 @@ TEST_F(Presentation, AssociationKindSwitchesTheAssociationOnAndRevealsNameAndTex
     Prepare(DefaultBlocks(), 14);
     Settings().caption = true;
     std::deque<Step> script = {
-        TickUntil([this] { return State() == 0; }),
+        TickUntil([this] { return State() == TaskState::Answering; }),
         Check([this] {
             EXPECT_TRUE(Settings().association) << "kind 2 is an association task whatever the page says";
             ASSERT_EQ(form->rightLabels.size(), 2u);
@@ -70,7 +70,7 @@ TEST_F(Presentation, AssociationKindSwitchesTheAssociationOnAndRevealsNameAndTex
                 << "the association word after the name";
         }),
         Key('T'),
-        TickUntil([this] { return State() == 6; }),
+        TickUntil([this] { return State() == TaskState::Revealed; }),
         Check([this] {
             EXPECT_EQ(Caption(), Name() + "  szczeka");
             EXPECT_FALSE(form->rightLabels[0]->Visible);
@@ -87,7 +87,7 @@ TEST_F(Presentation, LongAssociationRowShrinksUntilItFits)
     Prepare(blocks);
     Settings().association = true;
     std::deque<Step> script = {
-        TickUntil([this] { return State() == 0; }),
+        TickUntil([this] { return State() == TaskState::Answering; }),
         Check([this] {
             ASSERT_FALSE(form->leftLabels.empty());
             int total = form->captionLabel->Width;
@@ -114,7 +114,7 @@ TEST_F(Presentation, AuditoryAssociationPlaysThePhraseFromTheWaveFolder)
     Settings().auditoryAssociation = true;
     Settings().associationPresentations = 1;
     std::deque<Step> script = {
-        TickUntil([this] { return State() == 0; }),
+        TickUntil([this] { return State() == TaskState::Answering; }),
         Check([this] {
             // "w:\kot mruczy.wav" is not in the archive, so every path is taken from "wav\".
             EXPECT_EQ(Heard("wav\\kot mruczy.wav"), 1);
@@ -134,7 +134,7 @@ TEST_F(Presentation, DeclensionWithFivePartsPlaysTheRecordingAtPositionThree)
     Prepare(blocks, 17);
     Settings().auditoryAssociation = true;
     std::deque<Step> script = {
-        TickUntil([this] { return State() == 0; }),
+        TickUntil([this] { return State() == TaskState::Answering; }),
         Check([this] {
             EXPECT_EQ(form->scenario.currentTask.partsCount, 5);
             EXPECT_EQ(form->leftLabels.size(), 5u);
@@ -149,7 +149,7 @@ TEST_F(Presentation, ResizeDuringATaskRescalesAndForgetsTheLastItem)
 {
     Prepare(DefaultBlocks());
     std::deque<Step> script = {
-        TickUntil([this] { return State() == 0; }),
+        TickUntil([this] { return State() == TaskState::Answering; }),
         Check([this] { EXPECT_NE(form->scenario.lastItemIndex, -1); }),
         [this] { backend.PushResize(1280, 800); },
         Check([this] {

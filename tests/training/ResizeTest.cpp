@@ -30,7 +30,7 @@ protected:
         Settings().association = c.association;
         Settings().visualFeedback = true;
         std::string dump;
-        std::deque<Step> script = {TickUntil([this] { return State() == 0; })};
+        std::deque<Step> script = {TickUntil([this] { return State() == TaskState::Answering; })};
         if (c.judged) {
             script.push_back(Key('N'));
             script.push_back(TickUntil([this] { return form->LDobrzeZle->Visible(); }, 5));

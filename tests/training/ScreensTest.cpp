@@ -71,7 +71,7 @@ TEST_P(Screens, OfATaskBeforeAndAfterJudging)
     s.level = c.level;
     std::string name = c.name;
     std::deque<Step> script = {
-        TickUntil([this] { return State() == 0; }),
+        TickUntil([this] { return State() == TaskState::Answering; }),
         Ticks(1),
         Shot(name + "_answering"),
         Check([this] {
@@ -79,7 +79,7 @@ TEST_P(Screens, OfATaskBeforeAndAfterJudging)
             EXPECT_TRUE(form->photo->picture->Visible) << "the photograph is shown";
         }),
         Key('T'),
-        TickUntil([this] { return State() == 2; }),
+        TickUntil([this] { return State() == TaskState::VerdictShown; }),
         Shot(name + "_verdict"),
         Check([this] {
             ExpectReadable();
@@ -87,7 +87,7 @@ TEST_P(Screens, OfATaskBeforeAndAfterJudging)
             EXPECT_LE(form->LDobrzeZle->ScreenBounds().Bottom, form->photo->ScreenBounds().Top)
                 << "the verdict stands above the photograph";
         }),
-        TickUntil([this] { return State() == 6; }),
+        TickUntil([this] { return State() == TaskState::Revealed; }),
         Shot(name + "_revealed"),
         Check([this] { ExpectReadable(); }),
         Key(vk::Escape),
@@ -116,7 +116,7 @@ TEST_F(Screens, OfTheMessages)
             readable(form->messageLine1);
             readable(form->messageLine2);
         }),
-        TickUntil([this] { return State() == 0; }),
+        TickUntil([this] { return State() == TaskState::Answering; }),
         Ticks(1),
         Shot("level_number"),
         Key(vk::Pause),
@@ -126,11 +126,11 @@ TEST_F(Screens, OfTheMessages)
     };
     // The first level has ten items: the level message follows the eleventh task.
     for (int i = 0; i < 11; ++i) {
-        script.push_back(TickUntil([this] { return State() == 0; }));
+        script.push_back(TickUntil([this] { return State() == TaskState::Answering; }));
         script.push_back(Key('T'));
-        script.push_back(TickUntil([this] { return State() != 0; }));
+        script.push_back(TickUntil([this] { return State() != TaskState::Answering; }));
     }
-    script.push_back(TickUntil([this] { return State() == 15; }));
+    script.push_back(TickUntil([this] { return State() == TaskState::LevelMessage; }));
     script.push_back(Shot("level_message"));
     script.push_back(Check([this, readable] { readable(form->messageLine1); }));
     script.push_back(Key(vk::Escape));

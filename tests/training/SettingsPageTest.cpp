@@ -48,7 +48,7 @@ TEST_F(FromThePage, SettingsComeFromThePageAndItsTextGoesBack)
             EXPECT_EQ(form->levelAtStart, 2);
             EXPECT_EQ(Ctl<TEdit>("EPoziom")->GetText(), "2") << "written back by the task selection";
         }),
-        TickUntil([this] { return State() == 0; }),
+        TickUntil([this] { return State() == TaskState::Answering; }),
         Key('T'),
         TickUntil([this] { return form->scenario.taskResults.size() == 1; }),
         // The time runs out in the second task.

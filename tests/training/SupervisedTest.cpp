@@ -37,22 +37,22 @@ TEST_P(VerdictTiming, TheVerdictComesAfterNOverPacePlusOneTicks)
     Prepare(pace);
     int ticksInFive = 0;
     std::deque<Step> script = {
-        TickUntil([this] { return State() == 0; }),
+        TickUntil([this] { return State() == TaskState::Answering; }),
         j.key ? Key(j.key) : ClickBar(j.button),
         Check([this, &j, pace] {
-            EXPECT_EQ(State(), 5);
+            EXPECT_EQ(State(), TaskState::Judged);
             EXPECT_EQ(Countdown(), j.n / pace);
             EXPECT_FALSE(BarShows("PDobrze"));
             EXPECT_FALSE(BarShows("PZle"));
         }),
         TickUntil([this, &ticksInFive] {
-            if (State() != 5)
+            if (State() != TaskState::Judged)
                 return true;
             ++ticksInFive;
             return false;
         }),
         Check([this, &j] {
-            EXPECT_EQ(State(), 2);
+            EXPECT_EQ(State(), TaskState::VerdictShown);
             EXPECT_EQ(BarVerdict(), j.correct ? "DOBRZE" : "ŹLE");
             EXPECT_EQ(AnsiToUtf8(form->LDobrzeZle->GetText()), j.correct ? "DOBRZE!" : "ŹLE!");
             EXPECT_EQ(form->LDobrzeZle->Font->Color, j.correct ? TColor(24612) : TColor(8416));
@@ -61,11 +61,11 @@ TEST_P(VerdictTiming, TheVerdictComesAfterNOverPacePlusOneTicks)
             EXPECT_EQ(form->scenario.currentTask.correct, j.correct);
         }),
         // The verdict stays 4 / pace + 1 ticks, then the whole answer is shown.
-        TickUntil([this] { return State() != 2; }),
+        TickUntil([this] { return State() != TaskState::VerdictShown; }),
         Check([this] {
-            EXPECT_EQ(State(), 6);
+            EXPECT_EQ(State(), TaskState::Revealed);
             EXPECT_FALSE(form->LDobrzeZle->Visible);
-            EXPECT_EQ(Caption(), AnsiToUtf8(form->scenario.currentTask.CaptionHint(3)));
+            EXPECT_EQ(Caption(), AnsiToUtf8(form->scenario.currentTask.CaptionHint(HintKind::WholeName)));
         }),
     };
     EndWithEscape(script);
@@ -94,10 +94,10 @@ TEST_F(Supervised, JudgedTasksAreRecordedOneByOne)
     Prepare();
     Settings().auditoryFeedback = false;
     std::deque<Step> script = {
-        TickUntil([this] { return State() == 0; }),
+        TickUntil([this] { return State() == TaskState::Answering; }),
         Ticks(2),
         Key('T'),
-        TickUntil([this] { return State() == 0; }),
+        TickUntil([this] { return State() == TaskState::Answering; }),
         Check([this] {
             ASSERT_EQ(form->scenario.taskResults.size(), 1u);
             const CWyniki& w = form->scenario.taskResults[0];
@@ -140,7 +140,7 @@ TEST_F(Supervised, AnswerTimeOutShowsTheButtonAndPlaysItsSoundOnce)
             EXPECT_EQ(Heard("Proszę powiedzieć, kto lub co to jest.wav"), 1);
             EXPECT_FALSE(HeardSynchronously("Proszę powiedzieć, kto lub co to jest.wav"));
         }),
-        TickUntil([this] { return State() == 0; }),
+        TickUntil([this] { return State() == TaskState::Answering; }),
         TickUntil([this] { return BarShows("PMinalCzas"); }, 15),
         Check([this] {
             EXPECT_TRUE(form->answerTimedOut);
@@ -148,7 +148,7 @@ TEST_F(Supervised, AnswerTimeOutShowsTheButtonAndPlaysItsSoundOnce)
             EXPECT_EQ(Heard("minął czas.wav"), 1);
             EXPECT_TRUE(HeardSynchronously("minął czas.wav"));
             EXPECT_FALSE(form->timeoutSoundPending);
-            EXPECT_EQ(State(), 0) << "no automatic move on";
+            EXPECT_EQ(State(), TaskState::Answering) << "no automatic move on";
         }),
         Ticks(5),
         Check([this] {
@@ -160,10 +160,10 @@ TEST_F(Supervised, AnswerTimeOutShowsTheButtonAndPlaysItsSoundOnce)
         Key(vk::Space),
         Check([this] { EXPECT_EQ(form->scenario.currentTask.presentations, 0); }),
         ClickBar("PMinalCzas"),
-        Check([this] { EXPECT_EQ(State(), 7); EXPECT_EQ(Countdown(), 0); }),
+        Check([this] { EXPECT_EQ(State(), TaskState::TimeOutConfirmed); EXPECT_EQ(Countdown(), 0); }),
         Ticks(1),
         Check([this] {
-            EXPECT_EQ(State(), 6) << "revealed on the next tick";
+            EXPECT_EQ(State(), TaskState::Revealed) << "revealed on the next tick";
             EXPECT_EQ(Countdown(), 8);
             EXPECT_EQ(BarVerdict(), "") << "no verdict after a time-out";
             EXPECT_EQ(Heard("_ping_zle.wav"), 0);
@@ -187,7 +187,7 @@ TEST_F(Supervised, AnswerTimeRunsOutAcrossMidnight)
     clock_.Set(46387.0 + (86400.0 - 5.0) / 86400.0);
     Prepare(1, 10);
     std::deque<Step> script = {
-        TickUntil([this] { return State() == 0; }),
+        TickUntil([this] { return State() == TaskState::Answering; }),
         TickUntil([this] { return BarShows("PMinalCzas"); }, 15),
         Check([this] {
             EXPECT_EQ(form->scenario.currentTask.timeExpired, 1);
@@ -198,13 +198,13 @@ TEST_F(Supervised, AnswerTimeRunsOutAcrossMidnight)
     Run(script);
 }
 
-// After a time-out every input but T reveals the answer without a verdict (state 6 at once, or
-// from state 7 on the next tick); T still goes through the verdict.
+// After a time-out every input but T reveals the answer without a verdict (Revealed at once, or
+// from TimeOutConfirmed on the next tick); T still goes through the verdict.
 struct AfterTimeOut {
     const char* what;
     int key;
     const char* button;
-    int state;           // the state right after the input, and its countdown at pace 1
+    TaskState state;     // the state right after the input, and its countdown at pace 1
     int countdown;
     bool correct;
 };
@@ -235,14 +235,14 @@ TEST_P(AfterTheTimeOut, InputMeaning)
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, AfterTheTimeOut,
-                         ::testing::Values(AfterTimeOut{"PMinalCzas", 0, "PMinalCzas", 7, 0, false},
-                                           AfterTimeOut{"PDobrze", 0, "PDobrze", 6, 8, true},
-                                           AfterTimeOut{"PZle", 0, "PZle", 6, 8, false},
-                                           AfterTimeOut{"Enter", vk::Return, nullptr, 6, 8, false},
-                                           AfterTimeOut{"D", 'D', nullptr, 6, 5, false},
-                                           AfterTimeOut{"N", 'N', nullptr, 6, 5, false},
-                                           AfterTimeOut{"M", 'M', nullptr, 6, 5, false},
-                                           AfterTimeOut{"T", 'T', nullptr, 5, 1, true}),
+                         ::testing::Values(AfterTimeOut{"PMinalCzas", 0, "PMinalCzas", TaskState::TimeOutConfirmed, 0, false},
+                                           AfterTimeOut{"PDobrze", 0, "PDobrze", TaskState::Revealed, 8, true},
+                                           AfterTimeOut{"PZle", 0, "PZle", TaskState::Revealed, 8, false},
+                                           AfterTimeOut{"Enter", vk::Return, nullptr, TaskState::Revealed, 8, false},
+                                           AfterTimeOut{"D", 'D', nullptr, TaskState::Revealed, 5, false},
+                                           AfterTimeOut{"N", 'N', nullptr, TaskState::Revealed, 5, false},
+                                           AfterTimeOut{"M", 'M', nullptr, TaskState::Revealed, 5, false},
+                                           AfterTimeOut{"T", 'T', nullptr, TaskState::Judged, 1, true}),
                          [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(Supervised, InputsOffAreIgnoredButEscapeAndPauseWork)
@@ -251,14 +251,14 @@ TEST_F(Supervised, InputsOffAreIgnoredButEscapeAndPauseWork)
     Settings().keysInput = 0;
     Settings().pointerInput = 0;
     std::deque<Step> script = {
-        TickUntil([this] { return State() == 0; }),
+        TickUntil([this] { return State() == TaskState::Answering; }),
         Key('T'),
         ClickBar("PDobrze"),
-        Check([this] { EXPECT_EQ(State(), 0); }),
+        Check([this] { EXPECT_EQ(State(), TaskState::Answering); }),
         Key(vk::Pause),
-        Check([this] { EXPECT_EQ(State(), 1); }),
+        Check([this] { EXPECT_EQ(State(), TaskState::Paused); }),
         Key(vk::Pause),
-        Check([this] { EXPECT_EQ(State(), 0); }),
+        Check([this] { EXPECT_EQ(State(), TaskState::Answering); }),
     };
     EndWithEscape(script);
     EXPECT_TRUE(Run(script));

@@ -12,11 +12,11 @@ TEST(TaskRules, LevelKindsByLevelAndByCategory)
     struct Case {
         bool sets;
         int value;
-        int kind;
+        LevelKind kind;
     } cases[] = {
-        {false, 0, 1}, {false, 10, 1}, {false, 11, 3}, {false, 13, 3}, {false, 14, 2}, {false, 16, 2},
-        {false, 17, 4}, {false, 32, 4}, {true, 1, 1}, {true, 9, 1}, {true, 10, 2}, {true, 11, 3},
-        {true, 12, 4}, {true, 27, 4},
+        {false, 0, LevelKind::Naming}, {false, 10, LevelKind::Naming}, {false, 11, LevelKind::AssociationBefore}, {false, 13, LevelKind::AssociationBefore}, {false, 14, LevelKind::AssociationAfter}, {false, 16, LevelKind::AssociationAfter},
+        {false, 17, LevelKind::Declension}, {false, 32, LevelKind::Declension}, {true, 1, LevelKind::Naming}, {true, 9, LevelKind::Naming}, {true, 10, LevelKind::AssociationAfter}, {true, 11, LevelKind::AssociationBefore},
+        {true, 12, LevelKind::Declension}, {true, 27, LevelKind::Declension},
     };
     for (const Case& c : cases)
         EXPECT_EQ(LevelKindOf(c.sets, c.sets ? 0 : c.value, c.sets ? c.value : 1), c.kind)
@@ -26,22 +26,22 @@ TEST(TaskRules, LevelKindsByLevelAndByCategory)
 TEST(TaskRules, HintKindTakesTheFirstSwitchThatIsOn)
 {
     CThisProperties s;
-    EXPECT_EQ(HintKindOf(s), 0);
+    EXPECT_EQ(HintKindOf(s), HintKind::None);
     s.caption = true;
-    EXPECT_EQ(HintKindOf(s), 3);
+    EXPECT_EQ(HintKindOf(s), HintKind::WholeName);
     s.firstSyllable = true;
-    EXPECT_EQ(HintKindOf(s), 2);
+    EXPECT_EQ(HintKindOf(s), HintKind::FirstSyllable);
     s.firstLetter = true;
-    EXPECT_EQ(HintKindOf(s), 1);
+    EXPECT_EQ(HintKindOf(s), HintKind::FirstLetter);
 }
 
 TEST(TaskRules, OpenCaptionCutsTheHintAtItsFirstGap)
 {
-    EXPECT_EQ(OpenCaption("p _ _ _", 1), "p ...");
-    EXPECT_EQ(OpenCaption("kot _ _", 2), "kot ...");
-    EXPECT_EQ(OpenCaption("  ", 0), "...");
-    EXPECT_EQ(OpenCaption("pies", 3), "pies");
-    EXPECT_EQ(OpenCaption("p", 1), "p...");
+    EXPECT_EQ(OpenCaption("p _ _ _", HintKind::FirstLetter), "p ...");
+    EXPECT_EQ(OpenCaption("kot _ _", HintKind::FirstSyllable), "kot ...");
+    EXPECT_EQ(OpenCaption("  ", HintKind::None), "...");
+    EXPECT_EQ(OpenCaption("pies", HintKind::WholeName), "pies");
+    EXPECT_EQ(OpenCaption("p", HintKind::FirstLetter), "p...");
 }
 
 TEST(TaskRules, WaitsAtEachPace)

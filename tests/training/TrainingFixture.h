@@ -38,6 +38,7 @@
 #include "training/NomigaFormMain.h"
 #include "training/TaskRules.h"
 #include "training/Widgets.h"
+#include "tests/support/InstalledUi.h"
 
 namespace trainingtest {
 
@@ -99,8 +100,9 @@ struct Captured {
     int calls = 0;
 };
 inline Captured gCaptured;
-inline void CaptureResults(TRN_RESULTS& r)
+inline void CaptureResults(TRN_RESULTS* results)
 {
+    const TRN_RESULTS& r = *results;
     gCaptured.record = r;
     gCaptured.record.Props = AnsiString();
     gCaptured.record.Script = AnsiString();
@@ -118,11 +120,7 @@ protected:
         std::filesystem::create_directories(tmp_.Path() / "appdata" / "Vostrel" / "Orvanta");
         SetEnvUtf8("APPDATA", Utf8OfPath(tmp_.Path() / "appdata").c_str());
         SetApplicationFolder(Utf8ToAnsi(App().string()));
-        UseClock(&clock_);
-        Application = &app;
-        Screen = &screen;
-        app.SetBackend(&backend);
-        app.Sound = &sound;
+        ui_.emplace(app, &screen, InstalledUi::Parts{.backend = &backend, .sound = &sound, .clock = &clock_});
         sound.OnSound = [this](const CapturedSound& s) { heard.push_back(NameOfSound(s)); };
         backend.Feeder = [this](HeadlessBackend&) { feed(); };
         gCaptured = Captured{};
@@ -131,10 +129,7 @@ protected:
     {
         delete form;
         form = nullptr;
-        app.SetBackend(nullptr);
-        Screen = nullptr;
-        Application = nullptr;
-        UseClock(nullptr);
+        ui_.reset();
         SetApplicationFolder(AnsiString());
         savedAppData_.Restore();
     }
@@ -280,7 +275,7 @@ protected:
     }
 
     // --- what the form shows ---
-    int State() const { return form->scenario.currentTask.state; }
+    TaskState State() const { return form->scenario.currentTask.state; }
     int Countdown() const { return form->scenario.currentTask.countdown; }
     TControl* BarControl(const char* name) const
     {
@@ -360,6 +355,7 @@ protected:
     CaptureSoundDevice sound{&clock_};
     TApplication app;
     TScreen screen;
+    std::optional<InstalledUi> ui_;
     TNomigaFormMain* form = nullptr;
     std::vector<std::string> heard;
 

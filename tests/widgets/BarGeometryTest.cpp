@@ -8,7 +8,8 @@ namespace {
 
 struct IconCase {
     const char* what;
-    int layout, W, H, percent;
+    BarLayout layout;
+    int W, H, percent;
     bool speaker, clock;
     int areaWidth, top, iconSize, clockLeft, speakerLeft;
 };
@@ -31,18 +32,18 @@ INSTANTIATE_TEST_SUITE_P(
     Bar, IconRowTest,
     ::testing::Values(
         // 100 x 0.06f is 5.99999..., so the top is 5, not 6; the gap is 0.03 x 819 = 24.57.
-        IconCase{"supervised, both icons", 11, 1024, 100, 80, true, true, 819, 5, 89, 910, 796},
+        IconCase{"supervised, both icons", BarLayout::Supervised, 1024, 100, 80, true, true, 819, 5, 89, 910, 796},
         // Independent work: the gap is the whole margin (0.06 x 409 = 24.54).
-        IconCase{"independent, both icons", 2, 1024, 100, 40, true, true, 409, 5, 89, 922, 808},
+        IconCase{"independent, both icons", BarLayout::Independent, 1024, 100, 40, true, true, 409, 5, 89, 922, 808},
         // The fit across (not the height) decides: ((1017 - 820) - 0.12 x 204) / 3 = 57.51.
-        IconCase{"narrow area, both icons", 2, 1024, 100, 20, true, true, 204, 5, 57, 960, 890},
+        IconCase{"narrow area, both icons", BarLayout::Independent, 1024, 100, 20, true, true, 204, 5, 57, 960, 890},
         // A share below 10 % is taken as 10 %.
-        IconCase{"share 5 % is 10 %", 11, 1024, 100, 5, false, true, 102, 5, 42, 978, -1},
-        IconCase{"share 10 %", 11, 1024, 100, 10, false, true, 102, 5, 42, 978, -1},
+        IconCase{"share 5 % is 10 %", BarLayout::Supervised, 1024, 100, 5, false, true, 102, 5, 42, 978, -1},
+        IconCase{"share 10 %", BarLayout::Supervised, 1024, 100, 10, false, true, 102, 5, 42, 978, -1},
         // With neither icon no size is computed and nothing is placed.
-        IconCase{"no icons", 11, 1024, 100, 60, false, false, 614, 5, 0, -1, -1},
+        IconCase{"no icons", BarLayout::Supervised, 1024, 100, 60, false, false, 614, 5, 0, -1, -1},
         // The speaker alone stands where the clock would.
-        IconCase{"speaker only", 11, 1024, 100, 70, true, false, 716, 5, 89, -1, 913}),
+        IconCase{"speaker only", BarLayout::Supervised, 1024, 100, 70, true, false, 716, 5, 89, -1, 913}),
     [](const auto& info) {
         std::string s = info.param.what;
         for (char& ch : s)

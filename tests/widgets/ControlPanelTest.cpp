@@ -10,9 +10,9 @@ namespace {
 
 class ControlPanelTest : public WidgetEnv {
 protected:
-    ControlPanel* Bar(int w, int h, const AnsiString& archive = SampleArchive())
+    ControlPanel* Bar(int w, int h, RESDATFILE* archive = nullptr)
     {
-        auto* bar = new ControlPanel(form, archive);
+        auto* bar = new ControlPanel(form, archive ? archive : &sampleArchive);
         bar->SetParent(form);
         bar->SetBounds(0, form->GetHeight() - h, w, h);
         return bar;
@@ -42,7 +42,7 @@ TEST_F(ControlPanelTest, NewBarHasTheVisualConstantsAndNoControls)
     EXPECT_EQ(bar->infoMode, 1);
     EXPECT_TRUE(bar->infoEnabled);
     EXPECT_FALSE(bar->verdictBold);
-    EXPECT_EQ(bar->archive.status, 0);
+    EXPECT_EQ(bar->archive, &sampleArchive);
 
     auto* b = new ControlButton(form);
     EXPECT_EQ(b->ClassName(), "ControlButton");
@@ -56,7 +56,7 @@ TEST_F(ControlPanelTest, NewBarHasTheVisualConstantsAndNoControls)
 TEST_F(ControlPanelTest, SupervisedLayoutWithBothIcons)
 {
     ControlPanel* bar = Bar(1024, 100);
-    bar->SetLayout(11, true, true, 80, true, true);
+    bar->SetLayout(widgets::BarLayout::Supervised, {true, true, 80, true, true});
     ASSERT_TRUE(bar->clock);
     ASSERT_TRUE(bar->speakerPicture);
     EXPECT_EQ(BoundsOf(bar->clock.get()), Bounds(910, 5, 89, 89));
@@ -64,13 +64,13 @@ TEST_F(ControlPanelTest, SupervisedLayoutWithBothIcons)
     EXPECT_FALSE(bar->speakerPicture->GetPicture()->Empty());
     EXPECT_TRUE(bar->speakerPicture->GetStretch());
     EXPECT_EQ(bar->clock->clockState, 60);
-    EXPECT_EQ(bar->clock->archive, &bar->archive);
+    EXPECT_EQ(bar->clock->archive, bar->archive);
 
-    ControlButton* correct = bar->Button(kindCorrect);
-    ControlButton* wrong = bar->Button(kindWrong);
-    ControlButton* timeUp = bar->Button(kindTimeUp);
+    ControlButton* correct = bar->Button(ControlKind::Correct);
+    ControlButton* wrong = bar->Button(ControlKind::Wrong);
+    ControlButton* timeUp = bar->Button(ControlKind::TimeUp);
     ASSERT_TRUE(correct && wrong && timeUp);
-    EXPECT_EQ(bar->Button(kindNext), nullptr);
+    EXPECT_EQ(bar->Button(ControlKind::Next), nullptr);
     EXPECT_EQ(correct->GetName(), "PDobrze");
     EXPECT_EQ(correct->GetText(), "DOBRZE");
     EXPECT_EQ(wrong->GetName(), "PZle");
@@ -107,14 +107,14 @@ TEST_F(ControlPanelTest, SupervisedLayoutWithBothIcons)
 TEST_F(ControlPanelTest, IndependentLayout)
 {
     ControlPanel* bar = Bar(1024, 100);
-    bar->SetLayout(2, false, true, 30, false, false);
-    ControlButton* next = bar->Button(kindNext);
+    bar->SetLayout(widgets::BarLayout::Independent, {false, true, 30, false, false});
+    ControlButton* next = bar->Button(ControlKind::Next);
     ASSERT_TRUE(next);
     EXPECT_EQ(next->GetName(), "PDalej");
     EXPECT_EQ(next->GetText(), "DALEJ");
     EXPECT_EQ(BoundsOf(next), Bounds(439, 6, 146, 88));
     EXPECT_FALSE(next->GetCanvas()->GetFont()->Bold());
-    EXPECT_EQ(bar->Button(kindCorrect), nullptr);
+    EXPECT_EQ(bar->Button(ControlKind::Correct), nullptr);
     EXPECT_FALSE(bar->speakerPicture);
     ASSERT_TRUE(bar->clock);
     // Area 307 at 717: x = trunc(1024 - 9.21) = 1014, size min(89, (297 - 36.84) / 2) = 89.
@@ -124,12 +124,12 @@ TEST_F(ControlPanelTest, IndependentLayout)
 TEST_F(ControlPanelTest, IconAreaBelowTenPercentAndNoIcons)
 {
     ControlPanel* bar = Bar(1024, 100);
-    bar->SetLayout(11, false, true, 5, true, true);
+    bar->SetLayout(widgets::BarLayout::Supervised, {false, true, 5, true, true});
     EXPECT_EQ(bar->iconAreaPercent, 10);
     ASSERT_TRUE(bar->clock);
     EXPECT_EQ(BoundsOf(bar->clock.get()), Bounds(978, 5, 42, 42));
 
-    bar->SetLayout(11, false, false, 60, true, true);
+    bar->SetLayout(widgets::BarLayout::Supervised, {false, false, 60, true, true});
     EXPECT_FALSE(bar->clock);
     EXPECT_FALSE(bar->speakerPicture);
     // Nothing stands right of the judging buttons.
@@ -139,16 +139,16 @@ TEST_F(ControlPanelTest, IconAreaBelowTenPercentAndNoIcons)
     bar->HideClock();
     bar->ShowSpeaker();
     bar->SetClockFraction(0.5f);
-    EXPECT_EQ(bar->SetClickHandler(kindSpeaker, [](TObject*) {}), nullptr);
+    EXPECT_EQ(bar->SetClickHandler(ControlKind::Speaker, [](TObject*) {}), nullptr);
 }
 
 TEST_F(ControlPanelTest, OtherLayoutNumbersLeaveTheBarEmpty)
 {
     ControlPanel* bar = Bar(1024, 100);
-    bar->SetLayout(11, true, true, 80, true, true);
-    bar->SetLayout(5, true, true, 80, true, true);
+    bar->SetLayout(widgets::BarLayout::Supervised, {true, true, 80, true, true});
+    bar->SetLayout(static_cast<widgets::BarLayout>(5), {true, true, 80, true, true});
     EXPECT_EQ(bar->GetControlCount(), 0);
-    EXPECT_EQ(bar->Button(kindTimeUp), nullptr);
+    EXPECT_EQ(bar->Button(ControlKind::TimeUp), nullptr);
     EXPECT_FALSE(bar->clock);
     EXPECT_FALSE(bar->infoPanel);
 }
@@ -156,11 +156,11 @@ TEST_F(ControlPanelTest, OtherLayoutNumbersLeaveTheBarEmpty)
 TEST_F(ControlPanelTest, VerdictAloneThenRestoreKeepsWhatTheFormHid)
 {
     ControlPanel* bar = Bar(1024, 100);
-    bar->SetLayout(11, true, true, 80, true, true);
-    bar->ShowButton(false, "PMinalCzas");
+    bar->SetLayout(widgets::BarLayout::Supervised, {true, true, 80, true, true});
+    bar->ShowButton(ControlKind::TimeUp, false);
     bar->HideClock();
 
-    bar->ShowVerdict(verdictCorrect);
+    bar->ShowVerdict(VerdictKind::Correct);
     ASSERT_TRUE(bar->verdictLabel);
     TLabel* v = bar->verdictLabel.get();
     EXPECT_EQ(VisibleChildren(bar), std::vector<std::string>{"TLabel"});
@@ -177,7 +177,7 @@ TEST_F(ControlPanelTest, VerdictAloneThenRestoreKeepsWhatTheFormHid)
     v->GetFont()->SetSize(size + 1);
     EXPECT_FALSE(v->GetWidth() < 593 && v->GetHeight() < 58);
 
-    bar->ShowVerdict(verdictWrong);
+    bar->ShowVerdict(VerdictKind::Wrong);
     EXPECT_EQ(bar->verdictLabel->GetText(), "ŹLE"_a);
     EXPECT_EQ(bar->verdictLabel->GetFont()->GetColor(), clRed);
     EXPECT_EQ(bar->verdictLabel->GetFont()->GetSize(), size);
@@ -190,7 +190,7 @@ TEST_F(ControlPanelTest, VerdictAloneThenRestoreKeepsWhatTheFormHid)
     EXPECT_FALSE(bar->verdictLabel);
     EXPECT_EQ(VisibleChildren(bar), (std::vector<std::string>{"TImage", "PDobrze", "PZle", "PanelInfo"}));
 
-    bar->ShowVerdict(verdictNone);
+    bar->ShowVerdict(VerdictKind::None);
     ASSERT_TRUE(bar->verdictLabel);
     EXPECT_FALSE(bar->verdictLabel->GetVisible());
     EXPECT_TRUE(VisibleChildren(bar).empty());
@@ -205,13 +205,13 @@ TEST_F(ControlPanelTest, VerdictAloneThenRestoreKeepsWhatTheFormHid)
 TEST_F(ControlPanelTest, VerdictTexts)
 {
     ControlPanel* bar = Bar(1024, 100);
-    bar->SetLayout(2, false, false, 20, false, false);
+    bar->SetLayout(widgets::BarLayout::Independent, {false, false, 20, false, false});
     struct {
-        int kind;
+        VerdictKind kind;
         const char* text;
         TColor color;
-    } cases[] = {{2, "MINĄŁ CZAS"_a, clBlack}, {3, "PROSZĘ POPRAWIĆ"_a, clBlack},
-                 {4, "PRAWIDŁOWE WYKONANIE"_a, clBlack}};
+    } cases[] = {{VerdictKind::TimeUp, "MINĄŁ CZAS"_a, clBlack}, {VerdictKind::CorrectIt, "PROSZĘ POPRAWIĆ"_a, clBlack},
+                 {VerdictKind::WellDone, "PRAWIDŁOWE WYKONANIE"_a, clBlack}};
     for (auto c : cases) {
         bar->ShowVerdict(c.kind);
         ASSERT_TRUE(bar->verdictLabel);
@@ -220,23 +220,23 @@ TEST_F(ControlPanelTest, VerdictTexts)
         EXPECT_FALSE(bar->verdictLabel->GetFont()->Bold());
         EXPECT_TRUE(bar->verdictLabel->GetVisible());
     }
-    // Kinds outside 0 to 5 change nothing.
+    // A number that names no kind changes nothing.
     TLabel* before = bar->verdictLabel.get();
-    bar->ShowVerdict(6);
+    bar->ShowVerdict(static_cast<VerdictKind>(6));
     EXPECT_EQ(bar->verdictLabel.get(), before);
 }
 
 TEST_F(ControlPanelTest, ShowButtonSpeakerAndClockMarks)
 {
     ControlPanel* bar = Bar(1024, 100);
-    bar->SetLayout(11, true, true, 80, true, true);
-    bar->ShowButton(false, "PDobrze");
-    EXPECT_FALSE(bar->Button(kindCorrect)->GetVisible());
-    EXPECT_EQ(bar->Button(kindCorrect)->Tag, 1);
-    bar->ShowButton(true, "PDobrze");
-    EXPECT_TRUE(bar->Button(kindCorrect)->GetVisible());
-    EXPECT_EQ(bar->Button(kindCorrect)->Tag, 0);
-    bar->ShowButton(false, "PDalej");   // not in this layout: nothing happens
+    bar->SetLayout(widgets::BarLayout::Supervised, {true, true, 80, true, true});
+    bar->ShowButton(ControlKind::Correct, false);
+    EXPECT_FALSE(bar->Button(ControlKind::Correct)->GetVisible());
+    EXPECT_EQ(bar->Button(ControlKind::Correct)->Tag, 1);
+    bar->ShowButton(ControlKind::Correct, true);
+    EXPECT_TRUE(bar->Button(ControlKind::Correct)->GetVisible());
+    EXPECT_EQ(bar->Button(ControlKind::Correct)->Tag, 0);
+    bar->ShowButton(ControlKind::Next, false);   // not in this layout: nothing happens
     bar->HideSpeaker();
     EXPECT_FALSE(bar->speakerPicture->GetVisible());
     EXPECT_EQ(bar->speakerPicture->Tag, 1);
@@ -254,16 +254,16 @@ TEST_F(ControlPanelTest, ShowButtonSpeakerAndClockMarks)
 TEST_F(ControlPanelTest, ColoursFrameWidthAndCursors)
 {
     ControlPanel* bar = Bar(1024, 100);
-    bar->SetLayout(11, true, true, 80, true, true);
-    bar->SetButtonTextColor(clRed);
-    EXPECT_EQ(bar->Button(kindCorrect)->GetFont()->GetColor(), clGreen);
-    EXPECT_EQ(bar->Button(kindWrong)->GetFont()->GetColor(), clRed);
-    EXPECT_EQ(bar->Button(kindTimeUp)->GetFont()->GetColor(), clBlue);
-    EXPECT_EQ(bar->Button(kindCorrect)->GetCanvas()->GetFont()->GetColor(), clGreen);
-    EXPECT_EQ(bar->Button(kindTimeUp)->GetCanvas()->GetFont()->GetColor(), clBlue);
+    bar->SetLayout(widgets::BarLayout::Supervised, {true, true, 80, true, true});
+    bar->SetButtonTextColors();
+    EXPECT_EQ(bar->Button(ControlKind::Correct)->GetFont()->GetColor(), clGreen);
+    EXPECT_EQ(bar->Button(ControlKind::Wrong)->GetFont()->GetColor(), clRed);
+    EXPECT_EQ(bar->Button(ControlKind::TimeUp)->GetFont()->GetColor(), clBlue);
+    EXPECT_EQ(bar->Button(ControlKind::Correct)->GetCanvas()->GetFont()->GetColor(), clGreen);
+    EXPECT_EQ(bar->Button(ControlKind::TimeUp)->GetCanvas()->GetFont()->GetColor(), clBlue);
     bar->SetButtonColor(clWhite);
     bar->SetFrameWidth(3);
-    for (int k : {kindCorrect, kindWrong, kindTimeUp}) {
+    for (ControlKind k : {ControlKind::Correct, ControlKind::Wrong, ControlKind::TimeUp}) {
         EXPECT_EQ(bar->Button(k)->GetColor(), clWhite);
         EXPECT_EQ(bar->Button(k)->FrameWidth(), 3);
     }
@@ -274,16 +274,16 @@ TEST_F(ControlPanelTest, ColoursFrameWidthAndCursors)
     EXPECT_EQ(bar->InfoLabel(0)->Cursor, crDefault) << "only the direct children";
 
     ControlPanel* independent = Bar(1024, 100);
-    independent->SetLayout(2, false, false, 20, true, true);
-    independent->SetButtonTextColor(clRed);
-    EXPECT_EQ(independent->Button(kindNext)->GetFont()->GetColor(), clBlue);
+    independent->SetLayout(widgets::BarLayout::Independent, {false, false, 20, true, true});
+    independent->SetButtonTextColors();
+    EXPECT_EQ(independent->Button(ControlKind::Next)->GetFont()->GetColor(), clBlue);
 }
 
 TEST_F(ControlPanelTest, PressedButtonTurnsYellowThenWhite)
 {
     ControlPanel* bar = Bar(1024, 100);
-    bar->SetLayout(11, false, false, 60, true, true);
-    ControlButton* b = bar->Button(kindWrong);
+    bar->SetLayout(widgets::BarLayout::Supervised, {false, false, 60, true, true});
+    ControlButton* b = bar->Button(ControlKind::Wrong);
     b->SetColor(clFuchsia);
     b->MouseDown(mbLeft, 0, 5, 5);
     EXPECT_EQ(b->GetColor(), clYellow);
@@ -294,27 +294,27 @@ TEST_F(ControlPanelTest, PressedButtonTurnsYellowThenWhite)
 TEST_F(ControlPanelTest, ClickHandlersByKind)
 {
     ControlPanel* bar = Bar(1024, 100);
-    bar->SetLayout(11, true, true, 80, true, true);
+    bar->SetLayout(widgets::BarLayout::Supervised, {true, true, 80, true, true});
     std::vector<int> calls;
     auto handler = [&](int k) { return [&calls, k](TObject*) { calls.push_back(k); }; };
-    EXPECT_EQ(bar->SetClickHandler(kindCorrect, handler(0)), bar->Button(kindCorrect));
-    EXPECT_EQ(bar->SetClickHandler(kindWrong, handler(1)), bar->Button(kindWrong));
-    EXPECT_EQ(bar->SetClickHandler(kindTimeUp, handler(2)), bar->Button(kindTimeUp));
-    EXPECT_EQ(bar->SetClickHandler(kindSpeaker, handler(3)), nullptr);
-    EXPECT_EQ(bar->SetClickHandler(kindNext, handler(4)), nullptr);
-    EXPECT_EQ(bar->SetClickHandler(9, handler(9)), nullptr);
+    EXPECT_EQ(bar->SetClickHandler(ControlKind::Correct, handler(0)), bar->Button(ControlKind::Correct));
+    EXPECT_EQ(bar->SetClickHandler(ControlKind::Wrong, handler(1)), bar->Button(ControlKind::Wrong));
+    EXPECT_EQ(bar->SetClickHandler(ControlKind::TimeUp, handler(2)), bar->Button(ControlKind::TimeUp));
+    EXPECT_EQ(bar->SetClickHandler(ControlKind::Speaker, handler(3)), nullptr);
+    EXPECT_EQ(bar->SetClickHandler(ControlKind::Next, handler(4)), nullptr);
+    EXPECT_EQ(bar->SetClickHandler(static_cast<ControlKind>(9), handler(9)), nullptr);
 
     // Clicks through the application, at the controls' places on the screen.
     bar->SetButtonColor(clWhite);
     form->Show();
-    for (TControl* c : std::vector<TControl*>{bar->Button(kindWrong), bar->speakerPicture.get(),
-                                             bar->Button(kindCorrect), bar->Button(kindTimeUp)}) {
+    for (TControl* c : std::vector<TControl*>{bar->Button(ControlKind::Wrong), bar->speakerPicture.get(),
+                                             bar->Button(ControlKind::Correct), bar->Button(ControlKind::TimeUp)}) {
         TRect r = c->ScreenBounds();
         backend.PushClick((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
     }
     app.ProcessMessages();
     EXPECT_EQ(calls, (std::vector<int>{1, 3, 0, 2}));
-    EXPECT_EQ(bar->Button(kindWrong)->GetColor(), clWhite);
+    EXPECT_EQ(bar->Button(ControlKind::Wrong)->GetColor(), clWhite);
 }
 
 TEST_F(ControlPanelTest, ButtonPaintsFillCaptionAndFrame)
@@ -353,9 +353,9 @@ TEST_F(ControlPanelTest, ButtonPaintsFillCaptionAndFrame)
 
 TEST_F(ControlPanelTest, MissingArchiveLeavesIconsEmpty)
 {
-    ControlPanel* bar = Bar(1024, 100, "/nonexistent/kwz_Nomiga.dat");
-    EXPECT_EQ(bar->archive.status, -1);
-    bar->SetLayout(11, true, true, 80, true, true);
+    ControlPanel* bar = Bar(1024, 100, &missingArchive);
+    EXPECT_EQ(bar->archive->status, -1);
+    bar->SetLayout(widgets::BarLayout::Supervised, {true, true, 80, true, true});
     ASSERT_TRUE(bar->speakerPicture);
     EXPECT_TRUE(bar->speakerPicture->GetPicture()->Empty());
     ASSERT_TRUE(bar->clock);
@@ -368,30 +368,30 @@ TEST_F(ControlPanelTest, ABarWithoutASizeStillBuilds)
 {
     ControlPanel* bar = Bar(0, 0);
     bar->SetInfoMode(2);
-    bar->SetLayout(11, true, true, 80, true, true);
+    bar->SetLayout(widgets::BarLayout::Supervised, {true, true, 80, true, true});
     ASSERT_TRUE(bar->clock);
     EXPECT_EQ(bar->clock->GetWidth(), 0);
-    EXPECT_EQ(bar->Button(kindCorrect)->GetCanvas()->GetFont()->GetSize(), 1);
-    bar->ShowVerdict(verdictCorrect);
+    EXPECT_EQ(bar->Button(ControlKind::Correct)->GetCanvas()->GetFont()->GetSize(), 1);
+    bar->ShowVerdict(VerdictKind::Correct);
     ASSERT_TRUE(bar->verdictLabel);
     EXPECT_EQ(bar->verdictLabel->GetFont()->GetSize(), 0);
     bar->RestoreControls(true);
     bar->SetBounds(0, 668, 1024, 100);
-    bar->SetLayout(11, true, true, 80, true, true);
+    bar->SetLayout(widgets::BarLayout::Supervised, {true, true, 80, true, true});
     EXPECT_EQ(BoundsOf(bar->clock.get()), Bounds(910, 5, 89, 89));
 }
 
 TEST_F(ControlPanelTest, ClearingAndFreeingTheBarFreesEverything)
 {
     ControlPanel* bar = Bar(1024, 100);
-    bar->SetLayout(11, true, true, 80, true, true);
+    bar->SetLayout(widgets::BarLayout::Supervised, {true, true, 80, true, true});
     int before = bar->GetComponentCount();
     EXPECT_GT(before, 10);  // buttons, speaker, clock and its tiles, status panel
     bar->ClearLayout();
     EXPECT_EQ(bar->GetControlCount(), 0);
     EXPECT_EQ(bar->GetComponentCount(), 0);
     EXPECT_FALSE(bar->clock);
-    bar->SetLayout(2, true, true, 40, true, true);
+    bar->SetLayout(widgets::BarLayout::Independent, {true, true, 40, true, true});
     delete bar;
     EXPECT_EQ(form->GetControlCount(), 0);
 }

@@ -13,10 +13,7 @@ protected:
     void SetUp() override
     {
         WidgetEnv::SetUp();
-        area = new TPanel(form);
-        area->SetParent(form);
-        area->SetBounds(0, 0, 1024, 768);
-        area->SetBevelOuter(bvNone);
+        area = NewArea();
         area->SetColor(clWhite);
     }
     TPanel* area = nullptr;
@@ -29,8 +26,8 @@ TEST_F(ImageViewTest, SquareInAGreenFrameCentredAcross)
     EXPECT_EQ(view->ClassName(), "TMyImage");
     EXPECT_EQ(view->GetParent(), area);
     EXPECT_EQ(view->BoundsRect(), Bounds(341, 96, 341, 341));
-    EXPECT_EQ(view->getTop(), 96);
-    EXPECT_EQ(view->getLeft(), 341);
+    EXPECT_EQ(view->GetTop(), 96);
+    EXPECT_EQ(view->GetLeft(), 341);
     EXPECT_EQ(view->Width(), 341);
     EXPECT_EQ(view->frame->GetPen()->GetWidth(), 8);
     EXPECT_EQ(view->frame->GetPen()->GetColor(), clGreen);
@@ -44,15 +41,15 @@ TEST_F(ImageViewTest, SquareInAGreenFrameCentredAcross)
 
     // Published position and size go through the operations: the picture stays inset.
     view->Width = 200;
-    EXPECT_EQ(view->getHeight(), 200);
+    EXPECT_EQ(view->GetHeight(), 200);
     EXPECT_EQ(view->picture->BoundsRect(), Bounds(8, 8, 184, 184));
     view->Top = 10;
-    EXPECT_EQ(view->getTop(), 10);
+    EXPECT_EQ(view->GetTop(), 10);
 
     view->setWidthProportion(0.5f);
     view->setTopProportion(0.25f);
     area->SetBounds(0, 0, 1280, 896);
-    view->resize();
+    view->FitToParent();
     EXPECT_EQ(view->BoundsRect(), Bounds(320, 224, 640, 640));
     EXPECT_EQ(view->frame->GetPen()->GetWidth(), 10);
     EXPECT_EQ(view->picture->BoundsRect(), Bounds(10, 10, 620, 620));

@@ -12,10 +12,7 @@ protected:
     void SetUp() override
     {
         WidgetEnv::SetUp();
-        area = new TPanel(form);
-        area->SetParent(form);
-        area->SetBounds(0, 0, 1024, 768);
-        area->SetBevelOuter(bvNone);
+        area = NewArea();
     }
     TPanel* area = nullptr;
 };
@@ -57,7 +54,7 @@ TEST_F(LabelsTest, AnswerLabelAndItsBox)
     EXPECT_GT(label->TextSize().cx, 88);
 
     label->SetLeftFactor(2.8f);
-    label->Resize();
+    label->FitToParent();
     EXPECT_EQ(label->BoundsRect(), Bounds(738, 672, 102, 64));
     EXPECT_EQ(box->GetLeft(), 738);
     label->SetShown(false);
@@ -81,7 +78,7 @@ TEST_F(LabelsTest, AnswerLabelColourAndShortText)
     EXPECT_EQ(yes->GetFont()->GetSize(), 34);
     // The colour is chosen once.
     yes->SetText("NIE");
-    yes->Resize();
+    yes->FitToParent();
     EXPECT_EQ(yes->GetFont()->GetColor(), RGB(23, 198, 19));
 }
 

@@ -17,7 +17,7 @@ protected:
     int Run(int current, std::function<void(TForm&)> act)
     {
         form->Show();
-        auto* bar = new ControlPanel(form, SampleArchive());
+        auto* bar = new ControlPanel(form, &sampleArchive);
         bar->SetParent(form);
         bool acted = false;
         backend.Feeder = [&](HeadlessBackend&) {

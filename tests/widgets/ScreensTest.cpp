@@ -63,25 +63,25 @@ protected:
     }
 
     // The control bar as the training form sets it up, at the bottom eighth of the screen.
-    ControlPanel* TrainingBar(int layout, int infoMode, bool speaker, bool clock)
+    ControlPanel* TrainingBar(widgets::BarLayout layout, int infoMode, bool speaker, bool clock)
     {
-        auto* bar = new ControlPanel(form, SampleArchive());
+        auto* bar = new ControlPanel(form, &sampleArchive);
         bar->SetParent(form);
         int h = form->GetClientHeight() / 8;
         bar->SetBounds(0, form->GetClientHeight() - h, form->GetClientWidth(), h);
         bar->SetInfoMode(infoMode);
-        int percent = (layout == 2 ? 20 : 60) + 10 * (speaker ? 1 : 0) + 10 * (clock ? 1 : 0);
-        bar->SetLayout(layout, speaker, clock, percent, true, true);
-        bar->SetInfoText(1, "Rzeczowniki, wyr.");
-        bar->SetButtonTextColor(clRed);
+        int percent = (layout == widgets::BarLayout::Independent ? 20 : 60) + 10 * (speaker ? 1 : 0) + 10 * (clock ? 1 : 0);
+        bar->SetLayout(layout, {speaker, clock, percent, true, true});
+        bar->SetInfoText(InfoLine::Module, "Rzeczowniki, wyr.");
+        bar->SetButtonTextColors();
         bar->SetButtonColor(clWhite);
         bar->SetFrameWidth(3);
-        bar->SetInfoText(2, "00:04:17");
-        bar->SetInfoText(3, "00:10:43");
-        bar->SetInfoText(4, "3");
-        bar->SetInfoText(7, "3");
-        bar->SetInfoText(5, "7");
-        bar->SetInfoText(6, "2");
+        bar->SetInfoText(InfoLine::WorkTime, "00:04:17");
+        bar->SetInfoText(InfoLine::TimeLeft, "00:10:43");
+        bar->SetInfoText(InfoLine::Level, "3");
+        bar->SetInfoText(InfoLine::LevelNumber, "3");
+        bar->SetInfoText(InfoLine::Correct, "7");
+        bar->SetInfoText(InfoLine::Wrong, "2");
         bar->SetClockFraction(0.75f);
         form->Show();
         return bar;
@@ -90,7 +90,7 @@ protected:
 
 TEST_F(ScreensTest, BarSupervisedWithBothIconsAndAllLines)
 {
-    ControlPanel* bar = TrainingBar(11, 2, true, true);
+    ControlPanel* bar = TrainingBar(widgets::BarLayout::Supervised, 2, true, true);
     raster::Surface s = Save("bar_layout11_lines", bar->ScreenBounds());
     EXPECT_GT(Count(s, RGB(131, 168, 209)), 1000) << "the status panel";
     EXPECT_GT(Count(s, clWhite), 3000) << "the white buttons";
@@ -99,7 +99,7 @@ TEST_F(ScreensTest, BarSupervisedWithBothIconsAndAllLines)
 
 TEST_F(ScreensTest, BarIndependentWithBothIconsAndTheLevelNumber)
 {
-    ControlPanel* bar = TrainingBar(2, 1, true, true);
+    ControlPanel* bar = TrainingBar(widgets::BarLayout::Independent, 1, true, true);
     raster::Surface s = Save("bar_layout2_level", bar->ScreenBounds());
     EXPECT_GT(Count(s, clWhite), 3000);
 }
@@ -111,27 +111,27 @@ protected:
 
 TEST_F(WideScreensTest, BarLayoutsAtAWiderScreen)
 {
-    ControlPanel* bar = TrainingBar(11, 2, true, true);
+    ControlPanel* bar = TrainingBar(widgets::BarLayout::Supervised, 2, true, true);
     Save("bar_layout11_lines_1280", bar->ScreenBounds());
     delete bar;
-    bar = TrainingBar(2, 1, true, true);
+    bar = TrainingBar(widgets::BarLayout::Independent, 1, true, true);
     Save("bar_layout2_level_1280", bar->ScreenBounds());
 }
 
 TEST_F(ScreensTest, Verdicts)
 {
-    ControlPanel* bar = TrainingBar(11, 2, true, true);
-    bar->ShowVerdict(verdictCorrect);
+    ControlPanel* bar = TrainingBar(widgets::BarLayout::Supervised, 2, true, true);
+    bar->ShowVerdict(VerdictKind::Correct);
     raster::Surface good = Save("verdict_dobrze", bar->ScreenBounds());
     EXPECT_GT(Count(good, clGreen), 500);
-    bar->ShowVerdict(verdictWrong);
+    bar->ShowVerdict(VerdictKind::Wrong);
     raster::Surface bad = Save("verdict_zle", bar->ScreenBounds());
     EXPECT_GT(Count(bad, clRed), 300);
     EXPECT_LT(Count(bad, clWhite), 1200) << "the buttons are hidden (the bevel's highlight is white)";
-    bar->ShowVerdict(verdictCorrectIt);
+    bar->ShowVerdict(VerdictKind::CorrectIt);
     Save("verdict_popraw", bar->ScreenBounds());
     bar->RestoreControls(false);
-    bar->ShowButton(false, "PMinalCzas");
+    bar->ShowButton(ControlKind::TimeUp, false);
     Save("bar_after_verdict", bar->ScreenBounds());
 }
 
@@ -150,7 +150,7 @@ TEST_F(ScreensTest, SummaryPanel)
 TEST_F(ScreensTest, PaceDialog)
 {
     form->Show();
-    auto* bar = new ControlPanel(form, SampleArchive());
+    auto* bar = new ControlPanel(form, &sampleArchive);
     bar->SetParent(form);
     bool shot = false;
     backend.Feeder = [&](HeadlessBackend& b) {
@@ -224,28 +224,28 @@ TEST_F(ScreensTest, PictureAreaWithPhotoLabelsAndSpeaker)
     caption->GetFont()->SetColor(clNavy);
     caption->SetText("ANANAS");
     caption->Fit();
-    caption->SetTop(view->getTop() + view->getHeight() + 10);
+    caption->SetTop(view->GetTop() + view->GetHeight() + 10);
     auto* timeUp = new TLTakNie(area, "MINĄŁ CZAS"_a);
     timeUp->SetLeftFactor(2.8f);
-    timeUp->Resize();
+    timeUp->FitToParent();
     auto* yes = new TLTakNie(area, "TAK");
     auto* no = new TLTakNie(area, "ŹLE"_a);
     no->SetLeftFactor(4.1f);
-    no->Resize();
+    no->FitToParent();
     (void)yes;
-    auto* speaker = new CGlosnik(area);
-    speaker->SetTop(view->getTop());
-    TrainingBar(11, 2, true, true);
+    auto* speaker = new CGlosnik(area, &sampleArchive);
+    speaker->SetTop(view->GetTop());
+    TrainingBar(widgets::BarLayout::Supervised, 2, true, true);
     raster::Surface s = Save("picture_area", Rect(0, 0, 1024, 768));
     EXPECT_GT(Count(s, clGreen), 4 * 8 * 300) << "the frame, 8 wide";
-    EXPECT_EQ(s.colorAt(view->getLeft() + 3, view->getTop() + 170), clGreen);
+    EXPECT_EQ(s.colorAt(view->GetLeft() + 3, view->GetTop() + 170), clGreen);
 
     // A colour name instead of a photograph.
     view->Free();
     EXPECT_EQ(view->LoadJpgFromResDat("kolory\\pomarańczowy.jpg"_a, archive), 0);
     caption->SetText("POMARAŃCZOWY"_a);
     raster::Surface c = Save("picture_area_colour", Rect(0, 0, 1024, 768 - 96));
-    EXPECT_EQ(c.colorAt(512, view->getTop() + 170), RGB(255, 152, 26));
+    EXPECT_EQ(c.colorAt(512, view->GetTop() + 170), RGB(255, 152, 26));
     SetApplicationFolder(AnsiString());
 }
 

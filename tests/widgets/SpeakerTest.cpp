@@ -1,42 +1,29 @@
 #include <gtest/gtest.h>
 
-#include "platform/sys/AppFolder.h"
 #include "platform/ui/Panel.h"
-#include "tests/support/TempFolder.h"
 #include "tests/widgets/WidgetEnv.h"
 #include "widgets/CGlosnik.h"
 
 namespace {
 
-// The speaker button opens the archive in the application folder by itself.
+// The speaker button reads its bitmap through the reader it is handed.
 class SpeakerTest : public WidgetEnv {
 protected:
     void SetUp() override
     {
         WidgetEnv::SetUp();
-        LinkFile(KWZ_SAMPLE_DAT, tmp.Path() / "kwz_Nomiga.dat");
-        SetApplicationFolder(tmp.Ansi());
-        area = new TPanel(form);
-        area->SetParent(form);
-        area->SetBounds(0, 0, 1024, 768);
-        area->SetBevelOuter(bvNone);
+        area = NewArea();
     }
-    void TearDown() override
-    {
-        SetApplicationFolder(AnsiString());
-        WidgetEnv::TearDown();
-    }
-    TempFolder tmp;
     TPanel* area = nullptr;
 };
 
 TEST_F(SpeakerTest, PlacedAndSizedByItsParent)
 {
-    auto* speaker = new CGlosnik(area);
+    auto* speaker = new CGlosnik(area, &sampleArchive);
     EXPECT_EQ(speaker->ClassName(), "CGlosnik");
     EXPECT_EQ(speaker->GetParent(), area);
     EXPECT_EQ(speaker->BoundsRect(), Bounds(819, 384, 68, 68));
-    EXPECT_EQ(speaker->archive.status, 0);
+    EXPECT_EQ(speaker->archive, &sampleArchive);
     ASSERT_TRUE(speaker->speakerImage);
     TImage* image = speaker->speakerImage.get();
     EXPECT_EQ(image->GetParent(), speaker);
@@ -58,7 +45,7 @@ TEST_F(SpeakerTest, PlacedAndSizedByItsParent)
 
 TEST_F(SpeakerTest, AClickOnThePictureReachesTheHandler)
 {
-    auto* speaker = new CGlosnik(area);
+    auto* speaker = new CGlosnik(area, &sampleArchive);
     int clicks = 0;
     // As the training form sets it: on the panel and on its picture.
     speaker->OnClick = [&](TObject*) { ++clicks; };
@@ -72,9 +59,7 @@ TEST_F(SpeakerTest, AClickOnThePictureReachesTheHandler)
 
 TEST_F(SpeakerTest, WithoutAnArchiveThePictureStaysEmpty)
 {
-    SetApplicationFolder(Utf8ToAnsi((tmp.Path() / "elsewhere").string()));
-    auto* speaker = new CGlosnik(area);
-    EXPECT_EQ(speaker->archive.status, -1);
+    auto* speaker = new CGlosnik(area, &missingArchive);
     EXPECT_TRUE(speaker->speakerImage->GetPicture()->Empty());
     EXPECT_EQ(speaker->BoundsRect(), Bounds(819, 384, 68, 68));
     int clicks = 0;

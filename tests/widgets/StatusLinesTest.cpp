@@ -14,14 +14,14 @@ const char* const kNames[kInfoLabels] = {
 // The bar as the training form makes it: the full client width and an eighth of the height.
 class StatusLinesTest : public WidgetEnv {
 protected:
-    ControlPanel* Bar(int mode, int layout = 11)
+    ControlPanel* Bar(int mode, widgets::BarLayout layout = widgets::BarLayout::Supervised)
     {
-        auto* bar = new ControlPanel(form, SampleArchive());
+        auto* bar = new ControlPanel(form, &sampleArchive);
         bar->SetParent(form);
         int h = form->GetHeight() / 8;
         bar->SetBounds(0, form->GetHeight() - h, form->GetWidth(), h);
         bar->SetInfoMode(mode);
-        bar->SetLayout(layout, true, true, layout == 11 ? 80 : 40, true, true);
+        bar->SetLayout(layout, {true, true, layout == widgets::BarLayout::Supervised ? 80 : 40, true, true});
         return bar;
     }
     void Resize(int w, int h) { form->SetBounds(0, 0, w, h); }
@@ -76,10 +76,10 @@ TEST_F(StatusLinesTest, ThirteenNamedLabelsOnTheStatusPanel)
     EXPECT_EQ(number->GetFont()->GetSize(), 4 * bar->InfoLabel(0)->GetFont()->GetSize());
     EXPECT_EQ(number->GetTop(), p->GetHeight() / 2 - number->GetHeight() / 2);
 
-    bar->SetInfoText(1, "Rzeczowniki, wyr.");
-    bar->SetInfoText(7, "12");
-    bar->SetInfoText(0, "x");
-    bar->SetInfoText(8, "x");
+    bar->SetInfoText(InfoLine::Module, "Rzeczowniki, wyr.");
+    bar->SetInfoText(InfoLine::LevelNumber, "12");
+    bar->SetInfoText(static_cast<InfoLine>(0), "x");
+    bar->SetInfoText(static_cast<InfoLine>(8), "x");
     EXPECT_EQ(bar->InfoLabel(1)->GetText(), "Rzeczowniki, wyr.");
     EXPECT_EQ(bar->InfoLabel(12)->GetText(), "12");
 }
@@ -106,7 +106,7 @@ TEST_F(StatusLinesTest, ModeZeroBuildsNoStatusPanel)
     EXPECT_FALSE(bar->infoEnabled);
     EXPECT_FALSE(bar->infoPanel);
     EXPECT_EQ(bar->FindChildControl("PanelInfo"), nullptr);
-    bar->SetInfoText(1, "x");
+    bar->SetInfoText(InfoLine::Module, "x");
     bar->ApplyInfoMode(2);
     EXPECT_EQ(bar->InfoLabel(1), nullptr);
 }
@@ -155,11 +155,11 @@ TEST_F(StatusLinesTest, RowsAndBoldnessByScreenHeight)
 
 TEST_F(StatusLinesTest, NoSizeFitsAPanelThatLow)
 {
-    auto* bar = new ControlPanel(form, SampleArchive());
+    auto* bar = new ControlPanel(form, &sampleArchive);
     bar->SetParent(form);
     bar->SetBounds(0, 700, 1024, 21);  // status panel 5 high: IH / 6 is 0
     bar->SetInfoMode(2);
-    bar->SetLayout(11, false, false, 60, true, true);
+    bar->SetLayout(widgets::BarLayout::Supervised, {false, false, 60, true, true});
     ASSERT_TRUE(bar->InfoLabel(0));
     EXPECT_EQ(bar->InfoLabel(0)->GetFont()->GetSize(), 0);
     EXPECT_EQ(bar->InfoLabel(12)->GetFont()->GetSize(), 0);
@@ -168,7 +168,7 @@ TEST_F(StatusLinesTest, NoSizeFitsAPanelThatLow)
 TEST_F(StatusLinesTest, AVerdictHidesThePanelAndRestoreBringsItBack)
 {
     ControlPanel* bar = Bar(1);
-    bar->ShowVerdict(verdictCorrect);
+    bar->ShowVerdict(VerdictKind::Correct);
     EXPECT_FALSE(bar->infoPanel->GetVisible());
     bar->RestoreControls(false);
     EXPECT_TRUE(bar->infoPanel->GetVisible());

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "module/abi.h"
@@ -15,8 +16,10 @@
 #include "platform/text/DateTime.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Screen.h"
 #include "resdat/ResDatFile.h"
+#include "tests/support/InstalledUi.h"
 
 class WidgetEnv : public ::testing::Test {
 protected:
@@ -24,10 +27,7 @@ protected:
 
     void SetUp() override
     {
-        Application = &app;
-        Screen = &screen;
-        app.SetBackend(&backend);
-        app.Sound = nullptr;
+        ui.emplace(app, &screen, InstalledUi::Parts{.backend = &backend});
         InstallPainter(app, screen);
         form = new TForm(&app);
         form->SetName("FormWidgets");
@@ -38,9 +38,17 @@ protected:
     void TearDown() override
     {
         delete form;
-        app.SetBackend(nullptr);
-        Screen = nullptr;
-        Application = nullptr;
+        ui.reset();
+    }
+
+    // A borderless panel over the whole form, as the picture area the widgets lie on.
+    TPanel* NewArea()
+    {
+        auto* area = new TPanel(form);
+        area->SetParent(form);
+        area->SetBounds(0, 0, 1024, 768);
+        area->SetBevelOuter(bvNone);
+        return area;
     }
 
     // The sample archive, built with the project.
@@ -71,8 +79,13 @@ protected:
         return r;
     }
 
+    // The sample archive's reader, and one of an archive that does not exist, for the widgets
+    // handed a reader.
+    RESDATFILE sampleArchive{SampleArchive()};
+    RESDATFILE missingArchive{AnsiString("/nonexistent/kwz_Nomiga.dat")};
     HeadlessBackend backend;
     TApplication app;
     TScreen screen;
+    std::optional<InstalledUi> ui;
     TForm* form = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "platform/backend/ControlDump.h"
 #include "platform/backend/HeadlessBackend.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/Strings.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/UpDown.h"
+#include "tests/support/InstalledUi.h"
 
 namespace {
 
@@ -28,10 +30,7 @@ class HeadlessFormTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Application = &app;
-        Screen = &screen;
-        app.SetBackend(&backend);
-        app.Sound = nullptr;
+        ui.emplace(app, &screen, InstalledUi::Parts{.backend = &backend});
         InstallPainter(app, screen);
         form = new TForm(&app);
         form->Name = "FormSmall";
@@ -42,9 +41,7 @@ protected:
     void TearDown() override
     {
         delete form;
-        app.SetBackend(nullptr);
-        Screen = nullptr;
-        Application = nullptr;
+        ui.reset();
     }
     std::string TempPath(const char* name)
     {
@@ -54,6 +51,7 @@ protected:
     HeadlessBackend backend{200, 150};
     TApplication app;
     TScreen screen;
+    std::optional<InstalledUi> ui;
     TForm* form = nullptr;
 };
 

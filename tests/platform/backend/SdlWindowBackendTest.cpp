@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 
 #include "platform/render/Painter.h"
 #include "platform/render/Surface.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Screen.h"
 #include "ServerGeometry.h"
+#include "tests/support/InstalledUi.h"
 
 namespace {
 
@@ -31,18 +33,14 @@ protected:
         static const bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
         ASSERT_TRUE(video) << SDL_GetError();
         window = std::make_unique<SdlWindowBackend>();
-        Application = &app;
-        Screen = &screen;
-        app.SetBackend(window.get());
+        ui.emplace(app, &screen, InstalledUi::Parts{.backend = window.get()});
         InstallPainter(app, screen);
     }
     void TearDown() override
     {
         for (int i = app.GetComponentCount() - 1; i >= 0; --i)
             delete app.GetComponent(i);
-        app.SetBackend(nullptr);
-        Screen = nullptr;
-        Application = nullptr;
+        ui.reset();
     }
     void Push(SDL_Event e)
     {
@@ -70,6 +68,7 @@ protected:
     TApplication app;
     TScreen screen;
     std::unique_ptr<SdlWindowBackend> window;
+    std::optional<InstalledUi> ui;
 };
 
 TEST_F(SdlWindowBackendTest, TheScreenIsTheDisplay)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/render/Painter.h"
 #include "platform/render/TextEngine.h"
 #include "platform/text/Cp1250.h"
@@ -19,6 +21,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/Shape.h"
 #include "platform/ui/SpeedButton.h"
+#include "tests/support/InstalledUi.h"
 
 using raster::Surface;
 
@@ -28,8 +31,7 @@ class PainterTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Application = &app;
-        Screen = &screen;
+        ui.emplace(app, &screen, InstalledUi::Parts{});
         screen.SetSize(200, 150);
         form = new TForm(&app);
         form->SetBorderStyle(bsNone);
@@ -40,8 +42,7 @@ protected:
     void TearDown() override
     {
         delete form;
-        Application = nullptr;
-        Screen = nullptr;
+        ui.reset();
     }
     Surface Paint()
     {
@@ -85,6 +86,7 @@ protected:
 
     TApplication app;
     TScreen screen;
+    std::optional<InstalledUi> ui;
     TForm* form = nullptr;
 };
 

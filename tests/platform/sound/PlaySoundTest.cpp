@@ -4,22 +4,20 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "WaveBytes.h"
 #include "platform/sound/CaptureSoundDevice.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/Application.h"
+#include "tests/support/InstalledUi.h"
 
 namespace {
 
 class PlaySoundTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        Application = &app;
-        app.Sound = &device;
-    }
-    void TearDown() override { Application = nullptr; }
+    void SetUp() override { ui.emplace(app, nullptr, InstalledUi::Parts{.sound = &device}); }
+    void TearDown() override { ui.reset(); }
 
     int Play(const std::vector<std::uint8_t>& bytes, unsigned flags)
     {
@@ -30,6 +28,7 @@ protected:
     TApplication app;
     VirtualClock clock;
     CaptureSoundDevice device{&clock};
+    std::optional<InstalledUi> ui;
     std::vector<std::uint8_t> half = WaveBytes::Tone(500).Build();
     std::vector<std::uint8_t> quarter = WaveBytes::Tone(250, 180).Build();
 };
