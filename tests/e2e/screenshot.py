@@ -1,4 +1,4 @@
-"""Pixels of the host's screenshots (8-bit RGB PNG, as it writes them), read without any
+"""Pixels of screenshots (8-bit RGB PNG, as the host writes them, or RGBA), read without any
 imaging library."""
 
 import struct
@@ -6,27 +6,30 @@ import zlib
 
 
 def read_png(path):
-    """(width, height, rows), each row a bytes object of R, G, B triples."""
+    """(width, height, rows) of an 8-bit RGB or RGBA PNG, each row a bytes object of R, G, B
+    triples (an alpha channel is left out)."""
     with open(path, "rb") as f:
         data = f.read()
     assert data[:8] == b"\x89PNG\r\n\x1a\n", path
-    pos, idat, width, height = 8, b"", 0, 0
+    pos, idat, width, height, channels = 8, b"", 0, 0, 3
     while pos < len(data):
         length, kind = struct.unpack(">I4s", data[pos:pos + 8])
         body = data[pos + 8:pos + 8 + length]
         if kind == b"IHDR":
-            width, height, depth, colour = struct.unpack(">IIBB", body[:10])
-            assert (depth, colour) == (8, 2), "an 8-bit RGB picture"
+            width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body[:13])
+            assert depth == 8 and colour in (2, 6) and interlace == 0, "an 8-bit RGB or RGBA picture"
+            channels = 3 if colour == 2 else 4
         elif kind == b"IDAT":
             idat += body
         pos += 12 + length
-    raw, stride, rows, prev = zlib.decompress(idat), width * 3, [], bytearray(width * 3)
+    n = channels
+    raw, stride, rows, prev = zlib.decompress(idat), width * n, [], bytearray(width * n)
     for y in range(height):
         kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
         for i in range(stride):
-            a = line[i - 3] if i >= 3 else 0
+            a = line[i - n] if i >= n else 0
             b = prev[i]
-            c = prev[i - 3] if i >= 3 else 0
+            c = prev[i - n] if i >= n else 0
             if kind == 1:
                 line[i] = (line[i] + a) & 0xFF
             elif kind == 2:
@@ -37,7 +40,7 @@ def read_png(path):
                 p = a + b - c
                 pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
                 line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 0xFF
-        rows.append(bytes(line))
+        rows.append(bytes(line) if n == 3 else bytes(v for x in range(width) for v in line[x * 4:x * 4 + 3]))
         prev = line
     return width, height, rows
 

@@ -8,12 +8,11 @@ import os
 import re
 import shutil
 import stat
-import struct
 import subprocess
 import unittest
-import zlib
 
 from orvanta import HostTest, ORVANTA
+from screenshot import read_png
 
 REPORT_SHOTS = os.environ.get("KWZ_REPORT_SHOTS", "")
 
@@ -25,46 +24,6 @@ END = "key Escape\ntick 10\n"
 # From level 1 to 3 (the blocks of levels 1 and 2 hold three and four items), and 3 to 4.
 TO_LEVEL_3 = RIGHT * 7
 LEVEL_3_TO_4 = RIGHT * 5
-
-
-def read_png(path):
-    """Width, height and rows of (r, g, b) tuples of an 8-bit RGB or RGBA PNG."""
-    with open(path, "rb") as f:
-        data = f.read()
-    assert data[:8] == b"\x89PNG\r\n\x1a\n"
-    pos, idat, width = 8, b"", 0
-    while pos < len(data):
-        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + length]
-        if kind == b"IHDR":
-            width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
-            assert depth == 8 and colour in (2, 6) and interlace == 0, (depth, colour, interlace)
-            channels = 3 if colour == 2 else 4
-        elif kind == b"IDAT":
-            idat += body
-        pos += 12 + length
-    raw = zlib.decompress(idat)
-    stride = width * channels
-    rows, prev = [], bytearray(stride)
-    for y in range(height):
-        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for i in range(stride):
-            a = line[i - channels] if i >= channels else 0
-            b = prev[i]
-            c = prev[i - channels] if i >= channels else 0
-            if kind == 1:
-                line[i] = (line[i] + a) & 0xFF
-            elif kind == 2:
-                line[i] = (line[i] + b) & 0xFF
-            elif kind == 3:
-                line[i] = (line[i] + (a + b) // 2) & 0xFF
-            elif kind == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 0xFF
-        rows.append([tuple(line[x * channels:x * channels + 3]) for x in range(width)])
-        prev = line
-    return width, height, rows
 
 
 def find(controls, name):
@@ -341,7 +300,8 @@ class PatientTest(HostTest):
             os.makedirs(REPORT_SHOTS, exist_ok=True)
             shutil.copy(png, os.path.join(REPORT_SHOTS, "report.png"))
             shutil.copy(out, os.path.join(REPORT_SHOTS, "report.html"))
-        width, height, rows = read_png(png)
+        width, height, packed = read_png(png)
+        rows = [[tuple(row[x:x + 3]) for x in range(0, len(row), 3)] for row in packed]
         self.assertEqual((width, height), (794, 1123))
 
         def near(pixel, colour):
