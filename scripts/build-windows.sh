@@ -18,6 +18,15 @@ cache=${KWZ_WINDEPS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kwz_Nomiga/windows-de
 ./scripts/install-deps.sh --windows
 scripts/windows/build-deps.sh "$cache" "$jobs"
 
+# The sample archive is packed from the Linux build's content (its media tools are Linux
+# programs), and the end-to-end runs compare orvanta.exe with the Linux orvanta: build those
+# first when a run of ./scripts/test.sh or ./scripts/run.sh has not.
+if [ ! -f build/kwz_Nomiga.dat ] || [ ! -x build/orvanta ]; then
+  ./scripts/install-deps.sh
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build build -j "$jobs" --target sample_archive orvanta kwz_Nomiga
+fi
+
 mkdir -p "$build"
 build=$(cd "$build" && pwd)
 export WINEPREFIX="$build/wineprefix"
