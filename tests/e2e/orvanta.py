@@ -32,6 +32,17 @@ def command(program, *args):
     return RUNNER + [program, *args]
 
 
+def find(controls, name):
+    """The control of that name in a control dump's tree (depth first), or None."""
+    for c in controls:
+        if c.get("name") == name:
+            return c
+        found = find(c.get("controls", []), name)
+        if found:
+            return found
+    return None
+
+
 def windows_path(path):
     """A path of this machine as wine's programs name it (the whole file system is Z:)."""
     return "Z:" + os.path.abspath(path).replace("/", "\\")

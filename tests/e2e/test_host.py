@@ -8,7 +8,7 @@ import struct
 import subprocess
 import unittest
 
-from orvanta import HostTest, ORVANTA, command
+from orvanta import HostTest, ORVANTA, command, find
 
 
 class HostBehaviourTest(HostTest):
@@ -149,16 +149,6 @@ class HostBehaviourTest(HostTest):
                             args=["--screen", "640x580"])
         self.assertEqual(run.status, 0, run.stderr)
         self.assertEqual(len(run.records), 1)
-
-
-def find(controls, name):
-    for c in controls:
-        if c.get("name") == name:
-            return c
-        found = find(c.get("controls", []), name)
-        if found:
-            return found
-    return None
 
 
 if __name__ == "__main__":

@@ -11,7 +11,7 @@ import stat
 import subprocess
 import unittest
 
-from orvanta import HostTest, ORVANTA
+from orvanta import HostTest, ORVANTA, find
 from screenshot import read_png
 
 REPORT_SHOTS = os.environ.get("KWZ_REPORT_SHOTS", "")
@@ -24,16 +24,6 @@ END = "key Escape\ntick 10\n"
 # From level 1 to 3 (the blocks of levels 1 and 2 hold three and four items), and 3 to 4.
 TO_LEVEL_3 = RIGHT * 7
 LEVEL_3_TO_4 = RIGHT * 5
-
-
-def find(controls, name):
-    for c in controls:
-        if c.get("name") == name:
-            return c
-        found = find(c.get("controls", []), name)
-        if found:
-            return found
-    return None
 
 
 class PatientTest(HostTest):
