@@ -11,6 +11,11 @@ built programs come from the environment that CTest sets:
     KWZ_RUNNER            the Windows build's: the command that runs its programs under wine,
                           its words separated by "|"; the data folder is then given to the
                           host as APPDATA, which is where it keeps its data on Windows
+
+With KWZ_E2E_KEEP set to a folder, every run's output is kept there for comparing two builds
+(`diff -r`): KEEP/<test>/<run number>/ holds the records and messages the host printed and the
+files of its folder (trace, data folder with log and history, screenshots, dumps), the
+temporary folder's path replaced by "<run>" in text files. Archives are left out.
 """
 
 import json
@@ -25,6 +30,8 @@ SAMPLE_DAT = os.environ.get("KWZ_SAMPLE_DAT", "")
 SAMPLE_CONTENT = os.environ.get("KWZ_SAMPLE_CONTENT", "")
 RESDAT = os.environ.get("RESDAT", "")
 RUNNER = [word for word in os.environ.get("KWZ_RUNNER", "").split("|") if word]
+KEEP = os.environ.get("KWZ_E2E_KEEP", "")
+TEXT_SUFFIXES = (".jsonl", ".json", ".txt", ".log", ".csv", ".html", ".svg")
 
 
 def command(program, *args):
@@ -54,6 +61,31 @@ def link_or_copy(source, target):
         os.link(source, target)
     except OSError:
         shutil.copy2(source, target)
+
+
+def keep_run(folder, proc, test_id, number):
+    """Copies what one run printed and wrote to KEEP/<test_id>/<number>/ (see the module's text)."""
+    target = os.path.join(KEEP, test_id, "%03d" % number)
+    os.makedirs(target, exist_ok=True)
+    marker = folder.encode()
+
+    def store(name, data):
+        path = os.path.join(target, name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        if name.endswith(TEXT_SUFFIXES + (".out", ".err")):
+            data = data.replace(marker, b"<run>")
+        with open(path, "wb") as f:
+            f.write(data)
+
+    store("host.out", proc.stdout.encode())
+    store("host.err", proc.stderr.encode())
+    for root, _, names in os.walk(folder):
+        for name in names:
+            path = os.path.join(root, name)
+            if name.endswith(".dat") or os.path.islink(path) or not os.path.isfile(path):
+                continue
+            with open(path, "rb") as f:
+                store(os.path.join("files", os.path.relpath(path, folder)), f.read())
 
 
 class Run:
@@ -123,6 +155,9 @@ class HostTest(unittest.TestCase):
         cmd += list(args)
         proc = subprocess.run(cmd, cwd=self.folder, env=self.env(), capture_output=True, text=True,
                               timeout=timeout)
+        if KEEP:
+            self.kept_runs = getattr(self, "kept_runs", 0) + 1
+            keep_run(self.folder, proc, self.id(), self.kept_runs)
         return Run(self.folder, proc)
 
     def sample_home(self):
