@@ -6,6 +6,7 @@
 #include <string_view>
 #include <thread>
 
+#include "tools/common/CommandTable.h"
 #include "tools/material/Add.h"
 #include "tools/material/Build.h"
 #include "tools/material/Check.h"
@@ -107,23 +108,11 @@ int defaultJobs()
 int RunMaterial(const std::vector<std::string>& args, const std::string& self, std::ostream& out, std::ostream& err)
 {
     using namespace material;
-    if (args.empty()) {
-        usage(err);
-        return kExitUsage;
-    }
-    if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
-        usage(out);
-        return 0;
-    }
-    const Command* command = nullptr;
-    for (const auto& c : kCommands)
-        if (c.name == args[0])
-            command = &c;
-    if (!command) {
-        err << "nomiga-material: unknown command '" << args[0] << "'\n";
-        usage(err);
-        return kExitUsage;
-    }
+    int status = 0;
+    const Command* command =
+        tools::ChooseCommand<Command>(args, kCommands, "nomiga-material", usage, kExitUsage, out, err, status);
+    if (!command)
+        return status;
     std::vector<std::string> positional;
     std::map<std::string, std::string> options;
     for (std::size_t i = 1; i < args.size(); ++i) {

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/text/Cp1250.h"
+#include "tools/common/CommandTable.h"
 #include "tools/resdat/Extract.h"
 #include "tools/resdat/OpenArchive.h"
 #include "tools/resdat/Pack.h"
@@ -113,28 +114,14 @@ int cat(const std::string& archive, const std::string& name, std::ostream& out, 
 
 int RunResdat(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
-    if (args.empty()) {
-        usage(err);
-        return kExitUsage;
-    }
-    if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
-        usage(out);
+    int status = 0;
+    const Command* command = tools::ChooseCommand<Command>(args, kCommands, "resdat", usage, kExitUsage, out, err, status);
+    if (!command)
+        return status;
+    if (tools::AsksForHelp(args)) {
+        commandHelp(out, *command);
         return 0;
     }
-    const Command* command = nullptr;
-    for (const auto& c : kCommands)
-        if (c.name == args[0])
-            command = &c;
-    if (!command) {
-        err << "resdat: unknown command '" << args[0] << "'\n";
-        usage(err);
-        return kExitUsage;
-    }
-    for (std::size_t i = 1; i < args.size(); ++i)
-        if (args[i] == "--help" || args[i] == "-h") {
-            commandHelp(out, *command);
-            return 0;
-        }
     std::size_t wanted = command->name == "list" ? 2 : 3;
     if (args.size() != wanted) {
         err << "resdat: " << command->name << ": expected " << command->args << '\n';
