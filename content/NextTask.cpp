@@ -3,11 +3,10 @@
 // the material. The level, the pace and the category are kept in step in the settings page.
 
 #include <algorithm>
+#include <optional>
 
 #include "content/MaxLevel.h"
 #include "content/Scenario.h"
-#include "content/SettingsPageAccess.h"
-#include "platform/text/Numbers.h"
 
 namespace {
 
@@ -55,7 +54,8 @@ bool CThisScenario::MoveCategory(int step)
     category = std::max(category + step, 1);
     if (category > kCategorySets)
         return false;
-    SetPageComboIndex(settingsPanel, "CBKategoria", category - 1);
+    if (settingsPanel)
+        settingsPanel->ShowCategory(category);
     return true;
 }
 
@@ -64,9 +64,8 @@ bool CThisScenario::NextTask()
     currentTask.Reset();
 
     // The page shows the level and the pace the training is at.
-    SetPageEditText(settingsPanel, "EPoziom", IntToStr(settings.level + 1));
-    SetPageUpDownPosition(settingsPanel, "UDPoziom", settings.level + 1);
-    SetPageComboIndex(settingsPanel, "CBSzybkosc", settings.pace - 1);
+    if (settingsPanel)
+        settingsPanel->ShowLevelAndPace(settings.level, settings.pace);
 
     const int blocks = static_cast<int>(levels.size());
     int b = ServingBlock(*this);
@@ -124,10 +123,12 @@ bool CThisScenario::NextTask()
     usedItems[static_cast<std::size_t>(itemIndex)] = true;
 
     // Auditory presentations as the page asks for them, then as the block's material needs.
-    if (std::optional<bool> ticked = PageCheckBoxTicked(settingsPanel, "CkPrezentacjaSluchowaSkojarzenia"))
-        settings.auditoryAssociation = settings.association && *ticked;
-    if (std::optional<bool> ticked = PageCheckBoxTicked(settingsPanel, "CkPrezentacjaSluchowaNazwy"))
-        settings.auditoryName = *ticked;
+    if (settingsPanel) {
+        if (std::optional<bool> ticked = settingsPanel->AuditoryAssociationTicked())
+            settings.auditoryAssociation = settings.association && *ticked;
+        if (std::optional<bool> ticked = settingsPanel->AuditoryNameTicked())
+            settings.auditoryName = *ticked;
+    }
     if (b >= 11 && b <= kMaxLevel - 17) {
         settings.auditoryName = true;
         settings.auditoryAssociation = false;

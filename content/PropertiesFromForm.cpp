@@ -1,71 +1,12 @@
-// The scenario and the settings page: the settings of a training are read from the page's
-// controls when it starts, and the page's parameter text goes into the results when it ends.
-
-#include <optional>
+// The scenario and the settings page: the settings of a training are read from the page when it
+// starts, and the page's parameter text goes into the results when it ends.
 
 #include "content/Scenario.h"
 #include "log/Log.h"
 #include "platform/text/Cp1250.h"
-#include "platform/text/Exception.h"
 #include "platform/text/Numbers.h"
-#include "platform/ui/CheckBox.h"
-#include "platform/ui/ComboBox.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/ui/RadioButton.h"
-#include "settings/PageControls.h"
-#include "settings/ParList.h"
-#include "settings/ThisPanelCont.h"
 
 namespace {
-
-// The controls of the page by their names before the module prefix. A control the page does not
-// have leaves its setting as it was.
-class PageReader {
-public:
-    explicit PageReader(const TWinControl* page) : page_(page) {}
-
-    TControl* Find(const char* name) const
-    {
-        return FindPageControl(page_, AnsiString(kPageNamePrefix) + name);
-    }
-    // The decimal number of a control's text into `field` (plus `offset`); raises EConvertError
-    // when the text is not a number, leaving `field` as it was.
-    void Number(const char* name, int32_t& field, int offset = 0) const
-    {
-        if (TControl* c = Find(name))
-            field = StrToInt(c->GetText()) + offset;
-    }
-    std::optional<bool> Checked(const char* name) const
-    {
-        TControl* c = Find(name);
-        if (auto* box = dynamic_cast<TCheckBox*>(c))
-            return box->GetChecked();
-        if (auto* radio = dynamic_cast<TRadioButton*>(c))
-            return radio->GetChecked();
-        return std::nullopt;
-    }
-    void Flag(const char* name, bool& field) const
-    {
-        if (auto v = Checked(name))
-            field = *v;
-    }
-    // How many of the two boxes are ticked, when the page has either.
-    template <class T>
-    void Count(const char* a, const char* b, T& field) const
-    {
-        auto x = Checked(a), y = Checked(b);
-        if (x || y)
-            field = static_cast<T>((x.value_or(false) ? 1 : 0) + (y.value_or(false) ? 1 : 0));
-    }
-    void Index(const char* name, int32_t& field, int offset = 0) const
-    {
-        if (auto* c = dynamic_cast<TComboBox*>(Find(name)))
-            field = c->GetItemIndex() + offset;
-    }
-
-private:
-    const TWinControl* page_;
-};
 
 AnsiString Bit(bool b)
 {
@@ -76,60 +17,8 @@ AnsiString Bit(bool b)
 
 void CThisScenario::PropertiesFromForm()
 {
-    PageReader page(settingsPanel);
-    CThisProperties& s = settings;
-
-    // The numbers in this order; a text that is no number keeps it and the ones after it as
-    // they were.
-    try {
-        page.Number("EPoziom", s.level, -1);
-        page.Number("ECzasTreningu", s.trainingTime);
-        page.Number("ECzasReakcji", s.reactionTime);
-        page.Number("EMinLiczbaZadan", s.minTasks);
-        page.Number("EPoziomNizszy", s.thresholdDown);
-        page.Number("EPoziomWyzszy", s.thresholdUp);
-        page.Number("CBLiczbaPowtorzen", s.associationPresentations);
-        page.Number("CBLiczbaPowt", s.repetitionPresentations);
-    } catch (const EConvertError&) {
-        ShowMessage("Błąd w PropertiesFromForm()."_a);
-    }
-
-    // A time switched off is as good as none: 1380 minutes or seconds.
-    if (auto on = page.Checked("CkCzasReakcji")) {
-        if (!*on)
-            s.reactionTime = 1380;
-        s.reactionTimeOn = *on;
-    }
-    if (auto on = page.Checked("CkCzasTreningu"); on && !*on)
-        s.trainingTime = 1380;
-
-    page.Count("CkKlawiatura", "CkPanel", s.keysInput);
-    page.Flag("CkEkran", s.touchInput);
-    page.Count("CkMysz", "CkEkran", s.pointerInput);
-
-    page.Flag("CkInformacjaWzrokowa", s.visualFeedback);
-    page.Flag("CkInformacjaSluchowa", s.auditoryFeedback);
-    page.Flag("CkInformacjaZmianyPoziomu", s.levelChangeFeedback);
-
-    page.Index("CBInfoPanel", s.infoPanel);
-    page.Index("CBSzybkosc", s.pace, 1);
-
-    page.Flag("CkLitera", s.firstLetter);
-    page.Flag("CkSylaba", s.firstSyllable);
-    page.Flag("CkPodpis", s.caption);
-
-    page.Flag("RBNazywanie", s.naming);
-    page.Flag("RBPowtarzanie", s.repetition);
-    page.Flag("CkSkojarzenie", s.association);
-    if (auto a = page.Checked("CkSkojarzenie"), p = page.Checked("CkPrezentacjaSluchowaSkojarzenia"); a || p)
-        s.auditoryAssociation = a.value_or(false) && p.value_or(false);
-    page.Flag("CkPrezentacjaSluchowaNazwy", s.auditoryName);
-
-    page.Flag("RBNadzorowany", s.supervised);
-    page.Flag("RBSamodzielny", independentMode);
-
-    page.Flag("CkZestawy", setsMode);
-    page.Index("CBKategoria", category, 1);
+    if (settingsPanel)
+        settingsPanel->ReadSettings(settings, independentMode, setsMode, category);
 
     WriteLog(kLogTag, "Właściwości: "_a + PropertiesText());
 }
@@ -159,6 +48,6 @@ void CBaseScenario::FinishTraining(const std::function<AnsiString()>& propsText)
         CScenarioResults::FinishTraining(propsText);
         return;
     }
-    const TWinControl* page = settingsPanel;
-    CScenarioResults::FinishTraining([page] { return PageParametersText(page); });
+    const CSettingsPage* page = settingsPanel;
+    CScenarioResults::FinishTraining([page] { return page ? page->ParametersText() : AnsiString(); });
 }

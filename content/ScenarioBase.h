@@ -8,8 +8,7 @@
 
 #include "content/Properties.h"
 #include "content/Results.h"
-
-class TWinControl;
+#include "content/SettingsPage.h"
 
 // The verdict of a level evaluation at the end of a block, by the letters the training has
 // always kept for it.
@@ -45,9 +44,9 @@ public:
     bool EvaluateLevel(int blocks, CBaseProperties& settings);
 
     // The results' FinishTraining with Props from `propsText`, or, when none is given, the
-    // parameter text of the settings page (settingsPanel).
+    // parameter text of the settings page (settingsPanel; empty without one).
     void FinishTraining(const std::function<AnsiString()>& propsText = {});
 
-    TWinControl* settingsPanel = nullptr;  // the settings page the host showed; not owned
+    CSettingsPage* settingsPanel = nullptr;  // the settings page the host showed; not owned
     LevelVerdict levelVerdict = LevelVerdict::None;  // the last level evaluation
 };

@@ -86,7 +86,7 @@ extern "C" int ShowExerForm(long first, long second)
             TRN_RESULTS& results = NomigaFormMain->scenario.trainingResults;
             results.HostValue1 = static_cast<int32_t>(first);
             results.HostValue2 = static_cast<int32_t>(second);
-            NomigaFormMain->scenario.settingsPanel = NomigaPanelForm ? NomigaPanelForm->Panel_Nomiga : nullptr;
+            NomigaFormMain->scenario.settingsPanel = NomigaPanelForm ? NomigaPanelForm->trainingPage.get() : nullptr;
             NomigaFormMain->ShowModal();
         },
         ErrorDisplay::MessageBox);

@@ -20,6 +20,7 @@ TNomigaPanelForm::TNomigaPanelForm(TComponent* owner) : CThisPanelCont(owner)
     Panel_Nomiga->SetBounds(0, 0, 608, 395);
     Panel_Nomiga->Ctl3D = false;
     Panel_Nomiga->Font->Name = "Arial";
+    trainingPage = std::make_unique<CPanelSettingsPage>(Panel_Nomiga);
 
     BuildPage(Panel_Nomiga, owner, this, false, clSkyBlue);
 }

@@ -3,6 +3,9 @@
 // Panel_Nomiga in its own settings window, or shows the whole form as a dialog with the apply
 // and cancel buttons under the page.
 
+#include <memory>
+
+#include "settings/PanelSettingsPage.h"
 #include "settings/ThisPanelCont.h"
 
 class TNomigaPanelForm : public CThisPanelCont {
@@ -15,4 +18,6 @@ public:
     void FormShow(TObject* sender);
 
     TPanel* Panel_Nomiga = nullptr;
+    // Panel_Nomiga as a training reads and writes it (the scenario's settingsPanel).
+    std::unique_ptr<CPanelSettingsPage> trainingPage;
 };

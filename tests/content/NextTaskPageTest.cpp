@@ -14,6 +14,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Strings.h"
 #include "platform/ui/UpDown.h"
+#include "settings/PanelSettingsPage.h"
 #include "tests/content/ScenarioEnv.h"
 
 namespace {
@@ -25,6 +26,7 @@ constexpr int kBlocks = 44;
 struct Page {
     TComponent owner{nullptr};
     TPanel* panel;
+    std::unique_ptr<CPanelSettingsPage> view;  // the panel as the scenario sees it
     TEdit* level;
     TUpDown* levelUpDown;
     TComboBox* pace;
@@ -36,6 +38,7 @@ struct Page {
     {
         panel = new TPanel(&owner);
         panel->Name = "Panel_Nomiga";
+        view = std::make_unique<CPanelSettingsPage>(panel);
         auto* group = new TPanel(&owner);
         group->Name = "Nomiga3";
         group->Parent = panel;
@@ -110,7 +113,7 @@ protected:
 TEST_F(NextTaskPageTest, LevelAndPaceAreWrittenBackAtTheStartOfEveryCall)
 {
     Page page;
-    s->settingsPanel = page.panel;
+    s->settingsPanel = page.view.get();
     s->settings.level = 6;
     s->settings.pace = 3;
     answer(true, 2);
@@ -130,7 +133,7 @@ TEST_F(NextTaskPageTest, LevelAndPaceAreWrittenBackAtTheStartOfEveryCall)
 TEST_F(NextTaskPageTest, CategoryFollowsTheLevelInSetsMode)
 {
     Page page;
-    s->settingsPanel = page.panel;
+    s->settingsPanel = page.view.get();
     s->setsMode = true;
     s->category = 5;
     s->settings.level = 5;
@@ -190,7 +193,7 @@ TEST_F(NextTaskPageTest, CategoryFollowsTheLevelInSetsMode)
 TEST_F(NextTaskPageTest, AuditoryPresentationsAreReadFromThePage)
 {
     Page page;
-    s->settingsPanel = page.panel;
+    s->settingsPanel = page.view.get();
     s->settings.level = 3;
 
     s->settings.association = true;
@@ -229,7 +232,8 @@ TEST_F(NextTaskPageTest, MissingPageOrControlsArePassedOver)
         c->Name = name;
         c->Parent = panel;
     }
-    s->settingsPanel = panel;
+    CPanelSettingsPage view(panel);
+    s->settingsPanel = &view;
     s->setsMode = true;
     s->settings.auditoryAssociation = true;
     s->settings.auditoryName = true;

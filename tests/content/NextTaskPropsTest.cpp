@@ -18,7 +18,7 @@ protected:
     {
         PageTestOf<ScenarioEnv>::SetUp();
         s = std::make_unique<CThisScenario>();
-        s->settingsPanel = Page();
+        s->settingsPanel = TrainingPage();
     }
     void TearDown() override
     {

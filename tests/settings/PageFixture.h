@@ -41,6 +41,8 @@ protected:
     }
 
     TPanel* Page() const { return form->Panel_Nomiga; }
+    // The page as a training sees it (the scenario's settingsPanel).
+    CSettingsPage* TrainingPage() const { return form->trainingPage.get(); }
     // A control of the page by its name without the module prefix.
     template <class T = TControl>
     T* Ctl(const std::string& name) const

@@ -21,7 +21,7 @@ protected:
     {
         PageTestOf<ScenarioEnv>::SetUp();
         scenario = std::make_unique<CThisScenario>();
-        scenario->settingsPanel = Page();
+        scenario->settingsPanel = TrainingPage();
     }
     void TearDown() override
     {

@@ -32,7 +32,7 @@ TEST_F(FromThePage, SettingsComeFromThePageAndItsTextGoesBack)
     // The settings form first, then the training form, as the module creates them.
     app.CreateForm(page);
     MakeForm();
-    form->scenario.settingsPanel = page->Panel_Nomiga;
+    form->scenario.settingsPanel = page->trainingPage.get();
     Ctl<TRadioButton>("RBNadzorowany")->Checked = true;
     Ctl<TCheckBox>("CkCzasReakcji")->Checked = true;
     Ctl<TEdit>("ECzasReakcji")->Text = "10";

@@ -1,7 +1,7 @@
 // The settings page's controls, found by their prefixed names among the descendants of the page
 // panel.
 
-#include "content/SettingsPageAccess.h"
+#include "settings/SettingsPageAccess.h"
 
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
