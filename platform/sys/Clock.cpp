@@ -1,5 +1,7 @@
 #include "platform/sys/Clock.h"
+
 #include "platform/sys/TimeUnits.h"
+#include "platform/text/Exception.h"
 
 #include <chrono>
 #include <cmath>
@@ -46,6 +48,14 @@ double RealClock::Now() const
 
 Clock& ClockInUse() { return *gClock; }
 void UseClock(Clock* clock) { gClock = clock ? clock : &gRealClock; }
+
+VirtualClock& VirtualClockInUse()
+{
+    if (VirtualClock* v = gClock->AsVirtual())
+        return *v;
+    throw Exception("the clock in use is the real one: a virtual clock is moved only when it is the clock in use "
+                    "(install one with UseClock before the headless backend or the capture sound device runs)");
+}
 
 double Now() { return gClock->Now(); }
 double Date() { return std::floor(gClock->Now()); }
