@@ -53,8 +53,8 @@ VirtualClock& VirtualClockInUse()
 {
     if (VirtualClock* v = gClock->AsVirtual())
         return *v;
-    throw Exception("the clock in use is the real one: a virtual clock is moved only when it is the clock in use "
-                    "(install one with UseClock before the headless backend or the capture sound device runs)");
+    throw Exception("the headless backend and the capture sound device move the clock in use, but it is the real "
+                    "clock: install a virtual clock first (UseClock)");
 }
 
 double Now() { return gClock->Now(); }
