@@ -17,7 +17,6 @@
 
 #include <deque>
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "platform/render/Surface.h"

@@ -191,6 +191,24 @@ TEST_F(HeadlessBackendTest, FeederIsAskedOnlyWhenTheQueueIsEmpty)
     EXPECT_EQ(asked, 4);
 }
 
+// An environment installed inside another keeps the virtual clock already in use (a fixture's
+// surroundings and the page's application share one clock) and puts back what it found.
+TEST_F(HeadlessBackendTest, AnEnclosedEnvironmentKeepsTheClockInUse)
+{
+    TApplication app;
+    HeadlessBackend b;
+    {
+        InstalledUi inner{app, nullptr, {.backend = &b}};
+        EXPECT_EQ(&ClockInUse(), &clock);
+        EXPECT_EQ(Application, &app);
+        EXPECT_EQ(b.NextEvent(clock.Now() + kSecond).kind, EventKind::None);
+        EXPECT_NEAR(Seconds(), 1.0, 1e-6) << "the enclosing clock moved";
+    }
+    EXPECT_EQ(&ClockInUse(), &clock);
+    EXPECT_EQ(Application, nullptr);
+    EXPECT_EQ(app.GetBackend(), nullptr);
+}
+
 TEST_F(HeadlessBackendTest, ScreenshotOfTheLastFrame)
 {
     HeadlessBackend b(64, 48);
