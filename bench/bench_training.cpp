@@ -14,16 +14,15 @@
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/render/Painter.h"
 #include "platform/sys/AppFolder.h"
-#include "platform/sys/Clock.h"
 #include "platform/text/Cp1250.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Screen.h"
+#include "tests/support/InstalledUi.h"
 #include "tests/support/JpegBytes.h"
 #include "tests/support/TempFolder.h"
 #include "tools/resdat/ArchiveWriter.h"
 #include "training/NomigaFormMain.h"
 #include "training/Widgets.h"
-#include "tests/support/InstalledUi.h"
 
 namespace {
 
@@ -43,7 +42,6 @@ std::string Photo(int width, int height)
 struct Surroundings {
     TempFolder tmp;
     const std::filesystem::path& root = tmp.Path();
-    VirtualClock clock;
 
     Surroundings()
     {
@@ -51,13 +49,8 @@ struct Surroundings {
         std::filesystem::create_directories(root / "appdata" / "Vostrel" / "Orvanta");
         setenv("APPDATA", (root / "appdata").c_str(), 1);
         SetApplicationFolder(Utf8ToAnsi((root / "app").string()));
-        UseClock(&clock);
     }
-    ~Surroundings()
-    {
-        UseClock(nullptr);
-        SetApplicationFolder(AnsiString());
-    }
+    ~Surroundings() { SetApplicationFolder(AnsiString()); }
 };
 
 void BM_TaskStart(benchmark::State& state)
@@ -78,7 +71,7 @@ void BM_TaskStart(benchmark::State& state)
     members.push_back(MemoryMember("kwz_Nomiga.txt", text));
     std::ofstream(env.root / "app" / "kwz_Nomiga.dat", std::ios::binary) << ArchiveBytes(members);
 
-    HeadlessBackend backend(1920, 1080, &env.clock);
+    HeadlessBackend backend(1920, 1080);
     TApplication app;
     TScreen screen;
     InstalledUi ui{app, &screen, {.backend = &backend}};
@@ -123,7 +116,7 @@ void BM_ConstructOnSampleArchive(benchmark::State& state)
 {
     Surroundings env;
     std::filesystem::create_symlink(KWZ_SAMPLE_DAT, env.root / "app" / "kwz_Nomiga.dat");
-    HeadlessBackend backend(1920, 1080, &env.clock);
+    HeadlessBackend backend(1920, 1080);
     TApplication app;
     TScreen screen;
     InstalledUi ui{app, &screen, {.backend = &backend}};

@@ -13,6 +13,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Screen.h"
+#include "tests/support/InstalledUi.h"
 #include "tools/resdat/ArchiveWriter.h"
 
 namespace fuzz {
@@ -56,19 +57,13 @@ std::string ArchiveOf(const std::vector<std::pair<std::string, std::string>>& me
 
 namespace {
 
+// Installed as the platform's globals as the tests install theirs, for the life of the process.
 struct WorldObjects {
     VirtualClock clock;
     TApplication app;
     TScreen screen;
-    CaptureSoundDevice sound{&clock};
-    WorldObjects()
-    {
-        UseClock(&clock);
-        app.SetClock(&clock);
-        app.Sound = &sound;
-        Application = &app;
-        Screen = &screen;
-    }
+    CaptureSoundDevice sound;
+    InstalledUi ui{app, &screen, {.sound = &sound, .clock = &clock}};
 };
 
 } // namespace

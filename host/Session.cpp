@@ -210,16 +210,18 @@ int HostSession::Run()
 
 int HostSession::runWithModule(const std::vector<ScriptCommand>& commands)
 {
+    // The program's one clock, chosen here for the whole run: headless a virtual clock, which
+    // the backend's ticks and the captured sounds move; for the windows the real clock stays.
     VirtualClock virtualClock;
     std::unique_ptr<Backend> backend;
     std::unique_ptr<SoundDevice> device;
     HeadlessBackend* headless = nullptr;
     if (options_.headless) {
-        auto hb = std::make_unique<HeadlessBackend>(options_.width, options_.height, &virtualClock);
+        UseClock(&virtualClock);
+        auto hb = std::make_unique<HeadlessBackend>(options_.width, options_.height);
         headless = hb.get();
         backend = std::move(hb);
-        device = std::make_unique<CaptureSoundDevice>(&virtualClock);
-        UseClock(&virtualClock);
+        device = std::make_unique<CaptureSoundDevice>();
     } else {
         try {
             backend = std::make_unique<SdlWindowBackend>();
@@ -251,7 +253,7 @@ int HostSession::runWithModule(const std::vector<ScriptCommand>& commands)
         Screen = screen.get();
         app_ = app.get();
         app->SetBackend(backend.get());
-        if (!options_.trace.empty() && !trace_.Open(options_.trace, app->GetClock())) {
+        if (!options_.trace.empty() && !trace_.Open(options_.trace)) {
             std::fprintf(stderr, "orvanta: cannot write the trace %s\n", options_.trace.c_str());
             status = 2;
         }

@@ -12,19 +12,18 @@ Trace::~Trace()
         std::fclose(file_);
 }
 
-bool Trace::Open(const std::string& path, const Clock& clock)
+bool Trace::Open(const std::string& path)
 {
     file_ = OpenUtf8File(path, "wb");
-    clock_ = &clock;
-    start_ = clock.Now();
+    start_ = Now();
     return file_ != nullptr;
 }
 
 double Trace::Seconds() const
 {
-    if (!clock_)
+    if (!file_)
         return 0;
-    return std::round((clock_->Now() - start_) * kSecondsPerDay * 1e6) / 1e6;
+    return std::round((Now() - start_) * kSecondsPerDay * 1e6) / 1e6;
 }
 
 void Trace::Write(const char* event, const std::function<void(JsonWriter&)>& members)

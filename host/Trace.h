@@ -19,8 +19,6 @@
 
 #include "platform/backend/JsonWriter.h"
 
-class Clock;
-
 class Trace {
 public:
     Trace() = default;
@@ -28,8 +26,9 @@ public:
     Trace(const Trace&) = delete;
     Trace& operator=(const Trace&) = delete;
 
-    // Opens (truncates) the file; the time counts from `clock`'s now. False when it cannot.
-    bool Open(const std::string& path, const Clock& clock);
+    // Opens (truncates) the file; the time counts from now on the clock in use. False when it
+    // cannot.
+    bool Open(const std::string& path);
     bool IsOpen() const { return file_ != nullptr; }
     // Seconds since the start, to the microsecond.
     double Seconds() const;
@@ -38,6 +37,5 @@ public:
 
 private:
     std::FILE* file_ = nullptr;
-    const Clock* clock_ = nullptr;
     double start_ = 0;
 };

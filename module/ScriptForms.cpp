@@ -4,9 +4,11 @@
 //
 // The module links its own copy of the platform library. Once InitializeScriptForms has pointed
 // that copy's Application and Screen at the host's objects, everything that lives on them (the
-// backend, the painter, the sound device, the dialogs, the modal loops) is the host's. Two
-// settings are plain globals of each copy and are adopted from the host's application here: the
-// clock in use and the application folder (where the archive lies).
+// backend, the painter, the sound device, the dialogs, the modal loops and their clock) is the
+// host's. Two settings are plain globals of each copy and are adopted from the host's
+// application here, once, through its virtual functions: the clock in use (the host's clock
+// object itself, which this copy's Now(), Date() and Time() then read) and the application
+// folder (where the archive lies).
 
 #include "module/Exports.h"
 
@@ -30,7 +32,8 @@ TApplication* savedApplication = nullptr;
 TScreen* savedScreen = nullptr;
 bool handedOver = false;
 
-// The host's clock and folder for this copy of the platform.
+// The host's clock and folder for this copy of the platform. GetClock and HomeFolder are virtual:
+// they run the host's code and answer with the host's choice.
 void AdoptHostSettings(TApplication& application)
 {
     UseClock(&application.GetClock());

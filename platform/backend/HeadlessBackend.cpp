@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/backend/Png.h"
+#include "platform/sys/Clock.h"
 #include "platform/sys/TimeUnits.h"
 
 namespace {
@@ -27,25 +28,24 @@ BackendEvent Mouse(EventKind kind, int x, int y, TMouseButton button, TShiftStat
 }
 } // namespace
 
-HeadlessBackend::HeadlessBackend(int width, int height, VirtualClock* clock)
-    : ownClock_(clock ? nullptr : std::make_unique<VirtualClock>()),
-      clock_(clock ? clock : ownClock_.get()),
-      width_(width > 0 ? width : kDefaultWidth),
+HeadlessBackend::HeadlessBackend(int width, int height)
+    : width_(width > 0 ? width : kDefaultWidth),
       height_(height > 0 ? height : kDefaultHeight)
 {
 }
 
 BackendEvent HeadlessBackend::NextEvent(double deadline)
 {
+    VirtualClock& clock = VirtualClockInUse();
     for (;;) {
         // Only a wait asks for more: a poll (a deadline already reached) takes what is queued.
-        if (queue_.empty() && Feeder && deadline > clock_->Now())
+        if (queue_.empty() && Feeder && deadline > clock.Now())
             Feeder(*this);
         if (queue_.empty()) {
             if (std::isinf(deadline))
                 return Event(EventKind::Quit);
-            if (deadline > clock_->Now())
-                clock_->Set(deadline);
+            if (deadline > clock.Now())
+                clock.Set(deadline);
             return {};
         }
         Item& front = queue_.front();
@@ -64,14 +64,14 @@ BackendEvent HeadlessBackend::NextEvent(double deadline)
             return event;
         }
         if (front.end < 0)
-            front.end = clock_->Now() + kOneSecond;
+            front.end = clock.Now() + kOneSecond;
         if (deadline <= front.end + kSlack) {
-            if (deadline > clock_->Now())
-                clock_->Set(deadline);
+            if (deadline > clock.Now())
+                clock.Set(deadline);
             return {};
         }
-        if (front.end > clock_->Now())
-            clock_->Set(front.end);
+        if (front.end > clock.Now())
+            clock.Set(front.end);
         queue_.pop_front();
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // HeadlessBackend: the screen of scripted runs and tests. No display and no sound card: input
-// is fed by the caller, time is a virtual clock, and the frames the event loop presents are kept
-// for screenshots.
+// is fed by the caller, time is the clock in use, which must be a virtual clock (UseClock; the
+// backend holds none of its own and moves that one), and the frames the event loop presents are
+// kept for screenshots. With the real clock in use, NextEvent raises Exception.
 //
 // Input is a queue of events and ticks, taken in order. When the event loop waits for the next
 // event and the queue is empty, the feeder is asked for more; a script runner feeds one line at
@@ -16,11 +17,9 @@
 
 #include <deque>
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "platform/render/Surface.h"
-#include "platform/sys/Clock.h"
 #include "platform/ui/Backend.h"
 
 class HeadlessBackend final : public Backend {
@@ -28,19 +27,15 @@ public:
     static constexpr int kDefaultWidth = 1024;
     static constexpr int kDefaultHeight = 768;
 
-    // Without a clock of its own the backend keeps one, starting at VirtualClock's default.
-    explicit HeadlessBackend(int width = kDefaultWidth, int height = kDefaultHeight, VirtualClock* clock = nullptr);
+    explicit HeadlessBackend(int width = kDefaultWidth, int height = kDefaultHeight);
 
     BackendEvent NextEvent(double deadline) override;
     void Present(const raster::Surface& frame) override;
     int ScreenWidth() const override { return width_; }
     int ScreenHeight() const override { return height_; }
-    Clock& GetClock() override { return *clock_; }
     void SetFullScreen(bool on) override { fullScreen_ = on; }
     void SetCursor(int cursor) override { cursor_ = cursor; }
     void SetTextInput(bool on) override { textInput_ = on; }
-
-    VirtualClock& Virtual() { return *clock_; }
 
     // Input, in the order it is to arrive.
     void Push(const BackendEvent& event);
@@ -80,8 +75,6 @@ private:
         double end = -1;  // a tick's end on the clock, fixed when it reaches the front
     };
 
-    std::unique_ptr<VirtualClock> ownClock_;
-    VirtualClock* clock_;
     int width_, height_;
     std::deque<Item> queue_;
     raster::Surface frame_;

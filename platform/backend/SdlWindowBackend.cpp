@@ -7,6 +7,7 @@
 
 #include "platform/backend/SdlKeys.h"
 #include "platform/render/Surface.h"
+#include "platform/sys/Clock.h"
 #include "platform/text/Cp1250.h"
 #include "platform/text/Exception.h"
 #include "platform/ui/Form.h"
@@ -283,7 +284,7 @@ BackendEvent SdlWindowBackend::NextEvent(double deadline)
             got = SDL_PollEvent(&e) != 0;
         }
         if (!got) {
-            double ms = std::isinf(deadline) ? kPollMs : (deadline - clock_.Now()) * kMillisecondsPerDay;
+            double ms = std::isinf(deadline) ? kPollMs : (deadline - Now()) * kMillisecondsPerDay;
             if (ms <= 0)
                 return {};
             // Polled in short steps rather than waited for: SDL's blocking wait on X11 wakes

@@ -11,7 +11,8 @@
 // - hiding or destroying a form closes its window, and the focus goes back to the window below.
 // Input arrives as virtual-key codes, Windows-1250 text and mouse events turned into the form's
 // screen coordinates (its client origin plus the point in the window, in frame pixels); the
-// close button of a window's title bar closes its form.
+// close button of a window's title bar closes its form. Waits for input end at deadlines of the
+// clock in use (the real clock, as the host leaves it for a window).
 
 #include <SDL.h>
 
@@ -20,7 +21,6 @@
 #include <memory>
 #include <vector>
 
-#include "platform/sys/Clock.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/Component.h"
 
@@ -38,7 +38,6 @@ public:
     int ScreenWidth() const override { return usable_.w; }
     int ScreenHeight() const override { return usable_.h; }
     int PixelsPerInch() const override { return ppi_; }
-    Clock& GetClock() override { return clock_; }
     void SetCursor(int cursor) override;
     void SetTextInput(bool on) override;
 
@@ -75,7 +74,6 @@ private:
     // How long a wait for input sleeps between two looks at the display's events.
     static constexpr double kPollMs = 5;
 
-    RealClock clock_;
     SDL_Rect bounds_{0, 0, 1024, 768};
     SDL_Rect usable_{0, 0, 1024, 768};
     int ppi_ = 96;

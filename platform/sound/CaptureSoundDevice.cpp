@@ -3,17 +3,13 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/TimeUnits.h"
 
-CaptureSoundDevice::CaptureSoundDevice(VirtualClock* clock) : clock_(clock) {}
-
-double CaptureSoundDevice::now() const { return clock_ ? clock_->Now() : ClockInUse().Now(); }
-
 bool CaptureSoundDevice::Playing() const
 {
     if (!playing_ || sounds_.empty())
         return false;
     const CapturedSound& last = sounds_.back();
     // Date-time doubles carry well under a microsecond of rounding at today's dates.
-    return (now() - last.start) * kSecondsPerDay + 1e-6 < last.seconds;
+    return (VirtualClockInUse().Now() - last.start) * kSecondsPerDay + 1e-6 < last.seconds;
 }
 
 void CaptureSoundDevice::Stop()
@@ -21,7 +17,7 @@ void CaptureSoundDevice::Stop()
     if (Playing()) {
         CapturedSound& last = sounds_.back();
         last.cutOff = true;
-        last.heardSeconds = (now() - last.start) * kSecondsPerDay;
+        last.heardSeconds = (VirtualClockInUse().Now() - last.start) * kSecondsPerDay;
     }
     playing_ = false;
 }
@@ -30,7 +26,7 @@ bool CaptureSoundDevice::Play(const Wave& wave, std::span<const std::uint8_t> fi
 {
     Stop();
     CapturedSound sound;
-    sound.start = now();
+    sound.start = VirtualClockInUse().Now();
     sound.bytes = file.size();
     sound.hash = Fnv1a64(file);
     sound.seconds = wave.Seconds();
@@ -39,11 +35,9 @@ bool CaptureSoundDevice::Play(const Wave& wave, std::span<const std::uint8_t> fi
     sounds_.push_back(sound);
     if (OnSound)
         OnSound(sounds_.back());
-    if (synchronous) {
-        if (clock_)
-            clock_->AdvanceSeconds(sound.seconds);
-    } else {
+    if (synchronous)
+        VirtualClockInUse().AdvanceSeconds(sound.seconds);
+    else
         playing_ = true;
-    }
     return true;
 }

@@ -1,9 +1,10 @@
 #pragma once
 // CaptureSoundDevice: the sound device of headless runs. Nothing is heard; each sound is
 // recorded with what identifies it (byte count and content hash of the wave), its length and
-// whether the caller waited for it. A synchronous sound moves the virtual clock on by its length,
+// whether the caller waited for it. A synchronous sound moves the clock in use on by its length,
 // as if the thread had waited for it; an asynchronous one is taken to play on until the clock
-// has passed its end, or until a new sound or a stop cuts it off.
+// has passed its end, or until a new sound or a stop cuts it off. The device holds no clock of
+// its own: the clock in use must be a virtual clock (UseClock), else playing raises Exception.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,9 +12,6 @@
 #include <vector>
 
 #include "platform/sound/SoundDevice.h"
-
-class Clock;
-class VirtualClock;
 
 struct CapturedSound {
     double start = 0;            // date-time value of the clock when the sound started
@@ -27,10 +25,6 @@ struct CapturedSound {
 
 class CaptureSoundDevice final : public SoundDevice {
 public:
-    // `clock` is advanced by synchronous sounds; without one the clock in use is read and
-    // nothing is advanced.
-    explicit CaptureSoundDevice(VirtualClock* clock = nullptr);
-
     bool Play(const Wave& wave, std::span<const std::uint8_t> file, bool synchronous) override;
     void Stop() override;
     bool Playing() const override;
@@ -43,9 +37,6 @@ public:
     std::function<void(const CapturedSound&)> OnSound;
 
 private:
-    double now() const;
-
-    VirtualClock* clock_;
     std::vector<CapturedSound> sounds_;
     bool playing_ = false;       // the last sound is asynchronous and not yet stopped
 };

@@ -1,5 +1,7 @@
 #include "platform/sys/Clock.h"
+
 #include "platform/sys/TimeUnits.h"
+#include "platform/text/Exception.h"
 
 #include <chrono>
 #include <cmath>
@@ -46,6 +48,14 @@ double RealClock::Now() const
 
 Clock& ClockInUse() { return *gClock; }
 void UseClock(Clock* clock) { gClock = clock ? clock : &gRealClock; }
+
+VirtualClock& VirtualClockInUse()
+{
+    if (VirtualClock* v = gClock->AsVirtual())
+        return *v;
+    throw Exception("the headless backend and the capture sound device move the clock in use, but it is the real "
+                    "clock: install a virtual clock first (UseClock)");
+}
 
 double Now() { return gClock->Now(); }
 double Date() { return std::floor(gClock->Now()); }

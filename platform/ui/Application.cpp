@@ -35,7 +35,7 @@ AnsiString shortHint(const AnsiString& hint)
 } // namespace
 
 TApplication::TApplication(TComponent* AOwner)
-    : TComponent(AOwner), hintFont_(std::make_unique<TFont>()), clock_(&ClockInUse())
+    : TComponent(AOwner), hintFont_(std::make_unique<TFont>())
 {
 }
 
@@ -69,9 +69,7 @@ void TApplication::SetBackend(Backend* backend)
 
 Clock& TApplication::GetClock() const
 {
-    if (backend_)
-        return backend_->GetClock();
-    return clock_ ? *clock_ : ClockInUse();
+    return ClockInUse();
 }
 
 double TApplication::Now() const

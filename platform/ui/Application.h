@@ -1,8 +1,9 @@
 #pragma once
 // TApplication: the event loop and everything the user interface shares. It owns (through its
 // components) the forms created with CreateForm, holds the backend that events come from and
-// frames go to, the clock timers run on, the painter, the sound device slot, the record of
-// message dialogs, the hint, the pointer capture and the stack of modal forms.
+// frames go to, the painter, the sound device slot, the record of message dialogs, the hint,
+// the pointer capture and the stack of modal forms. Its loop and timers run on the process's
+// one clock (GetClock).
 //
 // All of that lives here and in TScreen, never in other globals: a module linked with its own
 // copy of this library works on the host's objects once it has been handed `Application` and
@@ -95,10 +96,11 @@ public:
     Backend* GetBackend() const { return backend_; }
     // Installs the backend (not owned); the screen takes its size and pixels per inch.
     void SetBackend(Backend* backend);
-    // The clock the event loop and timers run on: the backend's, else the one set with SetClock
-    // (at first the clock in use where the application was created).
-    Clock& GetClock() const;
-    void SetClock(Clock* clock) { clock_ = clock; }
+    // The clock the event loop and timers run on: the process's clock in use (platform/sys/
+    // Clock.h), as the copy of the platform that created the application has it. Virtual, so
+    // that a module linked with its own copy of the platform reaches the host's clock through
+    // the host's object (and adopts it for its own Now() when it is handed the application).
+    virtual Clock& GetClock() const;
     double Now() const;
     // The program's folder, where its content lies: ApplicationFolder() as the copy of the
     // platform that created the application has it (the host may have set it). Virtual, so that
@@ -182,7 +184,6 @@ private:
     std::unique_ptr<TFont> hintFont_;
     std::unique_ptr<raster::Surface> frame_;
     Backend* backend_ = nullptr;
-    Clock* clock_ = nullptr;
     bool terminated_ = false;
     bool needsPaint_ = true;
     std::vector<ComponentRef<TForm>> modalStack_;

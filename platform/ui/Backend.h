@@ -3,8 +3,8 @@
 //
 // The application owns exactly one backend (TApplication::SetBackend). Two exist, showing the
 // forms in one of two ways:
-// - one screen (the headless backend: scripted events, virtual clock, screenshots, control-tree
-//   dumps): every shown form is painted into one frame of the whole screen, and Present gets it;
+// - one screen (the headless backend: scripted events, the virtual clock in use moved by them,
+//   screenshots, control-tree dumps): every shown form is painted into one frame of the whole screen, and Present gets it;
 // - a window per form (WindowPerForm(), the SDL2 desktop backend): every shown top-level form is
 //   a window of the display of its own. The form tells the backend when it is shown, changes or
 //   goes (ShowForm, HideForm); each frame is one form's client area, painted from that form alone
@@ -22,7 +22,6 @@
 
 #include "platform/text/AnsiString.h"
 
-class Clock;
 class TForm;
 namespace raster {
 class Surface;   // RGBA pixels of the render library (platform/render/Surface.h)
@@ -107,9 +106,9 @@ public:
     virtual ~Backend() = default;
 
     // The next input event, waiting at most until `deadline`, a date-time on the clock in use
-    // (Clock()). Returns an event of kind None once the deadline has passed with no input.
-    // A deadline of +infinity waits for input without a limit. A headless backend whose queue
-    // is empty moves its virtual clock to the deadline and returns None at once.
+    // (platform/sys/Clock.h). Returns an event of kind None once the deadline has passed with no
+    // input. A deadline of +infinity waits for input without a limit. A headless backend whose
+    // queue is empty moves the virtual clock in use to the deadline and returns None at once.
     virtual BackendEvent NextEvent(double deadline) = 0;
 
     // Shows a frame: the whole screen, ScreenWidth() x ScreenHeight() pixels, painted by the
@@ -121,9 +120,6 @@ public:
     virtual int ScreenWidth() const = 0;
     virtual int ScreenHeight() const = 0;
     virtual int PixelsPerInch() const { return 96; }
-
-    // The clock the event loop runs on: the real clock for a window, a virtual one headless.
-    virtual Clock& GetClock() = 0;
 
     // A shown form was maximised (true) or restored (false). The one screen notes it; a window
     // backend learns it through ShowForm.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/sys/Clock.h"
+#include "tests/support/InstalledUi.h"
 
 namespace {
 
@@ -10,9 +11,6 @@ constexpr double kSecond = 1.0 / 86400.0;
 
 class AktualneCwTest : public ::testing::Test {
 protected:
-    void SetUp() override { UseClock(&clock_); }
-    void TearDown() override { UseClock(nullptr); }
-
     // Every field of the task set to something other than its reset value.
     static void dirty(CThisCwiczenie& t)
     {
@@ -32,6 +30,7 @@ protected:
     }
 
     VirtualClock clock_;
+    InstalledUi time_{&clock_};
 };
 
 TEST_F(AktualneCwTest, ResetClearsEverythingAndStartsTheTaskNow)

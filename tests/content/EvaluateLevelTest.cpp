@@ -5,6 +5,7 @@
 #include "content/Properties.h"
 #include "content/ScenarioBase.h"
 #include "platform/sys/Clock.h"
+#include "tests/support/InstalledUi.h"
 
 namespace {
 
@@ -42,9 +43,8 @@ const Case kCases[] = {
 
 class EvaluateLevelTest : public ::testing::TestWithParam<Case> {
 protected:
-    void SetUp() override { UseClock(&clock_); }
-    void TearDown() override { UseClock(nullptr); }
     VirtualClock clock_;
+    InstalledUi time_{&clock_};
 };
 
 TEST_P(EvaluateLevelTest, VerdictLevelAndResult)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/sys/Clock.h"
+#include "tests/support/InstalledUi.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ TEST(Random, SeedingDropsOneDraw)
 
     // From the clock in use: 2026-12-31 09:00:00 is 1798707600 seconds after 1970-01-01.
     VirtualClock clock;
-    UseClock(&clock);
+    InstalledUi time{&clock};
     CRandom fromClock;
     fromClock.SeedFromClock();
     CRandom expected;
@@ -49,7 +50,6 @@ TEST(Random, SeedingDropsOneDraw)
     fromClock.SeedFromClock();
     expected.Seed(1798707601u);
     EXPECT_EQ(fromClock.state, expected.state);
-    UseClock(nullptr);
 }
 
 } // namespace

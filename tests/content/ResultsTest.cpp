@@ -6,6 +6,7 @@
 #include "content/Results.h"
 #include "platform/sys/Clock.h"
 #include "platform/text/Numbers.h"
+#include "tests/support/InstalledUi.h"
 
 namespace {
 
@@ -23,12 +24,7 @@ CWyniki Task(int level, bool correct, int seconds, bool timedOut = false)
 
 class ResultsTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        UseClock(&clock_);
-        results_.ResetResults();
-    }
-    void TearDown() override { UseClock(nullptr); }
+    void SetUp() override { results_.ResetResults(); }
 
     void Block(std::initializer_list<CWyniki> tasks)
     {
@@ -45,6 +41,7 @@ protected:
     }
 
     VirtualClock clock_;
+    InstalledUi time_{&clock_};
     CScenarioResults results_;
 };
 

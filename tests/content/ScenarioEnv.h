@@ -15,6 +15,7 @@
 #include "platform/sys/AppFolder.h"
 #include "platform/sys/Clock.h"
 #include "platform/text/Cp1250.h"
+#include "tests/support/InstalledUi.h"
 #include "tests/support/SavedEnv.h"
 #include "tests/support/TempFolder.h"
 #include "tools/resdat/ArchiveWriter.h"
@@ -27,11 +28,9 @@ protected:
         std::filesystem::create_directories(tmp_.Path() / "appdata" / "Vostrel" / "Orvanta");
         SetEnvUtf8("APPDATA", Utf8OfPath(tmp_.Path() / "appdata").c_str());
         SetApplicationFolder(Utf8ToAnsi(App().string()));
-        UseClock(&clock_);
     }
     void TearDown() override
     {
-        UseClock(nullptr);
         SetApplicationFolder(AnsiString());
         savedAppData_.Restore();
     }
@@ -55,6 +54,7 @@ protected:
 
     TempFolder tmp_;
     VirtualClock clock_;
+    InstalledUi time_{&clock_};
     SavedEnv savedAppData_{"APPDATA"};
 };
 

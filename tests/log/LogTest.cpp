@@ -11,6 +11,7 @@
 #include "platform/text/Cp1250.h"
 #include "platform/text/DateTime.h"
 #include "platform/text/FormatSettings.h"
+#include "tests/support/InstalledUi.h"
 #include "tests/support/SavedEnv.h"
 #include "tests/support/TempFolder.h"
 
@@ -23,11 +24,9 @@ protected:
     {
         SetEnvUtf8("APPDATA", tmp_.Utf8().c_str());
         fs::create_directories(Root());
-        UseClock(&clock_);
     }
     void TearDown() override
     {
-        UseClock(nullptr);
         ResetFormatSettings();
         SetApplicationFolder(AnsiString());
         savedAppData_.Restore();
@@ -42,6 +41,7 @@ protected:
 
     TempFolder tmp_;
     VirtualClock clock_;
+    InstalledUi time_{&clock_};
     SavedEnv savedAppData_{"APPDATA"};
 };
 

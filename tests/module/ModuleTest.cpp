@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "host/ModuleLibrary.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Screen.h"
+#include "tests/support/InstalledUi.h"
 #include "tests/support/SavedEnv.h"
 #include "tests/support/TempFolder.h"
 
@@ -40,11 +42,9 @@ protected:
         // The application goes while the module's code is still there.
         if (app) {
             lib.FinalizeScriptForms();
-            app->SetBackend(nullptr);
+            ui.reset();
             app.reset();
             screen.reset();
-            Application = nullptr;
-            Screen = nullptr;
         }
         lib.Close();
         SetApplicationFolder(AnsiString());
@@ -54,18 +54,18 @@ protected:
     {
         app = std::make_unique<TApplication>();
         screen = std::make_unique<TScreen>();
-        Application = app.get();
-        Screen = screen.get();
-        app->SetBackend(&backend);
+        ui.emplace(*app, screen.get(), InstalledUi::Parts{.backend = &backend, .clock = &clock});
     }
 
     SavedEnv savedAppData{"APPDATA"};
     TempFolder appdata;
     TempFolder home;
     ModuleLibrary lib;
+    VirtualClock clock;
     HeadlessBackend backend;
     std::unique_ptr<TApplication> app;
     std::unique_ptr<TScreen> screen;
+    std::optional<InstalledUi> ui;
 };
 
 TEST_F(ModuleTest, BeforeInitialisationOnlyTheDescriptionIsThere)
@@ -113,6 +113,9 @@ TEST_F(ModuleTest, WithoutTheArchiveTheFormsExistAndATrainingStillReports)
     EXPECT_EQ(static_cast<TComponent*>(lib.GetExerFormAddress())->GetOwner(), app.get());
 
     EXPECT_EQ(lib.SetCallbackFunction(&Collect), 0);
+    // The module's copy of the platform reads the host's clock object itself: a move of it after
+    // the hand-over is what the module's time says.
+    clock.AdvanceDays(1.5);
     EXPECT_EQ(lib.ShowExerForm(-7, 123456), 0);  // the form closes itself at once
     ASSERT_EQ(gRecords.size(), 1u);
     const TRN_RESULTS& r = gRecords[0];
@@ -121,8 +124,7 @@ TEST_F(ModuleTest, WithoutTheArchiveTheFormsExistAndATrainingStillReports)
     EXPECT_EQ(r.Total, 0);
     EXPECT_EQ(r.LevelStart, 100);
     EXPECT_EQ(r.Percent, 0.0);
-    // On the host's clock: the headless backend's virtual one.
-    EXPECT_DOUBLE_EQ(r.StartTime, VirtualClock::kDefaultStart);
+    EXPECT_DOUBLE_EQ(r.StartTime, VirtualClock::kDefaultStart + 1.5);
 
     lib.FinalizeScriptForms();
     EXPECT_EQ(lib.GetPanelAddress(), nullptr);

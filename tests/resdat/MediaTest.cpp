@@ -52,7 +52,7 @@ protected:
 
     TApplication app;
     VirtualClock clock;
-    CaptureSoundDevice device{&clock};
+    CaptureSoundDevice device;
     std::optional<InstalledUi> ui_;
     TImage image{nullptr};
     std::unique_ptr<RESDATFILE> reader_;

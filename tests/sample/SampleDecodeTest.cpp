@@ -70,7 +70,7 @@ protected:
 
     TApplication app;
     VirtualClock clock;
-    CaptureSoundDevice device{&clock};
+    CaptureSoundDevice device;
     std::optional<InstalledUi> ui_;
     TImage image{nullptr};
     RESDATFILE archive{Utf8ToAnsi(KWZ_SAMPLE_DAT)};

@@ -18,6 +18,7 @@
 #include "platform/sys/AppFolder.h"
 #include "platform/sys/Clock.h"
 #include "platform/text/Cp1250.h"
+#include "tests/support/InstalledUi.h"
 #include "tests/support/SavedEnv.h"
 #include "tests/support/TempFolder.h"
 
@@ -34,17 +35,16 @@ protected:
         std::filesystem::create_directories(tmp_.Path() / "appdata" / "Vostrel" / "Orvanta");
         SetEnvUtf8("APPDATA", Utf8OfPath(tmp_.Path() / "appdata").c_str());
         SetApplicationFolder(Utf8ToAnsi(Utf8OfPath(app)));
-        UseClock(&clock_);
     }
     void TearDown() override
     {
-        UseClock(nullptr);
         SetApplicationFolder(AnsiString());
         savedAppData_.Restore();
     }
 
     TempFolder tmp_;
     VirtualClock clock_;
+    InstalledUi time_{&clock_};
     SavedEnv savedAppData_{"APPDATA"};
 };
 

@@ -1,11 +1,12 @@
 #pragma once
 // The world of a settings page test: an application and a screen of their own, a headless
-// backend on its virtual clock (message dialogs are closed with keys fed to it), and the
+// backend on a virtual clock (message dialogs are closed with keys fed to it), and the
 // module's settings form created through the application as the host creates it.
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/backend/HeadlessBackend.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/Ui.h"
 #include "settings/NomigaPanelForm.h"
 #include "settings/PageControls.h"
+#include "tests/support/InstalledUi.h"
 
 // `Base` is the test class it builds on (another fixture may bring surroundings of its own).
 template <class Base = ::testing::Test>
@@ -21,22 +23,18 @@ protected:
     void SetUp() override
     {
         Base::SetUp();
-        savedApp_ = Application;
-        savedScreen_ = Screen;
         screen_ = std::make_unique<TScreen>();
-        Screen = screen_.get();
         app_ = std::make_unique<TApplication>();
-        Application = app_.get();
-        Application->SetBackend(&backend);
+        ui_.emplace(*app_, screen_.get(), InstalledUi::Parts{.backend = &backend});
         Screen->SetPixelsPerInch(ppi);
         Application->CreateForm(form);
     }
     void TearDown() override
     {
+        ui_->FreeComponents();
+        ui_.reset();
         app_.reset();
         screen_.reset();
-        Application = savedApp_;
-        Screen = savedScreen_;
         Base::TearDown();
     }
 
@@ -104,8 +102,7 @@ protected:
 private:
     std::unique_ptr<TScreen> screen_;
     std::unique_ptr<TApplication> app_;
-    TApplication* savedApp_ = nullptr;
-    TScreen* savedScreen_ = nullptr;
+    std::optional<InstalledUi> ui_;
 };
 
 using PageTest = PageTestOf<>;

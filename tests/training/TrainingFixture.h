@@ -351,8 +351,8 @@ protected:
 
     TempFolder tmp_;
     VirtualClock clock_;
-    HeadlessBackend backend{1024, 768, &clock_};
-    CaptureSoundDevice sound{&clock_};
+    HeadlessBackend backend{1024, 768};
+    CaptureSoundDevice sound;
     TApplication app;
     TScreen screen;
     std::optional<InstalledUi> ui_;

@@ -16,17 +16,18 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TextMetrics.h"
+#include "tests/support/InstalledUi.h"
 #include "tools/gallery/GalleryForm.h"
 
 int main(int argc, char** argv)
 {
     std::string out = argc > 1 ? argv[1] : "gallery.png";
+    // The platform's globals as the tests install them: a virtual clock, the application, the
+    // screen and the headless backend, for as long as the gallery runs.
+    HeadlessBackend backend(1024, 768);
     TApplication app;
     TScreen screen;
-    Application = &app;
-    Screen = &screen;
-    HeadlessBackend backend(1024, 768);
-    app.SetBackend(&backend);
+    InstalledUi ui{app, &screen, {.backend = &backend}};
 
     TGalleryForm* form = nullptr;
     app.CreateForm(form);

@@ -7,27 +7,34 @@
 #include <limits>
 
 #include "platform/backend/Png.h"
+#include "platform/sys/Clock.h"
 #include "platform/text/Cp1250.h"
+#include "platform/text/Exception.h"
+#include "tests/support/InstalledUi.h"
 
 namespace {
 
 constexpr double kSecond = 1.0 / 86400.0;
 constexpr double kForever = std::numeric_limits<double>::infinity();
 
-double Seconds(HeadlessBackend& b) { return (b.Virtual().Now() - VirtualClock::kDefaultStart) * 86400.0; }
+// The backends of these tests move the test's clock, the clock in use.
+class HeadlessBackendTest : public ::testing::Test {
+protected:
+    double Seconds() const { return (clock.Now() - VirtualClock::kDefaultStart) * 86400.0; }
 
-TEST(HeadlessBackend, ScreenSizeAndClock)
+    VirtualClock clock;
+    InstalledUi time{&clock};
+};
+
+TEST_F(HeadlessBackendTest, ScreenSize)
 {
     HeadlessBackend standard;
     EXPECT_EQ(standard.ScreenWidth(), 1024);
     EXPECT_EQ(standard.ScreenHeight(), 768);
     EXPECT_EQ(standard.PixelsPerInch(), 96);
-    EXPECT_EQ(&standard.GetClock(), &standard.Virtual());
 
-    VirtualClock clock(100.0);
-    HeadlessBackend small(320, 200, &clock);
+    HeadlessBackend small(320, 200);
     EXPECT_EQ(small.ScreenWidth(), 320);
-    EXPECT_EQ(&small.GetClock(), &clock);
     small.PushResize(640, 480);
     EXPECT_EQ(small.ScreenWidth(), 320) << "the size changes when the event arrives";
     BackendEvent e = small.NextEvent(kForever);
@@ -36,13 +43,13 @@ TEST(HeadlessBackend, ScreenSizeAndClock)
     EXPECT_EQ(small.ScreenHeight(), 480);
 }
 
-TEST(HeadlessBackend, FedEventsComeInOrderWithoutMovingTheClock)
+TEST_F(HeadlessBackendTest, FedEventsComeInOrderWithoutMovingTheClock)
 {
     HeadlessBackend b;
     b.PushKey(vk::Return, ssShift);
     b.PushText("ż"_a);
     b.PushClick(10, 20);
-    double deadline = b.Virtual().Now() + kSecond;
+    double deadline = clock.Now() + kSecond;
     struct Expected {
         EventKind kind;
         int key, x, y;
@@ -66,20 +73,36 @@ TEST(HeadlessBackend, FedEventsComeInOrderWithoutMovingTheClock)
             EXPECT_EQ(e.button, mbLeft);
         }
     }
-    EXPECT_EQ(Seconds(b), 0.0);
+    EXPECT_EQ(Seconds(), 0.0);
     EXPECT_EQ(b.PointerX(), 10);
     // Nothing fed: a wait with a deadline runs the clock to it, an endless one ends the run.
     EXPECT_EQ(b.NextEvent(deadline).kind, EventKind::None);
-    EXPECT_NEAR(Seconds(b), 1.0, 1e-6);
+    EXPECT_NEAR(Seconds(), 1.0, 1e-6);
     EXPECT_EQ(b.NextEvent(kForever).kind, EventKind::Quit);
+}
+
+// The backend moves the clock in use and has none of its own: on the real clock it cannot run,
+// and says so instead of leaving time standing still.
+TEST_F(HeadlessBackendTest, OnTheRealClockAWaitIsAnError)
+{
+    HeadlessBackend b;
+    b.PushKey(vk::Return);
+    RealClock wall;
+    InstalledUi onTheWall{&wall};
+    try {
+        b.NextEvent(kForever);
+        ADD_FAILURE() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_NE(std::string(e.Message.c_str()).find("virtual clock"), std::string::npos) << e.Message.c_str();
+    }
 }
 
 // A loop as the application runs it: a one-second timer whose every deadline follows the last.
 // `ticks` seconds fed as ticks fire the timer exactly that many times.
-TEST(HeadlessBackend, TicksRunTimersOnTheVirtualClock)
+TEST_F(HeadlessBackendTest, TicksRunTimersOnTheVirtualClock)
 {
     HeadlessBackend b;
-    double next = b.Virtual().Now() + kSecond;
+    double next = clock.Now() + kSecond;
     int fired = 0;
     std::vector<double> firedAt;
     b.PushTicks(3);
@@ -90,17 +113,18 @@ TEST(HeadlessBackend, TicksRunTimersOnTheVirtualClock)
             break;
         ASSERT_EQ(e.kind, EventKind::None);
         ++fired;
-        firedAt.push_back(Seconds(b));
+        firedAt.push_back(Seconds());
         next += kSecond;
     }
     EXPECT_EQ(fired, 3);
     ASSERT_EQ(firedAt.size(), 3u);
     EXPECT_NEAR(firedAt[2], 3.0, 1e-6);
-    EXPECT_NEAR(Seconds(b), 3.0, 1e-6);
+    EXPECT_NEAR(Seconds(), 3.0, 1e-6);
 
     // A half-second timer fires twice per tick; with no timer a tick still moves one second.
+    clock.Set(VirtualClock::kDefaultStart);
     HeadlessBackend h;
-    next = h.Virtual().Now() + kSecond / 2;
+    next = clock.Now() + kSecond / 2;
     h.PushTicks(2);
     h.PushQuit();
     fired = 0;
@@ -109,31 +133,32 @@ TEST(HeadlessBackend, TicksRunTimersOnTheVirtualClock)
         next += kSecond / 2;
     }
     EXPECT_EQ(fired, 4);
-    EXPECT_NEAR(Seconds(h), 2.0, 1e-6);
+    EXPECT_NEAR(Seconds(), 2.0, 1e-6);
+    clock.Set(VirtualClock::kDefaultStart);
     HeadlessBackend idle;
     idle.PushTicks(2);
     idle.PushQuit();
     EXPECT_EQ(idle.NextEvent(kForever).kind, EventKind::Quit);
-    EXPECT_NEAR(Seconds(idle), 2.0, 1e-6);
+    EXPECT_NEAR(Seconds(), 2.0, 1e-6);
 }
 
-TEST(HeadlessBackend, TimeSpentInsideATickCountsTowardsIt)
+TEST_F(HeadlessBackendTest, TimeSpentInsideATickCountsTowardsIt)
 {
     // A synchronous sound in a timer event moves the clock on by 2.5 seconds: the tick that
     // was running is over, and so is the next, whose second began before the sound ended.
     HeadlessBackend b;
-    double next = b.Virtual().Now() + kSecond;
+    double next = clock.Now() + kSecond;
     b.PushTicks(1);
     b.PushKey('B');
     EXPECT_EQ(b.NextEvent(next).kind, EventKind::None);
-    b.Virtual().AdvanceSeconds(2.5);
+    clock.AdvanceSeconds(2.5);
     next += kSecond;
     EXPECT_EQ(b.NextEvent(next).kind, EventKind::KeyDown) << "input before the overdue timer";
-    EXPECT_NEAR(Seconds(b), 3.5, 1e-6);
+    EXPECT_NEAR(Seconds(), 3.5, 1e-6);
     EXPECT_EQ(b.NextEvent(next).kind, EventKind::KeyUp);
 }
 
-TEST(HeadlessBackend, FeederIsAskedOnlyWhenTheQueueIsEmpty)
+TEST_F(HeadlessBackendTest, FeederIsAskedOnlyWhenTheQueueIsEmpty)
 {
     HeadlessBackend b;
     std::vector<std::string> script = {"key", "tick", "quit"};
@@ -152,9 +177,9 @@ TEST(HeadlessBackend, FeederIsAskedOnlyWhenTheQueueIsEmpty)
             self.PushQuit();
     };
     // A poll (messages processed inside a handler, or a timer already due) never asks.
-    EXPECT_EQ(b.NextEvent(b.Virtual().Now()).kind, EventKind::None);
+    EXPECT_EQ(b.NextEvent(clock.Now()).kind, EventKind::None);
     EXPECT_EQ(asked, 0);
-    double next = b.Virtual().Now() + kSecond;
+    double next = clock.Now() + kSecond;
     EXPECT_EQ(b.NextEvent(next).kind, EventKind::KeyDown);
     EXPECT_EQ(b.NextEvent(next).kind, EventKind::KeyUp);
     EXPECT_EQ(asked, 1);
@@ -166,7 +191,25 @@ TEST(HeadlessBackend, FeederIsAskedOnlyWhenTheQueueIsEmpty)
     EXPECT_EQ(asked, 4);
 }
 
-TEST(HeadlessBackend, ScreenshotOfTheLastFrame)
+// An environment installed inside another keeps the virtual clock already in use (a fixture's
+// surroundings and the page's application share one clock) and puts back what it found.
+TEST_F(HeadlessBackendTest, AnEnclosedEnvironmentKeepsTheClockInUse)
+{
+    TApplication app;
+    HeadlessBackend b;
+    {
+        InstalledUi inner{app, nullptr, {.backend = &b}};
+        EXPECT_EQ(&ClockInUse(), &clock);
+        EXPECT_EQ(Application, &app);
+        EXPECT_EQ(b.NextEvent(clock.Now() + kSecond).kind, EventKind::None);
+        EXPECT_NEAR(Seconds(), 1.0, 1e-6) << "the enclosing clock moved";
+    }
+    EXPECT_EQ(&ClockInUse(), &clock);
+    EXPECT_EQ(Application, nullptr);
+    EXPECT_EQ(app.GetBackend(), nullptr);
+}
+
+TEST_F(HeadlessBackendTest, ScreenshotOfTheLastFrame)
 {
     HeadlessBackend b(64, 48);
     auto path = (std::filesystem::temp_directory_path() / ("kwz_shot_" + std::to_string(::getpid()) + ".png")).string();

@@ -164,7 +164,7 @@ TEST_F(HeadlessFormTest, FedLinesDriveAModalLoop)
     std::vector<double> at;
     timer->OnTimer = [&](TObject*) {
         ++ticks;
-        at.push_back((backend.Virtual().Now() - VirtualClock::kDefaultStart) * 86400.0);
+        at.push_back((Now() - VirtualClock::kDefaultStart) * 86400.0);
     };
     auto* ok = new TButton(form);
     ok->Name = "BOk";

@@ -38,8 +38,7 @@ protected:
     }
     void TearDown() override
     {
-        for (int i = app.GetComponentCount() - 1; i >= 0; --i)
-            delete app.GetComponent(i);
+        ui->FreeComponents();
         ui.reset();
     }
     void Push(SDL_Event e)
@@ -48,7 +47,7 @@ protected:
         ASSERT_EQ(SDL_PushEvent(&e), 1);
     }
     // The next event the application sees; a past deadline never waits.
-    BackendEvent Next() { return window->NextEvent(window->GetClock().Now() - 1.0); }
+    BackendEvent Next() { return window->NextEvent(Now() - 1.0); }
     void Drain()
     {
         while (Next().kind != EventKind::None) {

@@ -16,7 +16,7 @@ namespace {
 
 class PlaySoundTest : public ::testing::Test {
 protected:
-    void SetUp() override { ui.emplace(app, nullptr, InstalledUi::Parts{.sound = &device}); }
+    void SetUp() override { ui.emplace(app, nullptr, InstalledUi::Parts{.sound = &device, .clock = &clock}); }
     void TearDown() override { ui.reset(); }
 
     int Play(const std::vector<std::uint8_t>& bytes, unsigned flags)
@@ -27,7 +27,7 @@ protected:
 
     TApplication app;
     VirtualClock clock;
-    CaptureSoundDevice device{&clock};
+    CaptureSoundDevice device;
     std::optional<InstalledUi> ui;
     std::vector<std::uint8_t> half = WaveBytes::Tone(500).Build();
     std::vector<std::uint8_t> quarter = WaveBytes::Tone(250, 180).Build();
@@ -143,11 +143,23 @@ TEST(PlaySoundWithoutDevice, EverySoundFails)
     ASSERT_EQ(Application, nullptr);
     EXPECT_EQ(PlaySoundA(wave.data(), nullptr, SND_MEMORY | SND_ASYNC, wave.size()), 0);
     TApplication app;
-    Application = &app;
+    InstalledUi ui{app, nullptr, {}};
     EXPECT_EQ(PlaySoundA(wave.data(), nullptr, SND_MEMORY | SND_ASYNC, wave.size()), 0);
     EXPECT_EQ(PlaySoundA(wave.data(), nullptr, SND_MEMORY | SND_SYNC, wave.size()), 0);
     EXPECT_NE(PlaySoundA(nullptr, nullptr, 0), 0);
-    Application = nullptr;
+}
+
+// The capture device moves the clock in use and has none of its own: on the real clock it
+// cannot keep time, and says so.
+TEST(CaptureSoundDevice, OnTheRealClockPlayingIsAnError)
+{
+    std::vector<std::uint8_t> wave = WaveBytes::Tone(100).Build();
+    TApplication app;
+    CaptureSoundDevice device;
+    RealClock wall;
+    InstalledUi ui{app, nullptr, {.sound = &device, .clock = &wall}};
+    EXPECT_THROW(PlaySoundA(wave.data(), nullptr, SND_MEMORY | SND_SYNC, wave.size()), Exception);
+    EXPECT_FALSE(device.Playing()) << "nothing is playing: no clock is needed to say so";
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "platform/sys/Environment.h"
 #include "platform/sys/Files.h"
 #include "platform/ui/Application.h"
+#include "tests/support/InstalledUi.h"
 
 namespace {
 
@@ -29,14 +30,12 @@ TEST(SdlSoundDevice, WithoutADeviceEverySoundFailsAndTheProgramGoesOn)
     SdlSoundDevice device;
     EXPECT_FALSE(device.IsOpen());
     TApplication app;
-    Application = &app;
-    app.Sound = &device;
+    InstalledUi ui{app, nullptr, {.sound = &device}};
     std::vector<std::uint8_t> wave = WaveBytes::Tone(100).Build();
     EXPECT_EQ(PlaySoundA(wave.data(), nullptr, SND_MEMORY | SND_SYNC, wave.size()), 0);
     EXPECT_EQ(PlaySoundA(wave.data(), nullptr, SND_MEMORY | SND_ASYNC, wave.size()), 0);
     EXPECT_NE(PlaySoundA(nullptr, nullptr, 0), 0);
     EXPECT_FALSE(device.Playing());
-    Application = nullptr;
 }
 
 TEST(SdlSoundDevice, ConvertsAndPlaysTheSamples)
@@ -58,11 +57,9 @@ TEST(SdlSoundDevice, ConvertsAndPlaysTheSamples)
             WaveBytes::Put16(w.samples, 0x1234);
         std::vector<std::uint8_t> wave = w.Build();
         TApplication app;
-        Application = &app;
-        app.Sound = &device;
+        InstalledUi ui{app, nullptr, {.sound = &device}};
         EXPECT_NE(PlaySoundA(wave.data(), nullptr, SND_MEMORY | SND_SYNC, wave.size()), 0);
         EXPECT_FALSE(device.Playing());
-        Application = nullptr;
     }
     SetEnvUtf8("SDL_DISKAUDIOFILE", nullptr);
     std::ifstream in(path, std::ios::binary);

@@ -4,20 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "WaveBytes.h"
 #include "platform/sound/PlaySound.h"
 #include "platform/ui/Application.h"
+#include "tests/support/InstalledUi.h"
 
 namespace {
 
 class WinmmSoundDeviceTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        app.Sound = &device;
-        Application = &app;
-    }
-    void TearDown() override { Application = nullptr; }
+    void SetUp() override { ui.emplace(app, nullptr, InstalledUi::Parts{.sound = &device}); }
+    void TearDown() override { ui.reset(); }
     static std::vector<std::uint8_t> Tone(int frames, std::int64_t dataLength = -1)
     {
         WaveBytes w;
@@ -29,6 +28,7 @@ protected:
     }
     WinmmSoundDevice device;
     TApplication app;
+    std::optional<InstalledUi> ui;
 };
 
 TEST_F(WinmmSoundDeviceTest, PlaysFromMemoryAndStops)

@@ -94,12 +94,12 @@ TEST_F(DialogTest, HintAppearsWhenThePointerRestsOnAControl)
     b.Event(m);
     Drain();
     EXPECT_FALSE(Application->Hint().Visible);       // not yet: the pointer must rest
-    b.clock.AdvanceMilliseconds(600);
+    clock.AdvanceMilliseconds(600);
     Drain();
     ASSERT_TRUE(Application->Hint().Visible);
     EXPECT_EQ(Application->Hint().Text, edit->Hint);
     EXPECT_GE(Application->Hint().Bounds.Top, 25);
-    b.clock.AdvanceMilliseconds(3000);
+    clock.AdvanceMilliseconds(3000);
     Drain();
     EXPECT_FALSE(Application->Hint().Visible);       // it goes after a while
 
@@ -107,7 +107,7 @@ TEST_F(DialogTest, HintAppearsWhenThePointerRestsOnAControl)
     m.y = 55;
     b.Event(m);
     Drain();
-    b.clock.AdvanceMilliseconds(600);
+    clock.AdvanceMilliseconds(600);
     Drain();
     EXPECT_EQ(Application->Hint().Text, "Ustawienia podstawowe.");
 
@@ -116,9 +116,9 @@ TEST_F(DialogTest, HintAppearsWhenThePointerRestsOnAControl)
     m.x = 31;
     m.y = 26;
     b.Event(m);
-    b.clock.AdvanceMilliseconds(600);
+    clock.AdvanceMilliseconds(600);
     Drain();
-    b.clock.AdvanceMilliseconds(600);
+    clock.AdvanceMilliseconds(600);
     Drain();
     EXPECT_FALSE(Application->Hint().Visible);
 }

@@ -10,7 +10,7 @@ protected:
     {
         UiTest::SetUp();
         b = &UseBackend();
-        start = b->clock.Now();
+        start = clock.Now();
         form = new TForm(Application);
     }
     ScriptedBackend* b = nullptr;
@@ -30,7 +30,7 @@ TEST_F(TimerTest, OneSecondTimerTicksOnItsGridWithoutDrift)
         at.push_back(SecondsSince(start));
         ++ticks;
         if (ticks == 3)
-            b->clock.AdvanceMilliseconds(400);   // a slow handler (a synchronous sound)
+            clock.AdvanceMilliseconds(400);   // a slow handler (a synchronous sound)
     };
     t->OnTimer = [&, h = t->OnTimer](TObject* s) {
         h(s);
@@ -52,7 +52,7 @@ TEST_F(TimerTest, TicksMissedWhileBusyAreNotMadeUp)
     t->OnTimer = [&](TObject*) {
         at.push_back(SecondsSince(start));
         if (at.size() == 1)
-            b->clock.AdvanceSeconds(3.5);         // busy across three ticks
+            clock.AdvanceSeconds(3.5);         // busy across three ticks
         if (at.size() == 3)
             form->ModalResult = mrOk;
     };
@@ -110,11 +110,11 @@ TEST_F(TimerTest, TimersCreatedDisabledDoNotRun)
     t->Enabled = false;
     int ticks = 0;
     t->OnTimer = [&](TObject*) { ++ticks; };
-    b->Then([&] { b->clock.AdvanceSeconds(5); });
+    b->Then([&] { clock.AdvanceSeconds(5); });
     Drain();
     EXPECT_EQ(ticks, 0);
     t->Enabled = true;
-    b->clock.AdvanceSeconds(1);
+    clock.AdvanceSeconds(1);
     Drain();
     EXPECT_EQ(ticks, 1);
 }

@@ -1,20 +1,23 @@
 #pragma once
-// A small world for the user-interface tests: an application and a screen of their own, and a
-// scripted backend on a virtual clock. The script is a queue of steps; each call for the next
-// event takes one step (an event, or an action run at that moment that yields no event). With
-// the script empty the clock moves to the deadline and no event is returned; with no deadline
-// either, the backend reports Quit, so a loop waiting for nothing ends instead of hanging.
+// A small world for the user-interface tests: an application, a screen and a virtual clock of
+// their own, installed as the platform's globals, and a scripted backend. The script is a queue
+// of steps; each call for the next event takes one step (an event, or an action run at that
+// moment that yields no event). With the script empty the clock in use moves to the deadline and
+// no event is returned; with no deadline either, the backend reports Quit, so a loop waiting for
+// nothing ends instead of hanging.
 
 #include <gtest/gtest.h>
 
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/render/Surface.h"
 #include "platform/sys/Clock.h"
 #include "platform/text/Cp1250.h"
 #include "platform/ui/Ui.h"
+#include "tests/support/InstalledUi.h"
 
 inline BackendEvent Ev(EventKind kind)
 {
@@ -38,6 +41,7 @@ public:
         }
         if (deadline == std::numeric_limits<double>::infinity())
             return Ev(EventKind::Quit);
+        VirtualClock& clock = VirtualClockInUse();
         if (deadline > clock.Now())
             clock.Set(deadline);
         return BackendEvent{};
@@ -46,7 +50,6 @@ public:
     int ScreenWidth() const override { return width; }
     int ScreenHeight() const override { return height; }
     int PixelsPerInch() const override { return ppi; }
-    Clock& GetClock() override { return clock; }
     void SetFullScreen(bool on) override { fullScreen = on; }
     void SetCursor(int c) override { cursor = c; }
 
@@ -102,7 +105,6 @@ public:
     }
 
     std::deque<std::function<BackendEvent()>> script;
-    VirtualClock clock;
     int width = 1024, height = 768, ppi = 96;
     int calls = 0, frames = 0;
     bool fullScreen = false;
@@ -113,19 +115,16 @@ class UiTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        savedApp = Application;
-        savedScreen = Screen;
         screen = std::make_unique<TScreen>();
-        Screen = screen.get();
         app = std::make_unique<TApplication>();
-        Application = app.get();
+        ui.emplace(*app, screen.get(), InstalledUi::Parts{.clock = &clock});
     }
     void TearDown() override
     {
+        ui->FreeComponents();
+        ui.reset();
         app.reset();
         screen.reset();
-        Application = savedApp;
-        Screen = savedScreen;
     }
     // Installs the scripted backend (modal forms and dialogs need one).
     ScriptedBackend& UseBackend()
@@ -141,11 +140,11 @@ protected:
             Application->ProcessMessages();
         Application->ProcessMessages();
     }
-    double SecondsSince(double start) const { return (backend->clock.Now() - start) * 86400.0; }
+    double SecondsSince(double start) const { return (clock.Now() - start) * 86400.0; }
 
+    VirtualClock clock;
     std::unique_ptr<ScriptedBackend> backend;
     std::unique_ptr<TScreen> screen;
     std::unique_ptr<TApplication> app;
-    TApplication* savedApp = nullptr;
-    TScreen* savedScreen = nullptr;
+    std::optional<InstalledUi> ui;
 };
