@@ -14,7 +14,9 @@ Each layer may include its own folder and the layers below it, with these limits
   - inside platform/, text/ is the lowest, sys/ uses only text/, and ui/, render/, backend/ and
     sound/ use one another (the painter draws the controls, the controls paint with the raster);
   - host/ sees the module only as any host does: module/abi.h and the platform; tools/ are
-    programs on the module's layers, without the module's entry points or the host.
+    programs on the module's layers, without the module's entry points or the host; the
+    control gallery (tools/gallery) sets the platform up as the tests do, with
+    tests/support/InstalledUi.h, a header of the platform alone.
 The tests, benchmarks and fuzz targets reach into whatever they test and are not checked.
 
     check_layers.py [SOURCE_ROOT]
@@ -30,6 +32,7 @@ import sys
 PLATFORM_LOW = {"platform/text", "platform/sys"}
 PLATFORM = PLATFORM_LOW | {"platform/ui", "platform/render", "platform/backend", "platform/sound"}
 ABI = "module/abi.h"
+INSTALLED_UI = "tests/support/InstalledUi.h"
 
 # What each layer may include, besides its own folder.
 ALLOWED = {
@@ -48,6 +51,7 @@ ALLOWED = {
     "module": {"training", "widgets", "settings", "content", "resdat", "log"} | PLATFORM,
     "host": {ABI} | PLATFORM,
     "tools": {"training", "widgets", "settings", "content", "resdat", "log", ABI} | PLATFORM,
+    "tools/gallery": {"training", "widgets", "settings", "content", "resdat", "log", ABI, INSTALLED_UI} | PLATFORM,
 }
 UNCHECKED = {"tests", "bench", "fuzz"}
 
@@ -68,8 +72,8 @@ def layer_of(path):
 def target_of(included, top_folders):
     """What an include names in the map's terms: module/abi.h itself, the layer of a project
     header, or None for a header from outside the project."""
-    if included == ABI:
-        return ABI
+    if included in (ABI, INSTALLED_UI):
+        return included
     if included.split("/", 1)[0] not in top_folders or "/" not in included:
         return None
     return layer_of(included) or included.split("/", 1)[0]
