@@ -10,6 +10,18 @@
 
 namespace tools {
 
+// The tool's usage: its command line, what it does, each command with its arguments, and the
+// meaning of its exit status.
+template <class Table>
+void WriteUsage(std::ostream& os, std::string_view tool, std::string_view summary, const Table& table,
+                std::string_view exitStatus)
+{
+    os << "Usage: " << tool << " COMMAND ARGUMENTS...\n" << summary << "\n\n";
+    for (const auto& c : table)
+        os << "  " << tool << ' ' << c.name << ' ' << c.args << '\n';
+    os << "\n'" << tool << " COMMAND --help' describes a command.\n" << exitStatus;
+}
+
 // The command that args[0] names in `table`, or null when the run ends here: with no command
 // or an unknown one the usage goes to `err` (with a line naming the unknown command) and
 // `status` becomes `usageStatus`; asked for help, the usage goes to `out` and `status` is 0.

@@ -73,13 +73,11 @@ const Command kCommands[] = {
 
 void usage(std::ostream& os)
 {
-    os << "Usage: nomiga-material COMMAND ARGUMENTS...\n"
-          "Makes the naming exercise's material from a therapist's own photographs and recordings.\n\n";
-    for (const auto& c : kCommands)
-        os << "  nomiga-material " << c.name << ' ' << c.args << '\n';
-    os << "\n'nomiga-material COMMAND --help' describes a command.\n"
-          "Exit status: 0 success; 1 a fault in the material, or something missing; 2 a command line\n"
-          "that is not understood, or an archive that cannot be read.\n";
+    tools::WriteUsage(os, "nomiga-material",
+                      "Makes the naming exercise's material from a therapist's own photographs and recordings.",
+                      kCommands,
+                      "Exit status: 0 success; 1 a fault in the material, or something missing; 2 a command line\n"
+                      "that is not understood, or an archive that cannot be read.\n");
 }
 
 void commandHelp(std::ostream& os, const Command& c)

@@ -50,13 +50,9 @@ constexpr std::string_view kExitHelp =
 
 void usage(std::ostream& os)
 {
-    os << "Usage: resdat COMMAND ARGUMENTS...\n"
-          "Packs, lists, searches and extracts resource archives.\n\n";
-    for (const auto& c : kCommands)
-        os << "  resdat " << c.name << ' ' << c.args << '\n';
-    os << "\n'resdat COMMAND --help' describes a command.\n"
-          "Exit status: 0 success; 1 not found, refused or failed; 2 a missing or unreadable\n"
-          "archive, or a command line that is not understood.\n";
+    tools::WriteUsage(os, "resdat", "Packs, lists, searches and extracts resource archives.", kCommands,
+                      "Exit status: 0 success; 1 not found, refused or failed; 2 a missing or unreadable\n"
+                      "archive, or a command line that is not understood.\n");
 }
 
 void commandHelp(std::ostream& os, const Command& c)
