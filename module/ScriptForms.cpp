@@ -123,6 +123,9 @@ extern "C" void FinalizeScriptForms()
 {
     RunGuarded(
         [] {
+            // The training form's scenario holds the settings form's page; it lets go first.
+            if (NomigaFormMain)
+                NomigaFormMain->scenario.settingsPanel = nullptr;
             if (NomigaPanelForm) {
                 delete NomigaPanelForm;
                 NomigaPanelForm = nullptr;
