@@ -7,6 +7,22 @@ constexpr int kMargin = 12;
 constexpr int kTitleHeight = 30;
 constexpr int kSummaryHeight = 48;
 constexpr int kButtonHeight = 27;
+
+// One of the window's buttons, its click calling `action` (one of the window's On... slots, read
+// at the click: the host fills them in after the window is made).
+TButton* MakeButton(THostSettingsWindow* window, const char* name, const AnsiString& caption,
+                    std::function<void()> THostSettingsWindow::*action)
+{
+    auto* button = new TButton(window);
+    button->Name = name;
+    button->Parent = window;
+    button->Caption = caption;
+    button->OnClick = [window, action](TObject*) {
+        if (window->*action)
+            (window->*action)();
+    };
+    return button;
+}
 } // namespace
 
 THostSettingsWindow::THostSettingsWindow(TComponent* owner, const AnsiString& title) : TForm(owner)
@@ -59,37 +75,16 @@ THostSettingsWindow::THostSettingsWindow(TComponent* owner, const AnsiString& ti
     BZakoncz->SetBounds(kMargin + kPageWidth - 100, buttonsTop, 100, kButtonHeight);
     BZakoncz->OnClick = [this](TObject*) { Close(); };
 
-    BRozpocznij = new TButton(this);
-    BRozpocznij->Name = "BRozpocznij";
-    BRozpocznij->Parent = this;
-    BRozpocznij->Caption = "Rozpocznij trening";
+    BRozpocznij = MakeButton(this, "BRozpocznij", "Rozpocznij trening", &THostSettingsWindow::OnStartTraining);
     BRozpocznij->SetBounds(kMargin + kPageWidth - 100 - 8 - 150, buttonsTop, 150, kButtonHeight);
-    BRozpocznij->OnClick = [this](TObject*) {
-        if (OnStartTraining)
-            OnStartTraining();
-    };
 
-    BPostepy = new TButton(this);
-    BPostepy->Name = "BPostepy";
-    BPostepy->Parent = this;
-    BPostepy->Caption = "Postępy"_a;
+    BPostepy = MakeButton(this, "BPostepy", "Postępy"_a, &THostSettingsWindow::OnProgress);
     BPostepy->SetBounds(kMargin, buttonsTop, 100, kButtonHeight);
-    BPostepy->OnClick = [this](TObject*) {
-        if (OnProgress)
-            OnProgress();
-    };
 
     // The patient line, at the right of the title row; after the buttons in the Tab order, so
     // that the window starts with the focus where it always did.
-    BNowyPacjent = new TButton(this);
-    BNowyPacjent->Name = "BNowyPacjent";
-    BNowyPacjent->Parent = this;
-    BNowyPacjent->Caption = "Nowy pacjent...";
+    BNowyPacjent = MakeButton(this, "BNowyPacjent", "Nowy pacjent...", &THostSettingsWindow::OnNewPatient);
     BNowyPacjent->SetBounds(kMargin + kPageWidth - 110, kMargin, 110, 25);
-    BNowyPacjent->OnClick = [this](TObject*) {
-        if (OnNewPatient)
-            OnNewPatient();
-    };
     CBPacjent = new TComboBox(this);
     CBPacjent->Name = "CBPacjent";
     CBPacjent->Parent = this;

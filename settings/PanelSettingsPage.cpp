@@ -12,23 +12,26 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Edit.h"
 #include "platform/ui/RadioButton.h"
+#include "platform/ui/UpDown.h"
 #include "settings/PageControls.h"
 #include "settings/ParList.h"
-#include "settings/SettingsPageAccess.h"
 #include "settings/ThisPanelCont.h"
 
 namespace {
 
 // The controls of the page by their names before the module prefix. A control the page does not
-// have leaves its setting as it was.
-class PageReader {
+// have, or one of another kind, is passed over: its setting stays as it was and nothing is
+// written to it.
+class NamedControls {
 public:
-    explicit PageReader(const TWinControl* page) : page_(page) {}
+    explicit NamedControls(const TWinControl* page) : page_(page) {}
 
-    TControl* Find(const char* name) const
+    template <class T = TControl>
+    T* Find(const char* name) const
     {
-        return FindPageControl(page_, AnsiString(kPageNamePrefix) + name);
+        return FindPageControlOf<T>(page_, AnsiString(kPageNamePrefix) + name);
     }
     // The decimal number of a control's text into `field` (plus `offset`); raises EConvertError
     // when the text is not a number, leaving `field` as it was.
@@ -37,6 +40,7 @@ public:
         if (TControl* c = Find(name))
             field = StrToInt(c->GetText()) + offset;
     }
+    // A check box's or a radio button's state.
     std::optional<bool> Checked(const char* name) const
     {
         TControl* c = Find(name);
@@ -44,6 +48,13 @@ public:
             return box->GetChecked();
         if (auto* radio = dynamic_cast<TRadioButton*>(c))
             return radio->GetChecked();
+        return std::nullopt;
+    }
+    // A check box's state (a radio button of that name is passed over).
+    std::optional<bool> BoxTicked(const char* name) const
+    {
+        if (auto* box = Find<TCheckBox>(name))
+            return box->GetChecked();
         return std::nullopt;
     }
     void Flag(const char* name, bool& field) const
@@ -61,8 +72,25 @@ public:
     }
     void Index(const char* name, int32_t& field, int offset = 0) const
     {
-        if (auto* c = dynamic_cast<TComboBox*>(Find(name)))
+        if (auto* c = Find<TComboBox>(name))
             field = c->GetItemIndex() + offset;
+    }
+
+    // Writes raise no click events.
+    void SetText(const char* name, const AnsiString& text) const
+    {
+        if (auto* edit = Find<TEdit>(name))
+            edit->SetText(text);
+    }
+    void SetPosition(const char* name, int position) const
+    {
+        if (auto* upDown = Find<TUpDown>(name))
+            upDown->SetPosition(position);
+    }
+    void SetIndex(const char* name, int index) const
+    {
+        if (auto* combo = Find<TComboBox>(name))
+            combo->SetItemIndex(index);
     }
 
 private:
@@ -74,7 +102,7 @@ private:
 void CPanelSettingsPage::ReadSettings(CThisProperties& settings, bool& independentMode, bool& setsMode,
                                       int32_t& category)
 {
-    PageReader page(panel_);
+    NamedControls page(panel_);
     CThisProperties& s = settings;
 
     // The numbers in this order; a text that is no number keeps it and the ones after it as
@@ -132,24 +160,25 @@ void CPanelSettingsPage::ReadSettings(CThisProperties& settings, bool& independe
 
 void CPanelSettingsPage::ShowLevelAndPace(int32_t level, int32_t pace)
 {
-    SetPageEditText(panel_, "EPoziom", IntToStr(level + 1));
-    SetPageUpDownPosition(panel_, "UDPoziom", level + 1);
-    SetPageComboIndex(panel_, "CBSzybkosc", pace - 1);
+    NamedControls page(panel_);
+    page.SetText("EPoziom", IntToStr(level + 1));
+    page.SetPosition("UDPoziom", level + 1);
+    page.SetIndex("CBSzybkosc", pace - 1);
 }
 
 void CPanelSettingsPage::ShowCategory(int32_t category)
 {
-    SetPageComboIndex(panel_, "CBKategoria", category - 1);
+    NamedControls(panel_).SetIndex("CBKategoria", category - 1);
 }
 
 std::optional<bool> CPanelSettingsPage::AuditoryAssociationTicked() const
 {
-    return PageCheckBoxTicked(panel_, "CkPrezentacjaSluchowaSkojarzenia");
+    return NamedControls(panel_).BoxTicked("CkPrezentacjaSluchowaSkojarzenia");
 }
 
 std::optional<bool> CPanelSettingsPage::AuditoryNameTicked() const
 {
-    return PageCheckBoxTicked(panel_, "CkPrezentacjaSluchowaNazwy");
+    return NamedControls(panel_).BoxTicked("CkPrezentacjaSluchowaNazwy");
 }
 
 AnsiString CPanelSettingsPage::ParametersText() const

@@ -5,6 +5,7 @@ starts from it."""
 import json
 import unittest
 
+import orvanta
 from orvanta import HostTest
 
 JUDGE = "key %s\ntick 15\n"
@@ -13,13 +14,10 @@ JUDGE = "key %s\ntick 15\n"
 def find(dump_path, name):
     """The control of that name in a control dump."""
     with open(dump_path, encoding="utf-8") as f:
-        todo = list(json.load(f)["forms"])
-    while todo:
-        c = todo.pop()
-        if c.get("name") == name:
-            return c
-        todo += c.get("controls", [])
-    raise AssertionError("no control %s in %s" % (name, dump_path))
+        found = orvanta.find(json.load(f)["forms"], name)
+    if found is None:
+        raise AssertionError("no control %s in %s" % (name, dump_path))
+    return found
 
 
 def props(record):

@@ -11,28 +11,8 @@ from orvanta import HostTest, RESDAT, command
 from screenshot import colour_value, pixel
 
 
-def controls(dump_path, cls):
-    """The controls below the first control of class `cls` in a dump, in child order."""
-    with open(dump_path, encoding="utf-8") as f:
-        todo = list(json.load(f)["forms"])
-    while todo:
-        c = todo.pop(0)
-        if c["class"] == cls:
-            found, below = [], list(c.get("controls", []))
-            while below:
-                k = below.pop(0)
-                found.append(k)
-                below[0:0] = k.get("controls", [])
-            return found
-        todo += c.get("controls", [])
-    raise AssertionError("no %s in %s" % (cls, dump_path))
-
-
-def clock(seconds):
-    return "%02d:%02d:%02d" % (seconds // 3600, seconds // 60 % 60, seconds % 60)
-
-
 def find_class(dump_path, cls):
+    """The first control of class `cls` in a dump, breadth first."""
     with open(dump_path, encoding="utf-8") as f:
         todo = list(json.load(f)["forms"])
     while todo:
@@ -41,6 +21,20 @@ def find_class(dump_path, cls):
             return c
         todo += c.get("controls", [])
     raise AssertionError("no %s in %s" % (cls, dump_path))
+
+
+def controls(dump_path, cls):
+    """The controls below the first control of class `cls` in a dump, in child order."""
+    found, below = [], list(find_class(dump_path, cls).get("controls", []))
+    while below:
+        k = below.pop(0)
+        found.append(k)
+        below[0:0] = k.get("controls", [])
+    return found
+
+
+def clock(seconds):
+    return "%02d:%02d:%02d" % (seconds // 3600, seconds // 60 % 60, seconds % 60)
 
 
 class AssociationRowTest(HostTest):
