@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/PageState.h"
+#include "host/TaskRow.h"
 
 struct TrainingRow {
     std::string date;     // "yyyy-mm-dd hh:nn:ss"
@@ -21,6 +22,8 @@ struct TrainingRow {
     double score = 0;
     bool brokenOff = false;
     std::vector<SettingsGroup> settings;  // the page in words, when the line has it
+    std::vector<TaskRow> tasks;           // the training's tasks in their order (none in older records)
+    std::string note;                     // the therapist's note on the training, empty: none
 
     bool HasTasks() const { return total > 0; }
     // Correct answers of all, in per cent (0 without tasks).
