@@ -1,6 +1,8 @@
 #pragma once
 // `nomiga-material add SOURCE --block N WORD PHOTO [RECORDING]`: one new item in a block of the
-// folder's scenario, written in the block's line format, with its files copied in.
+// folder's scenario, written in the block's line format, with its files copied in; with
+// --replace, new files for a word the block has. All of it or nothing: the files are converted
+// first, and put in place only when the scenario's new text loads.
 
 #include <ostream>
 #include <string>
@@ -15,6 +17,7 @@ struct AddRequest {
     std::string word;       // the name to be said (UTF-8)
     fs::path photo, recording;
     std::string phrase;     // the association phrase or word, or the words before the name
+    bool replace = false;   // the word is in the block: its files are replaced, no line is added
 };
 
 // The item line for `r` in block `block` (0-based), numbered `number`. Throws MaterialError when
