@@ -17,6 +17,9 @@ constexpr std::size_t kFrame = kSampleRate / 100;  // 10 ms
 // Samples this close to full scale, several in a row, are where the recording was clipped.
 constexpr int kClipLevel = 32500;
 constexpr int kClipRun = 3;
+// Sound this much above the quietest tenth of a recording is no longer the room's (dB).
+constexpr double kAboveFloor = 6.0;
+constexpr double kWordRange = 15.0;
 
 double decibels(double power) { return power > 0 ? 10 * std::log10(power) : -200.0; }
 
@@ -78,8 +81,14 @@ Levelled LevelRecording(const std::vector<std::int16_t>& s)
     double loudest = powers.empty() ? 0 : *std::max_element(powers.begin(), powers.end());
     if (decibels(loudest) < kSilentLevel)
         throw MaterialError("no sound in it (silent or empty): record it again");
-    // The word: from the first to the last frame within kSilenceBelowLoudest of the loudest.
-    double threshold = loudest * std::pow(10.0, -kSilenceBelowLoudest / 10);
+    // The word: from the first to the last frame within kSilenceBelowLoudest of the loudest and
+    // clearly above the room's own sound (the quietest tenth of the frames).
+    std::vector<double> sorted = powers;
+    std::nth_element(sorted.begin(), sorted.begin() + std::ptrdiff_t(sorted.size() / 10), sorted.end());
+    double floor = sorted[sorted.size() / 10];
+    // Never closer to the loudest than kWordRange: a steady sound is all word.
+    double threshold = std::max(loudest * std::pow(10.0, -kSilenceBelowLoudest / 10),
+                                std::min(floor * std::pow(10.0, kAboveFloor / 10), loudest * std::pow(10.0, -kWordRange / 10)));
     std::size_t first = 0, last = powers.size() - 1;
     while (powers[first] < threshold)
         ++first;

@@ -17,7 +17,8 @@ inline constexpr int kSampleRate = 22050;
 // (dBTP).
 inline constexpr double kLoudness = -20.0;
 inline constexpr double kPeakCeiling = -1.0;
-// Sound this far below the loudest 10 ms of a recording is taken for silence at its ends.
+// Sound this far below the loudest 10 ms of a recording, or hardly above its quietest tenth
+// (the room), is taken for silence at its ends.
 inline constexpr double kSilenceBelowLoudest = 35.0;
 // Kept of the recording before the first and after the last sound above that level, for soft
 // onsets and endings; at least kLeadIn and kTail in all, silence added where the file has less.

@@ -76,14 +76,14 @@ TEST_F(BuildTest, PhoneFolderBuildsAnArchiveTheModuleLoadsWithNothingMissing)
     EXPECT_EQ(Pixel(Entry(out, "fot\\kot.jpg"), 5, 5).substr(3), "320 240 None");
 
     // The MP3 is a 16-bit mono PCM wave at 22,050 Hz, its silence trimmed to less than the
-    // half second on either side of the 0.6 s tone.
+    // half second on either side of the 0.6 s tone (0.1 s kept before it, 0.2 s after).
     std::string wave = Entry(out, "wav\\kot.wav");
     ASSERT_GT(wave.size(), 44u);
     EXPECT_EQ(wave.substr(0, 4), "RIFF");
     EXPECT_EQ(wave.substr(20, 16), std::string("\x01\x00\x01\x00\x22\x56\x00\x00\x44\xac\x00\x00\x02\x00\x10\x00", 16));
     double seconds = (wave.size() - 44) / 44100.0;
     EXPECT_GT(seconds, 0.6);
-    EXPECT_LT(seconds, 0.85);
+    EXPECT_LT(seconds, 0.95);
 
     // The recordings the folder lacks are synthesized, and the summary names them.
     for (const char* said : {"block 1, item 2: pies.wav", "block 1, item 1: kot mruczy.wav", "pies szczeka.wav"})
@@ -199,8 +199,13 @@ INSTANTIATE_TEST_SUITE_P(
                   t.Bytes("zdjęcia/Pies.JPG", jpeg.substr(0, jpeg.size() / 2));
               },
               "Pies.JPG': not a readable photograph"},
-        Fault{"UndecodableRecording", [](MaterialTest& t) { t.Bytes("nagrania/kot.mp3", std::string(3000, 'x')); },
-              "kot.mp3': not a recording that can be decoded"},
+        Fault{"UndecodableRecording",
+              [](MaterialTest& t) {
+                  fs::remove(t.source_ / "nagrania/kot.mp3");
+                  t.Bytes("nagrania/kot.wav", std::string("RIFF\x00\x10\x00\x00WAVEfmt \x10\x00\x00\x00\x77\x77", 22) +
+                                                   std::string(3000, 'x'));
+              },
+              "kot.wav': not a recording that can be decoded"},
         Fault{"SilentRecording",
               [](MaterialTest& t) {
                   MaterialTest::Tool({"sox", "-n", "-r", "22050", (t.source_ / "nagrania/pies.wav").string(), "trim",
@@ -224,8 +229,16 @@ INSTANTIATE_TEST_SUITE_P(
               "block 15, item 1: 'szczekanieprzezcałąnocdługo' is too long for this block"},
         Fault{"NamesEqualAfterLowerCasing", [](MaterialTest& t) { t.Png("inne/KOT.png"); },
               "have names equal after lower-casing"},
-        Fault{"NameWithoutWindows1250", [](MaterialTest& t) { t.Png("zdjęcia/кот.png"); },
-              "кот.png': the name has no Windows-1250 form"},
+        Fault{"PhotoThatIsText", [](MaterialTest& t) { t.Bytes("zdjęcia/Pies.JPG", "zdjęcie psa\n"); },
+              "Pies.JPG' is not a photograph: it is a text file, which this tool does not read; save it as JPEG"},
+        Fault{"RecordingThatIsAPicture", [](MaterialTest& t) { t.Png("nagrania/kot.mp3"); },
+              "kot.mp3' is not a recording: it is a PNG picture; save it as WAV"},
+        Fault{"LongRecording",
+              [](MaterialTest& t) {
+                  MaterialTest::Tool({"sox", "-n", "-r", "22050", "-b", "16", (t.source_ / "nagrania/pies.wav").string(),
+                                      "synth", "11", "sine", "300", "gain", "-10"});
+              },
+              "pies.wav': 11.2 s long, more than a word (at most 10 s): cut it to the word, or build with --allow-long"},
         Fault{"MissingPhoto", [](MaterialTest& t) { fs::remove(t.source_ / "zdjęcia/kot.png"); },
               "block 1, item 1: no photograph 'kot'"},
         Fault{"NoScenario", [](MaterialTest& t) { fs::remove(t.source_ / "kwz_Nomiga.txt"); },

@@ -69,16 +69,33 @@ TEST_F(MaterialTest, AddPutsTheItemAtTheEndOfItsBlockWithItsFilesUnderTheWord)
     EXPECT_TRUE(fs::exists(source_ / "zdjęcia/żyrafa.jpg"));
     EXPECT_TRUE(fs::exists(source_ / "nagrania/żyrafa.mp3"));
 
-    // A second photograph of the word replaces the first; a block that is not there is refused.
+    // Another photograph of the word replaces the first only when asked to, in place: the
+    // block keeps one item of the word.
     Png("../telefon/inne.png");
-    ASSERT_EQ(Run({"add", source_.string(), "--block", "2", "żyrafa", (dir_ / "telefon/inne.png").string()}).status, 0);
+    std::string before = Slurp(source_ / "kwz_Nomiga.txt");
+    MaterialRun refused = Run({"add", source_.string(), "--block", "2", "żyrafa", (dir_ / "telefon/inne.png").string()});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("zdjęcia/żyrafa.jpg' is already the photograph of 'żyrafa'"), std::string::npos) << refused.err;
+    MaterialRun twice = Run({"add", source_.string(), "--block", "1", "żyrafa", (dir_ / "telefon/IMG_0001.jpg").string()});
+    EXPECT_EQ(twice.status, 1);
+    EXPECT_NE(twice.err.find("block 1 already has 'żyrafa' (item 2): to give it another photograph or recording, add --replace"),
+              std::string::npos) << twice.err;
+    EXPECT_EQ(Slurp(source_ / "kwz_Nomiga.txt"), before);
+    MaterialRun replaced =
+        Run({"add", source_.string(), "--block", "1", "żyrafa", (dir_ / "telefon/inne.png").string(), "--replace"});
+    ASSERT_EQ(replaced.status, 0) << replaced.err;
+    EXPECT_EQ(Slurp(source_ / "kwz_Nomiga.txt"), before);
     EXPECT_FALSE(fs::exists(source_ / "zdjęcia/żyrafa.jpg"));
     EXPECT_TRUE(fs::exists(source_ / "zdjęcia/żyrafa.png"));
-    for (const char* block : {"0", "45", "x"}) {
+    EXPECT_TRUE(fs::exists(source_ / "nagrania/żyrafa.mp3"));
+    for (const char* block : {"0", "45"}) {
         MaterialRun bad = Run({"add", source_.string(), "--block", block, "koń", (dir_ / "telefon/inne.png").string()});
         EXPECT_EQ(bad.status, 1) << block;
         EXPECT_NE(bad.err.find("no block"), std::string::npos) << bad.err;
     }
+    MaterialRun word = Run({"add", source_.string(), "--block", "abc", "koń", (dir_ / "telefon/inne.png").string()});
+    EXPECT_EQ(word.status, 2);
+    EXPECT_NE(word.err.find("--block wants the number of a block, 1 to 44"), std::string::npos) << word.err;
     EXPECT_EQ(Run({"add", source_.string(), "--block", "3", "koń", (dir_ / "telefon/nagranie.mp3").string()}).status, 1);
     EXPECT_EQ(Slurp(source_ / "kwz_Nomiga.txt").find("koń"), std::string::npos);
 }
@@ -98,7 +115,8 @@ TEST_F(MaterialTest, CheckListsWhatTheModuleSkipsAndLacks)
                              "skipped: line 4 of the scenario: fewer words", "missing: block 1, item 1 (kot): wav\\kot.wav",
                              "missing: block 1, item 1 (kot): wav\\kot mruczy.wav"})
         EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
-    EXPECT_EQ(run.out.find("fot\\kot.jpg"), std::string::npos);
+    EXPECT_EQ(run.out.find("(kot): fot\\kot.jpg"), std::string::npos);  // there, though damaged:
+    EXPECT_NE(run.out.find("damaged: fot\\kot.jpg: a JPEG photograph without its end"), std::string::npos);
     EXPECT_EQ(Run({"check", (dir_ / "none.dat").string()}).status, 2);
     EXPECT_EQ(Run({"check", KWZ_SAMPLE_DAT}).status, 0);
 }
