@@ -249,15 +249,10 @@ int AddCommand(const AddRequest& request, std::ostream& out, std::ostream& err)
             << "): to give it another photograph or recording, add --replace\n";
         return 1;
     }
-    if (existing < 0 && r.replace) {
-        err << "nomiga-material: add: block " << r.block << " has no item '" << r.word
-            << "' to replace: leave out --replace to add it\n";
-        return 1;
-    }
 
     // The new text must load as meant: one more item in the block, nothing skipped.
     std::optional<Temporary> text;
-    if (!r.replace) {
+    if (existing < 0) {
         lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt), line);
         std::string all;
         for (const std::string& l : lines)

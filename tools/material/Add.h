@@ -1,7 +1,7 @@
 #pragma once
 // `nomiga-material add SOURCE --block N WORD PHOTO [RECORDING]`: one new item in a block of the
 // folder's scenario, written in the block's line format, with its files copied in; with
-// --replace, new files for a word the block has. All of it or nothing: the files are converted
+// --replace, new files in place of the word's old ones (and no new line when the block has it). All of it or nothing: the files are converted
 // first, and put in place only when the scenario's new text loads.
 
 #include <ostream>
@@ -17,7 +17,7 @@ struct AddRequest {
     std::string word;       // the name to be said (UTF-8)
     fs::path photo, recording;
     std::string phrase;     // the association phrase or word, or the words before the name
-    bool replace = false;   // the word is in the block: its files are replaced, no line is added
+    bool replace = false;   // the word's files in the folder may be replaced; a word the block has gets no new line
 };
 
 // The item line for `r` in block `block` (0-based), numbered `number`. Throws MaterialError when

@@ -45,10 +45,20 @@ void waitForSignal(sigset_t set)
     }
     // The workers may still be starting a child or writing a file; the registry refuses new
     // children from now on, and whatever was written is gone with its folder.
+    // Each is moved out of the way first, so nothing can be written to it by name any more,
+    // then removed until nothing of it is left.
     std::lock_guard g(r.lock);
-    std::error_code ec;
-    for (const fs::path& p : r.paths)
-        fs::remove_all(p, ec);
+    for (const fs::path& p : r.paths) {
+        std::error_code ec;
+        fs::path going = fs::path(p) += ".removing";
+        fs::rename(p, going, ec);
+        const fs::path& gone = ec ? p : going;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            fs::remove_all(gone, ec);
+            if (!fs::exists(gone, ec))
+                break;
+        }
+    }
     _exit(128 + signal);
 }
 

@@ -70,9 +70,9 @@ const Command kCommands[] = {
      "(naming blocks: \"koń galopuje\"), the word that goes with the name (blocks 12 to 17 and 28:\n"
      "\"szczeka\", \"do zębów\"; block 27: \"jak niebo\"), or the words before the name (the case\n"
      "blocks 29 to 44: \"Widzę\"); needed in all of these. Both files are read first: one that\n"
-     "cannot be used changes nothing. A word the block already has is refused; --replace gives it\n"
-     "the new photograph (and recording) in place of the old, for every item that names it, and\n"
-     "adds no line.\n",
+     "cannot be used changes nothing. A word the block already has, or whose photograph or recording\n"
+     "the folder has, is refused; --replace puts the new files in place of the old, for every item\n"
+     "that names the word (a word the block has gets no second line).\n",
      {"--replace"}},
     {"check", "ARCHIVE", 1, 0, {},
      "Checks that every entry's bytes lie inside the file and decode (photographs, bitmaps,\n"

@@ -156,8 +156,9 @@ fs::path Converter::work()
         std::lock_guard lock(mutex_);
         n = ++jobs_;
     }
+    // Made in the work folder as it is: once it is gone (the run is ending), no job starts.
     fs::path dir = scratch_ / ("job" + std::to_string(n));
-    fs::create_directories(dir);
+    fs::create_directory(dir);
     return dir;
 }
 
