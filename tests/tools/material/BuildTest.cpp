@@ -245,4 +245,21 @@ INSTANTIATE_TEST_SUITE_P(
               "cannot read the scenario"}),
     [](const auto& info) { return std::string(info.param.what); });
 
+// Slips that still give a sound archive are warned about, and the build goes on: a file with an
+// emoji in its name (skipped), two items alike in a block, a word whose letters came decomposed.
+TEST_F(BuildTest, SlipsAreWarnedAboutAndTheBuildGoesOn)
+{
+    WriteScenario({{0, {"1 |kot_mruczy kot kot", "2 |pies_szczeka pies pies", "3 kot kot", "4 z\xCC\x87o\xCC\x81\xC5\x82w z\xCC\x87o\xCC\x81\xC5\x82w"}}});
+    Png("zdjęcia/kot.png");
+    Png("zdjęcia/pies.png");
+    Png("zdjęcia/żółw.png");
+    Png("zdjęcia/\xF0\x9F\x98\x80.png");
+    MaterialRun run = Build();
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const char* said : {"\xF0\x9F\x98\x80.png': skipped, its name has characters with no Windows-1250 form",
+                             "block 1, items 1 and 3 are both 'kot' with the same photograph"})
+        EXPECT_NE(run.err.find(said), std::string::npos) << said << "\n" << run.err;
+    EXPECT_FALSE(Entry(dir_ / "out.dat", "fot\\żółw.jpg").empty());
+}
+
 } // namespace

@@ -139,21 +139,28 @@ TEST_F(MaterialTest, SheetDrawsEveryItemAsPngOrPdf)
     WriteScenario({{0, {"1 |kot_mruczy kot kot", "2 |pies_szczeka pies pies"}}, {28, {"1 Widzę kota (kot)"}}});
     Png("kot.png");
     ASSERT_EQ(Build().status, 1);  // pies has no photograph: the sheet shows its place empty
-    Png("pies.png");
+    // A photograph of 40 x 40, red: a stamp on the sheet as in the training, not a full cell.
+    Tool({"convert", "-size", "40x40", "xc:red", "png:" + (source_ / "pies.png").string()});
     ASSERT_EQ(Build().status, 0);
     fs::path png = dir_ / "arkusz.png", pdf = dir_ / "arkusz.pdf";
     MaterialRun run = Run({"sheet", (dir_ / "out.dat").string(), png.string()});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("44 blocks, 3 items"), std::string::npos) << run.out;
     EXPECT_EQ(Tool({"identify", "-format", "%m", png.string()}), "PNG");
+    std::string red = Tool({"convert", png.string(), "-fuzz", "20%", "-fill", "white", "+opaque", "red", "-fill", "black",
+                            "-opaque", "red", "-format", "%[fx:round((1-mean)*w*h)]", "info:"});
+    EXPECT_NEAR(std::stod(red), 1600, 200);
     ASSERT_EQ(Run({"sheet", (dir_ / "out.dat").string(), pdf.string()}).status, 0);
 
-    // A page a block; every object where the cross-reference table says it is.
+    // A4 pages, each block from a new one; every object where the cross-reference table says.
     std::string doc = Slurp(pdf);
     EXPECT_EQ(doc.rfind("%PDF-1.4", 0), 0u);
     std::size_t pages = 0;
-    for (std::size_t at = 0; (at = doc.find("/Type /Page ", at)) != std::string::npos; ++at)
+    for (std::size_t at = 0; (at = doc.find("/Type /Page ", at)) != std::string::npos; ++at) {
         ++pages;
+        const std::string a4 = "/MediaBox [0 0 595.28 841.89] ";
+        EXPECT_EQ(doc.compare(doc.find("/MediaBox", at), a4.size(), a4), 0);
+    }
     EXPECT_EQ(pages, 44u);
     std::size_t xref = std::stoul(doc.substr(doc.rfind("startxref\n") + 10));
     ASSERT_EQ(doc.compare(xref, 5, "xref\n"), 0);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "tests/tools/material/MaterialFixture.h"
 #include "tools/material/Convert.h"
 #include "tools/material/Scratch.h"
@@ -42,8 +44,13 @@ protected:
         EXPECT_NE(at, std::string::npos) << r.errors;
         return at == std::string::npos ? 0 : std::stod(r.errors.substr(r.errors.find_first_not_of(' ', at + what.size())));
     }
+    void SetUp() override
+    {
+        MaterialTest::SetUp();
+        converter_.emplace(cache_, scratch_.path());
+    }
     material::Scratch scratch_;
-    Converter converter_{cache_, scratch_.path()};
+    std::optional<Converter> converter_;  // once SetUp has named the cache
 };
 
 // The spoken part of a levelled recording: what lies above -60 dBFS (both are at one loudness).
@@ -51,11 +58,11 @@ const std::vector<std::string> kSpoken = {"silence", "1", "0.002", "-60d", "reve
 
 TEST_F(RecordingTest, AQuietWordKeepsItsWholeSpokenPart)
 {
-    fs::path full = converter_.Convert(Word("pełny", -1), material::MediaKind::Recording).file;
+    fs::path full = converter_->Convert(Word("pełny", -1), material::MediaKind::Recording).file;
     double spoken = Stat(full, "Length s", kSpoken);
     EXPECT_GT(spoken, 0.5);
     for (double peak : {-20.0, -45.0}) {
-        material::Converted quiet = converter_.Convert(Word("cichy" + std::to_string(int(peak)), peak), material::MediaKind::Recording);
+        material::Converted quiet = converter_->Convert(Word("cichy" + std::to_string(int(peak)), peak), material::MediaKind::Recording);
         double kept = Stat(quiet.file, "Length s", kSpoken);
         EXPECT_GE(kept, 0.95 * spoken) << peak << " dBFS: " << kept << " s of " << spoken << " s";
         EXPECT_NEAR(Stat(quiet.file, "RMS lev dB"), Stat(full, "RMS lev dB"), 1.0) << peak;
@@ -77,7 +84,7 @@ TEST_F(RecordingTest, ClippedNoisyQuietAndLongRecordingsAreToldApart)
         {"cichy", {"synth", "0.6", "sine", "440", "gain", "-50", "pad", "0.4", "0.4"}, "very quiet (peak -50 dBFS)"},
     };
     for (const Case& c : cases) {
-        material::Converted made = converter_.Convert(Sox(c.name, c.effects), material::MediaKind::Recording);
+        material::Converted made = converter_->Convert(Sox(c.name, c.effects), material::MediaKind::Recording);
         std::string notes;
         for (const std::string& n : made.notes)
             notes += n + "\n";
@@ -92,13 +99,13 @@ TEST_F(RecordingTest, ClippedNoisyQuietAndLongRecordingsAreToldApart)
     Tool({"sox", "-R", "-n", "-r", "22050", "-b", "16", noise.string(), "synth", "1.6", "whitenoise", "gain", "-22"});
     fs::path noisy = source_ / "hałas.wav";
     Tool({"sox", "-m", tone.string(), noise.string(), noisy.string()});
-    material::Converted made = converter_.Convert(noisy, material::MediaKind::Recording);
+    material::Converted made = converter_->Convert(noisy, material::MediaKind::Recording);
     ASSERT_EQ(made.notes.size(), 1u);
     EXPECT_NE(made.notes[0].find("noisy (the word only "), std::string::npos) << made.notes[0];
 
     // Eleven seconds: no word. Refused, unless long recordings are allowed.
     fs::path story = Sox("opowieść", {"synth", "11", "sine", "300", "gain", "-10"});
-    EXPECT_THROW(converter_.Convert(story, material::MediaKind::Recording), material::MaterialError);
+    EXPECT_THROW(converter_->Convert(story, material::MediaKind::Recording), material::MaterialError);
     Converter allowing(cache_, scratch_.path(), true);
     EXPECT_GT(Stat(allowing.Convert(story, material::MediaKind::Recording).file, "Length s"), 10.9);
 }
