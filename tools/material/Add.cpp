@@ -151,10 +151,11 @@ void place(Placing& p, const fs::path& source, std::ostream& out)
 
 } // namespace
 
-std::string ItemLine(int block, int number, const std::string& word, const std::string& phrase)
+std::string ItemLine(int block, int number, const std::string& typedWord, const std::string& phrase)
 {
+    std::string word = Nfc(typedWord);
     checkWord(word, "the word");
-    std::vector<std::string> p = words(phrase);
+    std::vector<std::string> p = words(Nfc(phrase));
     for (const std::string& w : p)
         checkWord(w, "the phrase's word");
     std::string n = std::to_string(number) + " ";

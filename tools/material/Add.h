@@ -20,8 +20,10 @@ struct AddRequest {
     bool replace = false;   // the word's files in the folder may be replaced; a word the block has gets no new line
 };
 
-// The item line for `r` in block `block` (0-based), numbered `number`. Throws MaterialError when
-// the word or phrase cannot stand in such a line, or the block needs a phrase and has none.
+// The item line for `r` in block `block` (0-based), numbered `number`, its words in NFC. Throws
+// MaterialError, with the reason, when the word or phrase cannot stand in such a line (a word
+// longer than the module reads, a character with a meaning of its own), or the block needs a
+// phrase and has none.
 std::string ItemLine(int block, int number, const std::string& word, const std::string& phrase);
 
 int AddCommand(const AddRequest& r, std::ostream& out, std::ostream& err);

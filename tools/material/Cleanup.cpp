@@ -5,6 +5,8 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <mutex>
 #include <set>
 #include <system_error>
@@ -131,7 +133,8 @@ fs::path TemporaryFileBeside(const fs::path& final)
     std::lock_guard g(registry().lock);
     int fd = mkstemps(pattern.data(), 5);
     if (fd < 0)
-        throw MaterialError("cannot write beside '" + final.string() + "': no room or no permission there");
+        throw MaterialError("cannot write beside '" + final.string() + "': " + std::strerror(errno) +
+                            " (is the folder there, and yours to write?)");
     fchmod(fd, usualMode(0666));
     close(fd);
     registry().paths.insert(pattern);
@@ -144,7 +147,8 @@ fs::path TemporaryFolderBeside(const fs::path& final)
     besideTemplate(final, pattern);
     std::lock_guard g(registry().lock);
     if (!mkdtemp(pattern.data()))
-        throw MaterialError("cannot write beside '" + final.string() + "': no room or no permission there");
+        throw MaterialError("cannot write beside '" + final.string() + "': " + std::strerror(errno) +
+                            " (is the folder there, and yours to write?)");
     registry().paths.insert(pattern);
     return pattern;
 }

@@ -201,7 +201,7 @@ int SheetCommand(const fs::path& path, const fs::path& outPath, std::ostream& ou
         argv.insert(argv.end(), {"-gravity", "north", "+append", "+repage", "-depth", "8", "png:" + outPath.string()});
         run(argv);
     } else {
-        std::vector<JpegPage> pages;
+        std::vector<JpegPage> jpegPages;
         for (const fs::path& p : blocks) {
             fs::path jpg = p;
             jpg.replace_extension(".jpg");
@@ -214,9 +214,9 @@ int SheetCommand(const fs::path& path, const fs::path& outPath, std::ostream& ou
             page.jpeg.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
             if (size.status != 0 || page.width <= 0 || page.jpeg.empty())
                 throw MaterialError("cannot make the page of '" + p.string() + "'");
-            pages.push_back(std::move(page));
+            jpegPages.push_back(std::move(page));
         }
-        WriteJpegPdf(outPath, pages);
+        WriteJpegPdf(outPath, jpegPages);
     }
     out << outPath.string() << ": " << levels.size() << " blocks, " << items << " items";
     if (absent)

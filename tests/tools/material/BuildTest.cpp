@@ -194,56 +194,56 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, BuildFaultTest,
     ::testing::Values(
         Fault{"DamagedPhoto",
-              [](MaterialTest& t) {
-                  std::string jpeg = MaterialTest::Slurp(t.source_ / "zdjęcia/Pies.JPG");
-                  t.Bytes("zdjęcia/Pies.JPG", jpeg.substr(0, jpeg.size() / 2));
+              [](MaterialTest& folder) {
+                  std::string jpeg = MaterialTest::Slurp(folder.source_ / "zdjęcia/Pies.JPG");
+                  folder.Bytes("zdjęcia/Pies.JPG", jpeg.substr(0, jpeg.size() / 2));
               },
               "Pies.JPG': not a readable photograph"},
         Fault{"UndecodableRecording",
-              [](MaterialTest& t) {
-                  fs::remove(t.source_ / "nagrania/kot.mp3");
-                  t.Bytes("nagrania/kot.wav", std::string("RIFF\x00\x10\x00\x00WAVEfmt \x10\x00\x00\x00\x77\x77", 22) +
+              [](MaterialTest& folder) {
+                  fs::remove(folder.source_ / "nagrania/kot.mp3");
+                  folder.Bytes("nagrania/kot.wav", std::string("RIFF\x00\x10\x00\x00WAVEfmt \x10\x00\x00\x00\x77\x77", 22) +
                                                    std::string(3000, 'x'));
               },
               "kot.wav': not a recording that can be decoded"},
         Fault{"SilentRecording",
-              [](MaterialTest& t) {
-                  MaterialTest::Tool({"sox", "-n", "-r", "22050", (t.source_ / "nagrania/pies.wav").string(), "trim",
+              [](MaterialTest& folder) {
+                  MaterialTest::Tool({"sox", "-n", "-r", "22050", (folder.source_ / "nagrania/pies.wav").string(), "trim",
                                       "0", "1"});
               },
               "pies.wav': no sound in it"},
         Fault{"UnknownBlock",
-              [](MaterialTest& t) { t.WriteScenario({{0, {"1 |kot_mruczy kot kot", "2 pies pies"}}}, 45); },
+              [](MaterialTest& folder) { folder.WriteScenario({{0, {"1 |kot_mruczy kot kot", "2 pies pies"}}}, 45); },
               "45 blocks (POZIOM or ZESTAWY lines); the module uses exactly 44"},
         Fault{"LineTheModuleSkips",
-              [](MaterialTest& t) { t.WriteScenario({{0, {"1 |kot_mruczy kot kot", "2 pies"}}}); },
+              [](MaterialTest& folder) { folder.WriteScenario({{0, {"1 |kot_mruczy kot kot", "2 pies"}}}); },
               "kwz_Nomiga.txt:4: the module would skip this line (fewer words"},
         Fault{"LineWithoutWindows1250",
-              [](MaterialTest& t) { t.WriteScenario({{0, {"1 |kot_mruczy kot kot", "2 пёс pies"}}}); },
+              [](MaterialTest& folder) { folder.WriteScenario({{0, {"1 |kot_mruczy kot kot", "2 пёс pies"}}}); },
               "kwz_Nomiga.txt:4: 'п' has no Windows-1250 form"},
         Fault{"AssociationTooLongToJoin",
-              [](MaterialTest& t) {
-                  t.WriteScenario({{0, {"1 |kot_mruczy kot kot", "2 pies pies"}},
+              [](MaterialTest& folder) {
+                  folder.WriteScenario({{0, {"1 |kot_mruczy kot kot", "2 pies pies"}},
                                    {14, {"1 pies szczekanieprzezcałąnocdługo pies"}}});
               },
               "block 15, item 1: 'szczekanieprzezcałąnocdługo' is too long for this block"},
-        Fault{"NamesEqualAfterLowerCasing", [](MaterialTest& t) { t.Png("inne/KOT.png"); },
+        Fault{"NamesEqualAfterLowerCasing", [](MaterialTest& folder) { folder.Png("inne/KOT.png"); },
               "have names equal after lower-casing"},
-        Fault{"PhotoThatIsText", [](MaterialTest& t) { t.Bytes("zdjęcia/Pies.JPG", "zdjęcie psa\n"); },
+        Fault{"PhotoThatIsText", [](MaterialTest& folder) { folder.Bytes("zdjęcia/Pies.JPG", "zdjęcie psa\n"); },
               "Pies.JPG' is not a photograph: it is a text file, which this tool does not read; save it as JPEG"},
-        Fault{"RecordingThatIsAPicture", [](MaterialTest& t) { t.Png("nagrania/kot.mp3"); },
+        Fault{"RecordingThatIsAPicture", [](MaterialTest& folder) { folder.Png("nagrania/kot.mp3"); },
               "kot.mp3' is not a recording: it is a PNG picture; save it as WAV"},
         Fault{"LongRecording",
-              [](MaterialTest& t) {
-                  MaterialTest::Tool({"sox", "-n", "-r", "22050", "-b", "16", (t.source_ / "nagrania/pies.wav").string(),
+              [](MaterialTest& folder) {
+                  MaterialTest::Tool({"sox", "-n", "-r", "22050", "-b", "16", (folder.source_ / "nagrania/pies.wav").string(),
                                       "synth", "11", "sine", "300", "gain", "-10"});
               },
               "pies.wav': 11.2 s long, more than a word (at most 10 s): cut it to the word, or build with --allow-long"},
-        Fault{"MissingPhoto", [](MaterialTest& t) { fs::remove(t.source_ / "zdjęcia/kot.png"); },
+        Fault{"MissingPhoto", [](MaterialTest& folder) { fs::remove(folder.source_ / "zdjęcia/kot.png"); },
               "block 1, item 1: no photograph 'kot'"},
-        Fault{"NoScenario", [](MaterialTest& t) { fs::remove(t.source_ / "kwz_Nomiga.txt"); },
+        Fault{"NoScenario", [](MaterialTest& folder) { fs::remove(folder.source_ / "kwz_Nomiga.txt"); },
               "cannot read the scenario"}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& test) { return std::string(test.param.what); });
 
 // Slips that still give a sound archive are warned about, and the build goes on: a file with an
 // emoji in its name (skipped), two items alike in a block, a word whose letters came decomposed.

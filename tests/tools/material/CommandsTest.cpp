@@ -46,6 +46,7 @@ TEST(ItemLineTest, WritesTheLineInTheBlocksFormat)
         {26, "niebieski", "jak niebo", "7 *niebieski jak_niebo *niebieski"},
         {28, "kota", "Widzę", "7 Widzę kota (kota)"},                // declension
         {43, "Anię", "Widzę", "7 Widzę Anię (Anię)"},
+        {0, "z\xCC\x87o\xCC\x81\xC5\x82w", "", "7 żółw żółw"},           // typed decomposed, as a Mac writes
     };
     for (const Case& c : cases)
         EXPECT_EQ(ItemLine(c.block, 7, c.word, c.phrase), c.line) << c.block << " " << c.word;
@@ -53,6 +54,13 @@ TEST(ItemLineTest, WritesTheLineInTheBlocksFormat)
         EXPECT_THROW(ItemLine(block, 1, "koń", ""), material::MaterialError) << block;
     for (const char* word : {"dwa słowa", "kot(ek)", "a/b", "..", ".ukryty", "#1", "кот", ""})
         EXPECT_THROW(ItemLine(0, 1, word, ""), material::MaterialError) << word;
+    try {
+        ItemLine(0, 1, std::string(40, 'a'), "");
+        ADD_FAILURE() << "a word of 40 characters";
+    } catch (const material::MaterialError& e) {
+        EXPECT_NE(std::string(e.what()).find("has 40 characters, and the module reads words of at most 39: shorten it"),
+                  std::string::npos) << e.what();
+    }
 }
 
 TEST_F(MaterialTest, AddPutsTheItemAtTheEndOfItsBlockWithItsFilesUnderTheWord)
