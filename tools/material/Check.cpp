@@ -1,5 +1,8 @@
 #include "tools/material/Check.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "content/ResourceNames.h"
 #include "content/ScenarioBlocks.h"
 #include "platform/sound/Wave.h"
@@ -21,8 +24,12 @@ std::string DecodeFault(std::uint8_t type, const std::vector<char>& bytes)
     try {
         switch (type) {
         case kResTypeJpeg: {
-            if (bytes.size() < 4 || static_cast<unsigned char>(bytes[bytes.size() - 2]) != 0xFF ||
-                static_cast<unsigned char>(bytes.back()) != 0xD9)
+            // The decoder takes a photograph cut short without a word, so its end-of-image marker
+            // is looked for: in the last kilobyte, as some cameras write a few bytes after it.
+            // (In the coded data a 0xFF byte is never followed by 0xD9.)
+            std::string_view tail(bytes.data(), bytes.size());
+            tail = tail.substr(tail.size() - std::min<std::size_t>(tail.size(), 1024));
+            if (bytes.size() < 4 || tail.find("\xFF\xD9") == std::string_view::npos)
                 return "a JPEG photograph without its end (cut short)";
             raster::Surface pixels;
             DecodeJpeg(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), pixels);

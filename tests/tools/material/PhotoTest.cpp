@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "tests/tools/material/MaterialFixture.h"
+#include "tools/material/Sniff.h"
 #include "tools/material/Spawn.h"
 
 namespace {
@@ -50,6 +51,19 @@ TEST_F(PhotoTest, ColourProfilesAreAppliedBeforeTheyAreStripped)
         EXPECT_LT(Rmse(ours, reference), 0.02) << word;
         EXPECT_EQ(Tool({"identify", "-format", "%[colorspace] %[profiles]", ours.string()}), "sRGB ") << word;
     }
+    // The profile is found in a JPEG, a PNG and a WebP; a file cut anywhere is read no further
+    // than it goes (the sanitizer build would see it).
+    fs::path png = dir_ / "p.png", webp = dir_ / "p.webp";
+    Tool({"convert", (source_ / "szeroki.jpg").string(), "png:" + png.string()});
+    Tool({"convert", (source_ / "szeroki.jpg").string(), "webp:" + webp.string()});
+    for (const fs::path& p : {source_ / "szeroki.jpg", source_ / "druk.jpg", png, webp}) {
+        std::string bytes = Slurp(p);
+        material::MediaFormat format = material::SniffMedia(bytes).format;
+        EXPECT_TRUE(material::HasColourProfile(bytes, format)) << p;
+        for (std::size_t cut = 0; cut < bytes.size(); cut += 7)
+            material::HasColourProfile(std::string_view(bytes).substr(0, cut), material::SniffMedia(bytes.substr(0, cut)).format);
+    }
+    EXPECT_FALSE(material::HasColourProfile(Slurp(source_ / "szeroki.jpg").substr(0, 2), material::MediaFormat::Jpeg));
 }
 
 TEST_F(PhotoTest, AFileIsReadByWhatItIsWithAColdCacheAndAWarmOne)
