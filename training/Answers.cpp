@@ -197,6 +197,7 @@ void TNomigaFormMain::hideJudgingButtons()
     }
 }
 
+// The result is the same however the task ended; the end is for whoever follows single tasks.
 void TNomigaFormMain::recordTask(TaskEnd)
 {
     const CThisCwiczenie& t = scenario.currentTask;
