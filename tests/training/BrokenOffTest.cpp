@@ -82,8 +82,8 @@ const End kEnds[] = {{"Escape", 0}, {"WindowClosed", 1}, {"ProgramAskedToEnd", 2
 
 INSTANTIATE_TEST_SUITE_P(MomentsAndEnds, BrokenOff,
                          ::testing::Combine(::testing::ValuesIn(kMoments), ::testing::ValuesIn(kEnds)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).what) + "_" + std::get<1>(info.param).what;
+                         [](const auto& test) {
+                             return std::string(std::get<0>(test.param).what) + "_" + std::get<1>(test.param).what;
                          });
 
 // The window closed while the end message of a training that ended by itself is on the screen.

@@ -138,6 +138,6 @@ INSTANTIATE_TEST_SUITE_P(Evaluations, LevelAtTheEnd,
                          ::testing::Values(LevelMove{"EarnedThenEscape", "1", 'T', "2", 0},
                                            LevelMove{"EarnedThenWindowClosed", "1", 'T', "2", 1},
                                            LevelMove{"LostThenEscape", "3", 'N', "2", 0}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& test) { return std::string(test.param.what); });
 
 } // namespace
