@@ -22,6 +22,9 @@ struct End {
     int kind;  // 0 Escape, 1 the window's close, 2 the program asked to end
 };
 
+void PrintTo(const Moment& m, std::ostream* os) { *os << m.what; }
+void PrintTo(const End& e, std::ostream* os) { *os << e.what; }
+
 class BrokenOff : public QuietTrainingTest, public ::testing::WithParamInterface<std::tuple<Moment, End>> {};
 
 TEST_P(BrokenOff, WhatWasAnsweredCountsAndTheRecordSaysBrokenOff)

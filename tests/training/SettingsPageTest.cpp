@@ -90,6 +90,8 @@ struct LevelMove {
     int end;                 // 0 Escape, 1 the window's close
 };
 
+void PrintTo(const LevelMove& c, std::ostream* os) { *os << c.what; }
+
 class LevelAtTheEnd : public FromThePage, public ::testing::WithParamInterface<LevelMove> {};
 
 TEST_P(LevelAtTheEnd, IsOnThePageInTheRecordAndWhereTheNextTrainingStarts)
