@@ -163,6 +163,7 @@ void TNomigaFormMain::LMinalCzasClick(TObject*)
     if (t.state != TaskState::Answering || scenario.settings.pointerInput == 0 || !controlBar)
         return;
     t.correct = false;
+    taskAnswered = true;
     hideJudgingButtons();
     controlBar->HideSpeaker();
     // The answer is revealed on the next tick.
@@ -173,12 +174,14 @@ void TNomigaFormMain::LMinalCzasClick(TObject*)
 void TNomigaFormMain::judged(bool correct, int n)
 {
     scenario.currentTask.correct = correct;
+    taskAnswered = true;
     hideJudgingButtons();
     setState(TaskState::Judged, n);
 }
 
 void TNomigaFormMain::revealed(int n)
 {
+    taskAnswered = true;
     hideJudgingButtons();
     RevealAnswer(n);
 }
@@ -194,7 +197,8 @@ void TNomigaFormMain::hideJudgingButtons()
     }
 }
 
-void TNomigaFormMain::recordTask()
+// The result is the same however the task ended; the end is for whoever follows single tasks.
+void TNomigaFormMain::recordTask(TaskEnd)
 {
     const CThisCwiczenie& t = scenario.currentTask;
     CWyniki w;
@@ -207,4 +211,15 @@ void TNomigaFormMain::recordTask()
     w.level = scenario.settings.level + 1;
     w.presentations = t.presentations;
     scenario.AddTaskResult(w);
+    taskAnswered = false;
+}
+
+void TNomigaFormMain::recordAnsweredTask()
+{
+    if (!taskAnswered)
+        return;
+    // Past its reveal the task has run through; the level message only waits before the next.
+    const TaskState state = scenario.currentTask.state;
+    recordTask(state == TaskState::Finished || state == TaskState::LevelMessage ? TaskEnd::RanThrough
+                                                                                 : TaskEnd::CutShort);
 }

@@ -180,6 +180,8 @@ void TNomigaFormMain::tickTaskFinished()
     t.state = TaskState::Answering;
     PCenter->Show();
     if (trainingTimeOver()) {
+        // The task has run through: it counts, and the training ends after it.
+        recordTask(TaskEnd::RanThrough);
         endTrainingTime();
         return;
     }
@@ -187,7 +189,7 @@ void TNomigaFormMain::tickTaskFinished()
         showLevelMessage();
         return;
     }
-    recordTask();
+    recordTask(TaskEnd::RanThrough);
     StartTask();
 }
 
@@ -211,7 +213,7 @@ void TNomigaFormMain::tickLevelMessage()
         return;
     t.state = TaskState::Answering;
     PCenter->Show();
-    recordTask();
+    recordTask(TaskEnd::RanThrough);
     StartTask();
 }
 
@@ -284,6 +286,8 @@ void TNomigaFormMain::escapePressed()
     userBreak = true;
     if (pauseSummary)
         pauseSummary->Hide();
+    // What was judged counts, also when its verdict or reveal is still on the screen.
+    recordAnsweredTask();
     if (scenarioLoadFailed || !controlBar || scenario.currentTask.state == TaskState::Ended || trainingEnding) {
         Close();
         return;
