@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "platform/backend/DisplayDpi.h"
 #include "platform/backend/SdlKeys.h"
 #include "platform/render/Surface.h"
 #include "platform/sys/Clock.h"
@@ -88,12 +89,7 @@ SdlWindowBackend::SdlWindowBackend()
     SDL_GetDisplayBounds(0, &bounds_);
     if (SDL_GetDisplayUsableBounds(0, &usable_) != 0 || usable_.w <= 0 || usable_.h <= 0)
         usable_ = bounds_;
-    // The display's own pixels per inch, when it tells them, and 96 otherwise. A display
-    // coarser than 96 keeps 96, the size everything is designed at: its texts are never drawn
-    // smaller than on a common screen (the patients may read poorly).
-    float dpi = 0;
-    if (SDL_GetDisplayDPI(0, nullptr, &dpi, nullptr) == 0 && dpi > 96 && dpi <= 600)
-        ppi_ = static_cast<int>(std::lround(dpi));
+    ppi_ = DisplayPixelsPerInch(0);
     // Typed text is wanted only while an edit has the focus.
     SDL_StopTextInput();
 }
