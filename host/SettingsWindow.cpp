@@ -33,7 +33,9 @@ THostSettingsWindow::THostSettingsWindow(TComponent* owner, const AnsiString& ti
     Position = poScreenCenter;
     Color = clBtnFace;
     Font->Name = "MS Sans Serif";
-    Font->Size = 8;
+    // The window is laid out in pixels, as the page is: on a finer screen its texts keep the
+    // height they have at 96 pixels per inch.
+    Font->Size = DesignFontSize(8, PixelsPerInch);
     ClientWidth = kPageWidth + 2 * kMargin;
     int pageTop = kMargin + kTitleHeight;
     int summaryTop = pageTop + kPageHeight + 8;
@@ -44,7 +46,7 @@ THostSettingsWindow::THostSettingsWindow(TComponent* owner, const AnsiString& ti
     LTytul->Name = "LTytul";
     LTytul->Parent = this;
     LTytul->Font->Name = "Arial";
-    LTytul->Font->Size = 14;
+    LTytul->Font->Size = DesignFontSize(14, PixelsPerInch);
     LTytul->Font->Style = TFontStyles{fsBold};
     LTytul->Caption = title;
     LTytul->Left = kMargin;
@@ -64,7 +66,7 @@ THostSettingsWindow::THostSettingsWindow(TComponent* owner, const AnsiString& ti
     LPodsumowanie->AutoSize = false;
     LPodsumowanie->WordWrap = true;
     LPodsumowanie->Font->Name = "Arial";
-    LPodsumowanie->Font->Size = 9;
+    LPodsumowanie->Font->Size = DesignFontSize(9, PixelsPerInch);
     LPodsumowanie->SetBounds(kMargin, summaryTop, kPageWidth, kSummaryHeight);
     LPodsumowanie->Caption = "Ustaw ćwiczenie i rozpocznij trening."_a;
 
