@@ -14,6 +14,7 @@
 #include "host/Patients.h"
 
 class THostSettingsWindow;
+class TTimer;
 class TWinControl;
 
 class PatientChoice {
@@ -43,6 +44,9 @@ private:
     void picked(int index);
     void newPatient();
     void progress();
+    // Looks at the programs started to open a report: one that ended with a failure soon after
+    // its start (no browser could be started) is said under the page, with where the report is.
+    void watchOpenings();
     void say(const std::string& text, bool warning);
 
     THostSettingsWindow& window_;
@@ -53,4 +57,11 @@ private:
     std::vector<Patient> list_;     // the drop-down's items after the first, "(bez pacjenta)"
     std::optional<Patient> current_;
     PageState defaults_;
+    struct Opening {
+        long pid;
+        double started;     // on the clock in use
+        std::string file;   // the report (UTF-8)
+    };
+    std::vector<Opening> openings_;
+    TTimer* openingsTimer_ = nullptr;   // runs while openings_ has programs to look at
 };
