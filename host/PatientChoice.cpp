@@ -50,12 +50,19 @@ void PatientChoice::say(const std::string& text, bool warning)
     window_.SetSummary(Utf8ToAnsi(text), warning);
 }
 
-void PatientChoice::choose(const std::optional<Patient>& patient)
+void PatientChoice::choose(const std::optional<Patient>& patient, bool made)
 {
     current_ = patient;
     fillList();
+    std::string error;
+    if (!store_.RememberChosen(patient, error))
+        std::fprintf(stderr, "orvanta: the patient chosen could not be noted for the next start: %s\n", error.c_str());
     if (!page_)
         return;
+    if (made) {
+        say("Pacjent: " + patient->name + ". Nowy pacjent: ustawienia ze strony.", false);
+        return;
+    }
     if (!patient) {
         RestorePageState(page_, defaults_);
         say("Treningi bez wybranego pacjenta: ustawienia domyślne, wyniki w historii ogólnej.", false);
@@ -89,8 +96,14 @@ bool PatientChoice::Create(const std::string& name, std::string& error)
     Patient created;
     if (!store_.Create(name, created, error))
         return false;
-    choose(created);
+    choose(created, true);
     return true;
+}
+
+void PatientChoice::ChooseLast()
+{
+    if (std::optional<Patient> last = store_.LastChosen())
+        choose(last);
 }
 
 bool PatientChoice::Choose(const std::string& name, std::string& error)
@@ -150,7 +163,7 @@ void PatientChoice::newPatient()
     dialog->ShowModal();
     delete dialog;
     if (created)
-        choose(created);
+        choose(created, true);
 }
 
 void PatientChoice::progress()

@@ -26,6 +26,8 @@ public:
     // --new-patient and --patient. False with the reason (UTF-8).
     bool Create(const std::string& name, std::string& error);
     bool Choose(const std::string& name, std::string& error);
+    // A start without either: the patient chosen last before, if still there.
+    void ChooseLast();
 
     const std::optional<Patient>& Current() const { return current_; }
     std::string HistoryFile() const;
@@ -40,7 +42,8 @@ public:
 
 private:
     void fillList();
-    void choose(const std::optional<Patient>& patient);
+    // `made`: a patient just made, who takes the page as it is now (what was set for them).
+    void choose(const std::optional<Patient>& patient, bool made = false);
     void picked(int index);
     void newPatient();
     void progress();

@@ -305,6 +305,8 @@ int HostSession::runWithModule(const std::vector<ScriptCommand>& commands)
                        !patients_->Choose(options_.patient, why)) {
                 std::fprintf(stderr, "orvanta: %s\n", why.c_str());
                 status = 2;
+            } else if (!options_.patientGiven && !options_.newPatientGiven) {
+                patients_->ChooseLast();
             }
             if (!contentLoaded_) {
                 std::fprintf(stderr, "orvanta: the module could not load its content (kwz_Nomiga.dat in %s)\n",

@@ -85,15 +85,7 @@ TShiftState ShiftOf(Uint16 mod)
     return s;
 }
 
-AnsiString TypedText(std::string_view utf8)
+AnsiString TypedText(std::string_view utf8, int& lost)
 {
-    std::string bytes;
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        char32_t cp = cp1250::DecodeUtf8(utf8, i);
-        int b = cp1250::ByteOf(cp);
-        if (b >= 0x20 && b != 0x7F)
-            bytes.push_back(static_cast<char>(b));
-    }
-    return AnsiString(std::string_view(bytes));
+    return TypedToAnsi(utf8, lost);
 }

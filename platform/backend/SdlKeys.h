@@ -19,5 +19,5 @@ int VirtualKeyOf(SDL_Keycode key, SDL_Scancode scancode);
 TShiftState ShiftOf(Uint16 mod);
 
 // Typed UTF-8 text in Windows-1250: characters the code page has no byte for, and control
-// characters, are left out.
-AnsiString TypedText(std::string_view utf8);
+// characters, are left out; `lost` counts the former.
+AnsiString TypedText(std::string_view utf8, int& lost);

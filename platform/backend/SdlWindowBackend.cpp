@@ -328,8 +328,8 @@ BackendEvent SdlWindowBackend::translate(const SDL_Event& e)
     }
     case SDL_TEXTINPUT: {
         BackendEvent t = Event(EventKind::TextInput);
-        t.text = TypedText(e.text.text);
-        return t.text.IsEmpty() ? BackendEvent{} : t;
+        t.text = TypedText(e.text.text, t.lost);
+        return t.text.IsEmpty() && t.lost == 0 ? BackendEvent{} : t;
     }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
