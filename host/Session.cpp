@@ -24,6 +24,7 @@
 #include "platform/sys/Files.h"
 #include "platform/text/Cp1250.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Screen.h"
 
 namespace fs = std::filesystem;
@@ -31,6 +32,10 @@ namespace fs = std::filesystem;
 namespace {
 
 HostSession* gSession = nullptr;
+
+// Room kept above the settings window for a window manager's title bar and frame when choosing
+// its layout.
+constexpr int kTitleBarAllowance = 30;
 
 // The module's results callback. Nothing may escape into the module.
 void ResultsCallback(TRN_RESULTS* results)
@@ -269,10 +274,23 @@ int HostSession::runWithModule(const std::vector<ScriptCommand>& commands)
 
         window_ = new THostSettingsWindow(app.get(), Utf8ToAnsi(title_));
         window_->OnStartTraining = [this] { startTraining(); };
+        // A screen too low for the window and a title bar above it gets the smaller layout.
+        if (window_->ClientHeight() + kTitleBarAllowance > backend->ScreenHeight())
+            window_->UseCompactLayout();
         // A headless screen smaller than the settings window would hide its buttons: no training
-        // could be started or the program ended from it. A real display that small still gets
-        // the window (its window manager may let the user move it), with a word of warning.
-        if (status == 0 && (window_->GetWidth() > backend->ScreenWidth() || window_->GetHeight() > backend->ScreenHeight())) {
+        // could be started or the program ended from it. A real display that small says so in a
+        // message box and ends: a window with its buttons out of reach is no use.
+        if (status == 0 && !headless && (window_->ClientWidth() > backend->ScreenWidth() ||
+                                         window_->ClientHeight() > backend->ScreenHeight())) {
+            std::fprintf(stderr, "orvanta: the screen %dx%d is smaller than the settings window (%dx%d)\n",
+                         backend->ScreenWidth(), backend->ScreenHeight(), window_->ClientWidth(), window_->ClientHeight());
+            char text[256];
+            std::snprintf(text, sizeof text, "Ekran (%d × %d) jest za mały dla okna ustawień programu, które potrzebuje %d × %d pikseli.",
+                          backend->ScreenWidth(), backend->ScreenHeight(), window_->ClientWidth(), window_->ClientHeight());
+            MessageDlg(Utf8ToAnsi(text), mtError, TMsgDlgButtons{mbOK}, 0);
+            status = 1;
+        }
+        if (status == 0 && headless && (window_->GetWidth() > backend->ScreenWidth() || window_->GetHeight() > backend->ScreenHeight())) {
             std::fprintf(stderr, "orvanta: the screen %dx%d is smaller than the settings window (%dx%d)\n",
                          backend->ScreenWidth(), backend->ScreenHeight(), window_->GetWidth(), window_->GetHeight());
             if (headless)

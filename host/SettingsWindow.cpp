@@ -118,6 +118,25 @@ void THostSettingsWindow::EmbedPage(TControl* page)
     page->Visible = true;
 }
 
+void THostSettingsWindow::UseCompactLayout()
+{
+    constexpr int kCompactMargin = 4;
+    const int shift = kMargin - kCompactMargin;
+    for (TControl* c : {static_cast<TControl*>(LTytul), static_cast<TControl*>(LPacjent),
+                        static_cast<TControl*>(CBPacjent), static_cast<TControl*>(BNowyPacjent)})
+        c->Top = c->GetTop() - shift;
+    const int pageTop = kCompactMargin + kTitleHeight - 4;
+    for (int i = 0; i < GetControlCount(); ++i)
+        if (TControl* c = GetControl(i); c->GetTop() == kMargin + kTitleHeight)
+            c->Top = pageTop;   // the page, or the panel in its place
+    const int summaryTop = pageTop + kPageHeight + 2;
+    LPodsumowanie->SetBounds(kMargin, summaryTop, kPageWidth, kSummaryHeight / 3);
+    const int buttonsTop = summaryTop + kSummaryHeight / 3 + 2;
+    for (TButton* b : {BPostepy, BRozpocznij, BZakoncz})
+        b->Top = buttonsTop;
+    ClientHeight = buttonsTop + kButtonHeight + kCompactMargin;
+}
+
 void THostSettingsWindow::SetSummary(const AnsiString& text, bool warning)
 {
     LPodsumowanie->Font->Color = warning ? clMaroon : clWindowText;

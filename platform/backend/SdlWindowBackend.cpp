@@ -67,6 +67,11 @@ struct SdlWindowBackend::FormWindow {
     Uint32 id = 0;
     int textureWidth = 0, textureHeight = 0;
     bool maximised = false;
+    // A window of the form's own size: the window it opened over (its id, 0 for none), and
+    // whether it has been placed with the frame the window manager gave it (which a window
+    // manager may tell only after the window is shown).
+    Uint32 over = 0;
+    bool framed = false;
 };
 
 SdlWindowBackend::SdlWindowBackend()
@@ -188,9 +193,12 @@ SdlWindowBackend::FormWindow* SdlWindowBackend::open(TForm& form, bool maximised
     } else {
         if (form.GetBorderStyle() == bsNone)
             flags |= SDL_WINDOW_BORDERLESS;
-        x = y = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(display));
         width = std::max(1, form.GetClientWidth());
         height = std::max(1, form.GetClientHeight());
+        // Placed as if it had no frame; once shown, again with the frame it got.
+        SDL_Point at = placement(display, width, height, owner, {});
+        x = at.x;
+        y = at.y;
     }
     w->window = SDL_CreateWindow(AnsiToUtf8(form.GetText()).c_str(), x, y, width, height, flags);
     if (w->window)
@@ -205,7 +213,10 @@ SdlWindowBackend::FormWindow* SdlWindowBackend::open(TForm& form, bool maximised
         return nullptr;
     }
     w->id = SDL_GetWindowID(w->window);
-    if (owner && !maximised && form.Modal())
+    w->over = owner ? owner->id : 0;
+    // A modal window stays above the one it is modal for: a dialog above its owner, the
+    // training above the settings window (the window manager's window switching included).
+    if (owner && form.Modal())
         SDL_SetWindowModalFor(w->window, owner->window);
     windows_.push_back(std::move(w));
     FormWindow& shown = *windows_.back();
@@ -213,7 +224,49 @@ SdlWindowBackend::FormWindow* SdlWindowBackend::open(TForm& form, bool maximised
     SDL_RaiseWindow(shown.window);
     if (maximised)
         settle(shown);
+    else
+        placeWithFrame(shown);
     return &shown;
+}
+
+SDL_Point SdlWindowBackend::placement(int display, int width, int height, const FormWindow* over, Frame frame) const
+{
+    SDL_Rect usable = usable_;
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+        SDL_GetDisplayBounds(display, &usable);
+    // The window with its frame centred on the window below, or on the usable bounds.
+    SDL_Rect centre = usable;
+    if (over && over->window) {
+        SDL_GetWindowPosition(over->window, &centre.x, &centre.y);
+        SDL_GetWindowSize(over->window, &centre.w, &centre.h);
+    }
+    int x = centre.x + (centre.w - (width + frame.left + frame.right)) / 2 + frame.left;
+    int y = centre.y + (centre.h - (height + frame.top + frame.bottom)) / 2 + frame.top;
+    // Then the frame inside the usable bounds: moved in from the right and the bottom, then
+    // from the left and the top, so that a window too large for them keeps its title bar and
+    // its top-left corner in reach.
+    x = std::min(x, usable.x + usable.w - width - frame.right);
+    y = std::min(y, usable.y + usable.h - height - frame.bottom);
+    x = std::max(x, usable.x + frame.left);
+    y = std::max(y, usable.y + frame.top);
+    return {x, y};
+}
+
+void SdlWindowBackend::placeWithFrame(FormWindow& w)
+{
+    Frame frame;
+    if (w.maximised || w.framed ||
+        SDL_GetWindowBordersSize(w.window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0 ||
+        (frame.top == 0 && frame.left == 0 && frame.bottom == 0 && frame.right == 0))
+        return;
+    w.framed = true;
+    int width = 0, height = 0, x = 0, y = 0;
+    SDL_GetWindowSize(w.window, &width, &height);
+    SDL_GetWindowPosition(w.window, &x, &y);
+    int display = SDL_GetWindowDisplayIndex(w.window);
+    SDL_Point at = placement(display < 0 ? 0 : display, width, height, findId(w.over), frame);
+    if (at.x != x || at.y != y)
+        SDL_SetWindowPosition(w.window, at.x, at.y);
 }
 
 void SdlWindowBackend::settle(FormWindow& w)
@@ -354,6 +407,7 @@ BackendEvent SdlWindowBackend::translate(const SDL_Event& e)
         FormWindow* w = findId(e.window.windowID);
         if (!w || !w->form.get())
             return {};
+        placeWithFrame(*w);
         switch (e.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: {
             // The window's size in frame pixels, as the display has made it.

@@ -70,6 +70,18 @@ private:
     void redraw(FormWindow& w);
     // The display the windows open on: that of the topmost window, else the first.
     int currentDisplay() const;
+    // The window manager's frame around a window's client area (none without one).
+    struct Frame {
+        int top = 0, left = 0, bottom = 0, right = 0;
+    };
+    // Where the client area of a window of that size goes on the display: centred on the
+    // window it opens over (else on the display's usable bounds, without panels), then moved so
+    // that it and its frame lie inside the usable bounds, or, too large for them, so that its
+    // frame's top-left corner does.
+    SDL_Point placement(int display, int width, int height, const FormWindow* over, Frame frame) const;
+    // Places a shown window of a form's own size again, once, as soon as the window manager
+    // has told the frame it gave it.
+    void placeWithFrame(FormWindow& w);
 
     // How long a wait for input sleeps between two looks at the display's events.
     static constexpr double kPollMs = 5;
