@@ -67,6 +67,9 @@ struct SdlWindowBackend::FormWindow {
     Uint32 id = 0;
     int textureWidth = 0, textureHeight = 0;
     bool maximised = false;
+    // Shows the form's own frame and title bar, unframed by the window manager (a dialog over
+    // the full-screen training).
+    bool framesItself = false;
     // A window of the form's own size: the window it opened over (its id, 0 for none), and
     // whether it has been placed with the frame the window manager gave it (which a window
     // manager may tell only after the window is shown).
@@ -191,10 +194,17 @@ SdlWindowBackend::FormWindow* SdlWindowBackend::open(TForm& form, bool maximised
         width = displayBounds.w;
         height = displayBounds.h;
     } else {
-        if (form.GetBorderStyle() == bsNone)
+        // Over the full-screen training a dialog is a window the window manager leaves alone:
+        // the training keeps the focus and the top of the stack, so that no panel of the desktop
+        // rises over it while the dialog is open (keys reach the dialog all the same: the event
+        // loop gives them to the modal form). It shows its own frame and title bar.
+        w->framesItself = form.GetBorderStyle() != bsNone && owner && owner->maximised;
+        if (w->framesItself)
+            flags |= SDL_WINDOW_POPUP_MENU | SDL_WINDOW_BORDERLESS;
+        else if (form.GetBorderStyle() == bsNone)
             flags |= SDL_WINDOW_BORDERLESS;
-        width = std::max(1, form.GetClientWidth());
-        height = std::max(1, form.GetClientHeight());
+        width = std::max(1, w->framesItself ? form.GetWidth() : form.GetClientWidth());
+        height = std::max(1, w->framesItself ? form.GetHeight() : form.GetClientHeight());
         // Placed as if it had no frame; once shown, again with the frame it got.
         SDL_Point at = placement(display, width, height, owner, {});
         x = at.x;
@@ -216,17 +226,27 @@ SdlWindowBackend::FormWindow* SdlWindowBackend::open(TForm& form, bool maximised
     w->over = owner ? owner->id : 0;
     // A modal window stays above the one it is modal for: a dialog above its owner, the
     // training above the settings window (the window manager's window switching included).
-    if (owner && form.Modal())
+    if (owner && form.Modal() && !w->framesItself)
         SDL_SetWindowModalFor(w->window, owner->window);
     windows_.push_back(std::move(w));
     FormWindow& shown = *windows_.back();
     SDL_ShowWindow(shown.window);
-    SDL_RaiseWindow(shown.window);
+    if (!shown.framesItself)
+        SDL_RaiseWindow(shown.window);
     if (maximised)
         settle(shown);
     else
         placeWithFrame(shown);
     return &shown;
+}
+
+bool SdlWindowBackend::FramesItself(const TForm& form) const
+{
+    if (FormWindow* w = find(form))
+        return w->framesItself;
+    // Not open yet: as it will open (over the window on top).
+    return form.GetWindowState() != wsMaximized && form.GetBorderStyle() != bsNone && !windows_.empty() &&
+           windows_.back()->maximised && windows_.back()->form.get() != &form;
 }
 
 SDL_Point SdlWindowBackend::placement(int display, int width, int height, const FormWindow* over, Frame frame) const
@@ -363,7 +383,7 @@ BackendEvent SdlWindowBackend::translate(const SDL_Event& e)
             x = static_cast<int>(static_cast<long long>(x) * w->textureWidth / ww);
             y = static_cast<int>(static_cast<long long>(y) * w->textureHeight / wh);
         }
-        TPoint p = form->ClientToScreen({x, y});
+        TPoint p = w->framesItself ? TPoint{form->GetLeft() + x, form->GetTop() + y} : form->ClientToScreen({x, y});
         m.x = p.x;
         m.y = p.y;
         m.form = form;

@@ -45,6 +45,7 @@ public:
     WindowSize ShowForm(TForm& form) override;
     void HideForm(TForm& form) override;
     void PresentForm(TForm& form, const raster::Surface& frame) override;
+    bool FramesItself(const TForm& form) const override;
 
     // The display the screen is: its whole bounds and the part windows may use (without panels).
     SDL_Rect DisplayBounds() const { return bounds_; }

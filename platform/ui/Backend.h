@@ -137,6 +137,10 @@ public:
     // display has placed it, which a maximised form takes as its own (0 x 0: the form's size
     // stands). The window of a shown maximised form is full screen.
     virtual WindowSize ShowForm(TForm& /*form*/) { return {}; }
+    // True when the form's window shows the form's own frame and title bar, painted with it (a
+    // window the window manager does not frame): frames for it are of the form's whole size and
+    // its pointer events are on the form's whole bounds.
+    virtual bool FramesItself(const TForm& /*form*/) const { return false; }
     // A form was hidden: its window closes (nothing when it has none). A form destroyed while
     // shown is not reported (the backend may be gone by then): a window backend holds its forms
     // weakly and closes the windows of those that went.
