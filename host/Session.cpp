@@ -303,7 +303,13 @@ int HostSession::runWithModule(const std::vector<ScriptCommand>& commands)
         gSession = this;
         int init = status == 0 ? module_.InitializeScriptForms(app.get(), screen.get()) : -1;
         if (status == 0) {
-            trace_.Write("init", [&](JsonWriter& json) { json.Member("result", init).Key("title").Utf8(title_); });
+            trace_.Write("init", [&](JsonWriter& json) {
+                json.Member("result", init).Key("title").Utf8(title_);
+                // The screen as the program saw it: the display's usable size and pixels per inch.
+                json.Key("screen").BeginObject();
+                json.Member("width", screen->GetWidth()).Member("height", screen->GetHeight());
+                json.Member("pixelsPerInch", screen->GetPixelsPerInch()).EndObject();
+            });
             module_.SetCallbackFunction(&ResultsCallback);
             module_.GetPropFormAddress();
             auto* page = static_cast<TControl*>(module_.GetPanelAddress());

@@ -263,12 +263,15 @@ SDL_Point SdlWindowBackend::placement(int display, int width, int height, const 
     int x = centre.x + (centre.w - (width + frame.left + frame.right)) / 2 + frame.left;
     int y = centre.y + (centre.h - (height + frame.top + frame.bottom)) / 2 + frame.top;
     // Then the frame inside the usable bounds: moved in from the right and the bottom, then
-    // from the left and the top, so that a window too large for them keeps its title bar and
-    // its top-left corner in reach.
+    // from the left and the top. Where the frame does not fit but the client area does, the
+    // frame gives way (its title bar runs off the top): the window's controls stay in reach.
+    // A client area too large for the bounds keeps its top-left corner in them.
     x = std::min(x, usable.x + usable.w - width - frame.right);
     y = std::min(y, usable.y + usable.h - height - frame.bottom);
     x = std::max(x, usable.x + frame.left);
     y = std::max(y, usable.y + frame.top);
+    x = std::max(std::min(x, usable.x + usable.w - width), usable.x);
+    y = std::max(std::min(y, usable.y + usable.h - height), usable.y);
     return {x, y};
 }
 

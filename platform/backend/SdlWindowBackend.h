@@ -77,8 +77,8 @@ private:
     };
     // Where the client area of a window of that size goes on the display: centred on the
     // window it opens over (else on the display's usable bounds, without panels), then moved so
-    // that it and its frame lie inside the usable bounds, or, too large for them, so that its
-    // frame's top-left corner does.
+    // that it and its frame lie inside the usable bounds; where only the client area fits, so
+    // that it does; a client area too large, so that its top-left corner lies inside them.
     SDL_Point placement(int display, int width, int height, const FormWindow* over, Frame frame) const;
     // Places a shown window of a form's own size again, once, as soon as the window manager
     // has told the frame it gave it.

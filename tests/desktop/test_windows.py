@@ -213,6 +213,124 @@ class OpenboxStacking(unittest.TestCase):
         self.click(self.settings(), "BZakoncz")
         self.assertEqual(self.host.wait(10), 0, self.host.stderr())
 
+    def test_new_patient_dialog_refuses_letters_outside_the_code_page(self):
+        patients = os.path.join(self.desktop.folder, "home", "data", "orvanta", "patients")
+
+        def made():
+            if not os.path.isdir(patients):
+                return []
+            names = []
+            for pid in sorted(os.listdir(patients)):
+                with open(os.path.join(patients, pid, "name.txt"), encoding="utf-8") as f:
+                    names.append(f.read())
+            return names
+        window = self.settings()
+        for typed, refused in (("Ñuño Ęść", True), ("Nuno Ęść", False)):
+            self.click(window, "BNowyPacjent")
+            if not poll(lambda: self.desktop.windows("Nowy pacjent"), 10):
+                self.fail_with_shot("no new-patient dialog")
+            poll(lambda: False, 0.3)   # the dialog has taken the focus
+            self.desktop.run("xdotool", "type", "--delay", "30", typed)
+            self.desktop.key("Return")
+            if refused:
+                if not poll(lambda: self.desktop.windows("Błąd"), 10):
+                    self.fail_with_shot("the name was not refused")
+                self.desktop.key("Return")
+                if not poll(lambda: not self.desktop.windows("Błąd"), 5):
+                    self.fail_with_shot("the error box stayed")
+                self.assertTrue(self.desktop.windows("Nowy pacjent"), "the dialog stays open")
+                self.desktop.key("Escape")
+            if not poll(lambda: not self.desktop.windows("Nowy pacjent"), 5):
+                self.fail_with_shot("the dialog stayed")
+        self.assertEqual(made(), ["Nuno Ęść"], "only the name typed without the refused letters")
+
+
+class Dpi144(unittest.TestCase):
+    """A display of 144 pixels per inch that only its X server tells (SDL finds no monitor size
+    on Xvfb): the program sees it, the settings window keeps its texts at the size they have at
+    96 (the headless window's pixels), and the training's row ends above the bar."""
+    WIDTH, HEIGHT = 1920, 1080
+
+    @classmethod
+    def setUpClass(cls):
+        if not desktop.ORVANTA:
+            raise unittest.SkipTest("ORVANTA is not set (CTest sets it)")
+        missing = desktop.missing_tools()
+        if missing:
+            raise unittest.SkipTest("missing " + ", ".join(missing) + " (scripts/install-deps.sh installs them)")
+        cls.ref = Reference(cls.WIDTH, cls.HEIGHT)
+
+    def host(self, dpi, resources=None):
+        self.desktop = Desktop(self.WIDTH, self.HEIGHT, False, dpi=dpi)
+        self.addCleanup(self.desktop.close)
+        if resources:
+            self.desktop.run("xprop", "-root", "-format", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER", resources)
+        self.desktop.run("xdotool", "mousemove", "0", "0")
+        self.trace = os.path.join(self.desktop.folder, "trace.jsonl")
+        self.host = Host(self.desktop, "--trace", self.trace)
+        self.addCleanup(self.host.close)
+
+    def screen(self):
+        import json
+
+        def init():
+            if not os.path.exists(self.trace):
+                return None
+            with open(self.trace) as f:
+                events = [json.loads(line) for line in f if line.strip()]
+            return next((e["screen"] for e in events if e["event"] == "init"), None)
+        return poll(init, 10)
+
+    def fail_with_shot(self, message):
+        path = os.path.join(tempfile.gettempdir(), f"desktop-{type(self).__name__}.png")
+        self.desktop.screenshot().save(path)
+        self.fail(f"{message}; the display is in {path}; stderr: {self.host.stderr()}")
+
+    def test_the_xft_resource_is_seen(self):
+        self.host(96, "Xft.dpi:\t144\n")
+        self.assertEqual(self.screen()["pixelsPerInch"], 144)
+
+    def test_the_screens_physical_size_the_settings_and_a_training(self):
+        self.host(144)
+        self.assertEqual(self.screen()["pixelsPerInch"], 144)
+        window = poll(lambda: self.desktop.windows(SETTINGS_TITLE), 10)
+        if not window:
+            self.fail_with_shot("no settings window")
+        window = window[0]
+        # The module's page (608 x 395 at 12, 42 of the client area) shows at 144 what it shows at
+        # 96, pixel for pixel: its texts keep their height (the host's own line may come out a
+        # pixel smaller, whole points being what they are).
+        form = self.ref.settings
+        page = (12, 42, 608, 395)
+        headless = self.ref.shot.crop(form["left"] + 3 + page[0], form["top"] + 23 + page[1], *page[2:])
+
+        def differing():
+            return self.desktop.screenshot().crop(window.x + page[0], window.y + page[1], *page[2:]).differing(headless)
+        poll(lambda: differing() == 0, 5, 0.1)
+        self.assertEqual(differing(), 0, "the page's texts keep their size at 96")
+
+        c = find(self.ref.settings, "BRozpocznij")
+        self.desktop.click(window.x + c["left"] - form["left"] - 3 + c["width"] // 2,
+                           window.y + c["top"] - form["top"] - 23 + c["height"] // 2)
+        bar = find(self.ref.training, cls="ControlPanel")
+        background = (125, 210, 164)
+
+        def row_shown():
+            shot = self.desktop.screenshot()
+            # The association row's text stands on the rows above the bar's margin.
+            above = [shot.pixel(x, bar["top"] - 40) for x in range(0, self.WIDTH, 2)]
+            return shot if any(p != background for p in above) and shot.pixel(0, 0) == background else None
+        shot = poll(row_shown, 20, 0.2)
+        if not shot:
+            self.fail_with_shot("no association row")
+        margin = [(x, y) for y in range(bar["top"] - 8, bar["top"]) for x in range(0, self.WIDTH, 2)
+                  if shot.pixel(x, y) != background]
+        if margin:
+            self.fail_with_shot(f"the row reaches the bar at {margin[0]}")
+        self.desktop.key("Escape")
+        if not poll(lambda: self.host.records(), 20):
+            self.fail_with_shot("no results after Escape")
+
 
 if __name__ == "__main__":
     unittest.main()
