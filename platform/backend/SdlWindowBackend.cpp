@@ -7,6 +7,7 @@
 
 #include "platform/backend/DisplayDpi.h"
 #include "platform/backend/SdlKeys.h"
+#include "platform/backend/XFrameExtents.h"
 #include "platform/render/Surface.h"
 #include "platform/sys/Clock.h"
 #include "platform/text/Cp1250.h"
@@ -230,6 +231,8 @@ SdlWindowBackend::FormWindow* SdlWindowBackend::open(TForm& form, bool maximised
         SDL_SetWindowModalFor(w->window, owner->window);
     windows_.push_back(std::move(w));
     FormWindow& shown = *windows_.back();
+    if (!maximised && !shown.framesItself)
+        placeBeforeShown(shown, display, owner);
     SDL_ShowWindow(shown.window);
     if (!shown.framesItself)
         SDL_RaiseWindow(shown.window);
@@ -273,6 +276,19 @@ SDL_Point SdlWindowBackend::placement(int display, int width, int height, const 
     x = std::max(std::min(x, usable.x + usable.w - width), usable.x);
     y = std::max(std::min(y, usable.y + usable.h - height), usable.y);
     return {x, y};
+}
+
+void SdlWindowBackend::placeBeforeShown(FormWindow& w, int display, const FormWindow* over)
+{
+    // A window manager tells the frame it will give (within half a second, or the window is
+    // placed again once framed). It puts the frame's corner where the window is asked to be.
+    FrameExtents e;
+    if (!RequestFrameExtents(w.window, e, 500))
+        return;
+    int width = 0, height = 0;
+    SDL_GetWindowSize(w.window, &width, &height);
+    SDL_Point at = placement(display, width, height, over, {e.top, e.left, e.bottom, e.right});
+    SDL_SetWindowPosition(w.window, at.x - e.left, at.y - e.top);
 }
 
 void SdlWindowBackend::placeWithFrame(FormWindow& w)

@@ -80,6 +80,9 @@ private:
     // that it and its frame lie inside the usable bounds; where only the client area fits, so
     // that it does; a client area too large, so that its top-left corner lies inside them.
     SDL_Point placement(int display, int width, int height, const FormWindow* over, Frame frame) const;
+    // Places a window of a form's own size before it is shown, with the frame the window
+    // manager says it will give it (when it says); placeWithFrame corrects what it did not.
+    void placeBeforeShown(FormWindow& w, int display, const FormWindow* over);
     // Places a shown window of a form's own size again, once, as soon as the window manager
     // has told the frame it gave it.
     void placeWithFrame(FormWindow& w);

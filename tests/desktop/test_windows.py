@@ -172,8 +172,11 @@ class OpenboxStacking(unittest.TestCase):
 
     def test_error_box_on_its_moved_owner_and_the_training_above_the_settings(self):
         window = self.settings()
-        self.desktop.run("xdotool", "windowmove", window.id, "30", "40")
-        window = poll(lambda: [w for w in self.desktop.windows(SETTINGS_TITLE) if w.x < 100], 5)
+
+        def moved():   # asked again until the window manager has done it
+            self.desktop.run("xdotool", "windowmove", window.id, "30", "40")
+            return [w for w in self.desktop.windows(SETTINGS_TITLE) if w.x < 100]
+        window = poll(moved, 5, 0.2)
         if not window:
             self.fail_with_shot("the settings window did not move")
         window = window[0]
@@ -224,12 +227,17 @@ class OpenboxStacking(unittest.TestCase):
                 with open(os.path.join(patients, pid, "name.txt"), encoding="utf-8") as f:
                     names.append(f.read())
             return names
+        # A Spanish keyboard: "ñ" is a key of its own (xdotool types only the keys of the layout
+        # reliably; a character it has to map to a spare key can come out as nothing).
+        self.desktop.run("setxkbmap", "-layout", "es")
         window = self.settings()
-        for typed, refused in (("Ñuño Ęść", True), ("Nuno Ęść", False)):
+        for typed, refused in (("Ñuño Nowak", True), ("Nuno Nowak", False)):
             self.click(window, "BNowyPacjent")
-            if not poll(lambda: self.desktop.windows("Nowy pacjent"), 10):
+            dialog = poll(lambda: self.desktop.windows("Nowy pacjent"), 10)
+            if not dialog:
                 self.fail_with_shot("no new-patient dialog")
-            poll(lambda: False, 0.3)   # the dialog has taken the focus
+            if not poll(lambda: self.desktop.focused() == dialog[0].id, 5):
+                self.fail_with_shot("the dialog did not take the focus")
             self.desktop.run("xdotool", "type", "--delay", "30", typed)
             self.desktop.key("Return")
             if refused:
@@ -242,7 +250,7 @@ class OpenboxStacking(unittest.TestCase):
                 self.desktop.key("Escape")
             if not poll(lambda: not self.desktop.windows("Nowy pacjent"), 5):
                 self.fail_with_shot("the dialog stayed")
-        self.assertEqual(made(), ["Nuno Ęść"], "only the name typed without the refused letters")
+        self.assertEqual(made(), ["Nuno Nowak"], "only the name typed without the refused letters")
 
 
 class Dpi144(unittest.TestCase):
