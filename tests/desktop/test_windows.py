@@ -133,6 +133,29 @@ class VgaNoWindowManager(WorkAreaTest, unittest.TestCase):
     WIDTH, HEIGHT, WINDOW_MANAGER, COMPACT = 640, 480, False, True
 
 
+class TooSmall(unittest.TestCase):
+    """A display too low even for the smaller layout says so in a message box, and the program
+    ends when it is closed: never a window with its buttons out of reach."""
+
+    def test_a_message_box_and_the_end(self):
+        if not desktop.ORVANTA:
+            self.skipTest("ORVANTA is not set (CTest sets it)")
+        missing = desktop.missing_tools()
+        if missing:
+            self.skipTest("missing " + ", ".join(missing) + " (scripts/install-deps.sh installs them)")
+        self.desktop = Desktop(640, 400)
+        self.addCleanup(self.desktop.close)
+        host = Host(self.desktop)
+        self.addCleanup(host.close)
+        box = poll(lambda: self.desktop.windows("Błąd"), 10)
+        self.assertTrue(box, "no message box: " + host.stderr())
+        self.assertFalse(self.desktop.windows(SETTINGS_TITLE), "no settings window")
+        self.assertTrue(poll(lambda: self.desktop.focused() == box[0].id, 5), "the box has the focus")
+        self.desktop.key("Return")
+        self.assertEqual(host.wait(10), 1, host.stderr())
+        self.assertIn("smaller than the settings window", host.stderr())
+
+
 class OpenboxStacking(unittest.TestCase):
     """An error box centred on the settings window where the user moved it; Alt+Tab during a
     training leaves the training above the settings window."""
