@@ -293,8 +293,7 @@ int HostSession::runWithModule(const std::vector<ScriptCommand>& commands)
         if (status == 0 && headless && (window_->GetWidth() > backend->ScreenWidth() || window_->GetHeight() > backend->ScreenHeight())) {
             std::fprintf(stderr, "orvanta: the screen %dx%d is smaller than the settings window (%dx%d)\n",
                          backend->ScreenWidth(), backend->ScreenHeight(), window_->GetWidth(), window_->GetHeight());
-            if (headless)
-                status = 2;
+            status = 2;
         }
         std::set<TComponent*> ours;
         for (int i = 0; i < app->GetComponentCount(); ++i)

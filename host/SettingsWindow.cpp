@@ -125,10 +125,9 @@ void THostSettingsWindow::UseCompactLayout()
     for (TControl* c : {static_cast<TControl*>(LTytul), static_cast<TControl*>(LPacjent),
                         static_cast<TControl*>(CBPacjent), static_cast<TControl*>(BNowyPacjent)})
         c->Top = c->GetTop() - shift;
+    // Before the page is embedded: it takes the place of PStrona.
     const int pageTop = kCompactMargin + kTitleHeight - 4;
-    for (int i = 0; i < GetControlCount(); ++i)
-        if (TControl* c = GetControl(i); c->GetTop() == kMargin + kTitleHeight)
-            c->Top = pageTop;   // the page, or the panel in its place
+    PStrona->Top = pageTop;
     const int summaryTop = pageTop + kPageHeight + 2;
     LPodsumowanie->SetBounds(kMargin, summaryTop, kPageWidth, kSummaryHeight / 3);
     const int buttonsTop = summaryTop + kSummaryHeight / 3 + 2;
