@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
 #include "platform/backend/DisplayDpi.h"
@@ -77,6 +78,13 @@ struct SdlWindowBackend::FormWindow {
     Uint32 over = 0;
     bool framed = false;
 };
+
+// A bordered form opening over a full-screen window on X: see open().
+bool SdlWindowBackend::OverFullScreen(const TForm& form, const FormWindow* over)
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return form.GetBorderStyle() != bsNone && over && over->maximised && driver && std::strcmp(driver, "x11") == 0;
+}
 
 SdlWindowBackend::SdlWindowBackend()
 {
@@ -198,8 +206,9 @@ SdlWindowBackend::FormWindow* SdlWindowBackend::open(TForm& form, bool maximised
         // Over the full-screen training a dialog is a window the window manager leaves alone:
         // the training keeps the focus and the top of the stack, so that no panel of the desktop
         // rises over it while the dialog is open (keys reach the dialog all the same: the event
-        // loop gives them to the modal form). It shows its own frame and title bar.
-        w->framesItself = form.GetBorderStyle() != bsNone && owner && owner->maximised;
+        // loop gives them to the modal form). It shows its own frame and title bar. (X window
+        // managers only: Windows keeps its taskbar below a full-screen window's own dialogs.)
+        w->framesItself = OverFullScreen(form, owner);
         if (w->framesItself)
             flags |= SDL_WINDOW_POPUP_MENU | SDL_WINDOW_BORDERLESS;
         else if (form.GetBorderStyle() == bsNone)
@@ -248,8 +257,8 @@ bool SdlWindowBackend::FramesItself(const TForm& form) const
     if (FormWindow* w = find(form))
         return w->framesItself;
     // Not open yet: as it will open (over the window on top).
-    return form.GetWindowState() != wsMaximized && form.GetBorderStyle() != bsNone && !windows_.empty() &&
-           windows_.back()->maximised && windows_.back()->form.get() != &form;
+    const FormWindow* top = windows_.empty() ? nullptr : windows_.back().get();
+    return form.GetWindowState() != wsMaximized && top && top->form.get() != &form && OverFullScreen(form, top);
 }
 
 SDL_Point SdlWindowBackend::placement(int display, int width, int height, const FormWindow* over, Frame frame) const

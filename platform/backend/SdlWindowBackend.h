@@ -58,6 +58,8 @@ public:
 private:
     struct FormWindow;
     FormWindow* find(const TForm& form) const;
+    // A dialog over the full-screen training that frames itself (X only).
+    static bool OverFullScreen(const TForm& form, const FormWindow* over);
     FormWindow* findId(Uint32 windowId) const;
     FormWindow* open(TForm& form, bool maximised);
     void close(FormWindow* w);
