@@ -27,6 +27,12 @@ PatientChoice::PatientChoice(THostSettingsWindow& window, TWinControl* page, std
     fillList();
 }
 
+PatientChoice::~PatientChoice()
+{
+    // The timer belongs to the window, which outlives this; it must not call in here any more.
+    delete openingsTimer_;
+}
+
 void PatientChoice::fillList()
 {
     std::vector<std::string> warnings;

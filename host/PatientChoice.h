@@ -22,6 +22,9 @@ public:
     // `page` is the module's page embedded in `window` (may be null); its state now is the
     // state every patient without a saved one starts from.
     PatientChoice(THostSettingsWindow& window, TWinControl* page, std::string moduleId, bool headless);
+    ~PatientChoice();
+    PatientChoice(const PatientChoice&) = delete;
+    PatientChoice& operator=(const PatientChoice&) = delete;
 
     // --new-patient and --patient. False with the reason (UTF-8).
     bool Create(const std::string& name, std::string& error);

@@ -1,7 +1,5 @@
 #include "platform/backend/SdlKeys.h"
 
-#include "platform/text/Cp1250.h"
-
 int VirtualKeyOf(SDL_Keycode key, SDL_Scancode scancode)
 {
     if (key >= SDLK_a && key <= SDLK_z)
@@ -83,9 +81,4 @@ TShiftState ShiftOf(Uint16 mod)
     if (mod & KMOD_ALT)
         s |= ssAlt;
     return s;
-}
-
-AnsiString TypedText(std::string_view utf8, int& lost)
-{
-    return TypedToAnsi(utf8, lost);
 }

@@ -429,7 +429,7 @@ BackendEvent SdlWindowBackend::translate(const SDL_Event& e)
     }
     case SDL_TEXTINPUT: {
         BackendEvent t = Event(EventKind::TextInput);
-        t.text = TypedText(e.text.text, t.lost);
+        t.text = TypedToAnsi(e.text.text, t.lost);
         return t.text.IsEmpty() && t.lost == 0 ? BackendEvent{} : t;
     }
     case SDL_MOUSEBUTTONDOWN:

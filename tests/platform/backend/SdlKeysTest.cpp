@@ -36,17 +36,10 @@ TEST(SdlKeys, VirtualKeyCodes)
         EXPECT_EQ(VirtualKeyOf(c.key, c.scancode), c.expected) << c.key;
 }
 
-TEST(SdlKeys, ModifiersAndTypedText)
+TEST(SdlKeys, Modifiers)
 {
     EXPECT_EQ(ShiftOf(KMOD_LSHIFT | KMOD_RCTRL), ssShift | ssCtrl);
     EXPECT_EQ(ShiftOf(KMOD_RALT | KMOD_NUM), ssAlt);
-    int lost = -1;
-    EXPECT_EQ(TypedText("Źle, żółw!", lost), AnsiString("Źle, żółw!"_a));
-    EXPECT_EQ(lost, 0);
-    EXPECT_EQ(TypedText("a\u4e2db\x01\xff", lost), AnsiString("ab"));  // no byte, control, broken UTF-8
-    EXPECT_EQ(lost, 1) << "only the character without a byte is lost; a control or broken byte was never text";
-    EXPECT_EQ(TypedText("Ñuño Ęść", lost), AnsiString("uo Ęść"_a));
-    EXPECT_EQ(lost, 2);
 }
 
 } // namespace
