@@ -13,6 +13,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/text/Cp1250.h"
 #include "platform/text/DateTime.h"
+#include "platform/ui/Timer.h"
 
 namespace fs = std::filesystem;
 
@@ -24,6 +25,12 @@ PatientChoice::PatientChoice(THostSettingsWindow& window, TWinControl* page, std
     window_.OnNewPatient = [this] { newPatient(); };
     window_.OnProgress = [this] { progress(); };
     fillList();
+}
+
+PatientChoice::~PatientChoice()
+{
+    // The timer belongs to the window, which outlives this; it must not call in here any more.
+    delete openingsTimer_;
 }
 
 void PatientChoice::fillList()
@@ -49,12 +56,19 @@ void PatientChoice::say(const std::string& text, bool warning)
     window_.SetSummary(Utf8ToAnsi(text), warning);
 }
 
-void PatientChoice::choose(const std::optional<Patient>& patient)
+void PatientChoice::choose(const std::optional<Patient>& patient, bool made)
 {
     current_ = patient;
     fillList();
+    std::string error;
+    if (!store_.RememberChosen(patient, error))
+        std::fprintf(stderr, "orvanta: the patient chosen could not be noted for the next start: %s\n", error.c_str());
     if (!page_)
         return;
+    if (made) {
+        say("Pacjent: " + patient->name + ". Nowy pacjent: ustawienia ze strony.", false);
+        return;
+    }
     if (!patient) {
         RestorePageState(page_, defaults_);
         say("Treningi bez wybranego pacjenta: ustawienia domyślne, wyniki w historii ogólnej.", false);
@@ -88,8 +102,14 @@ bool PatientChoice::Create(const std::string& name, std::string& error)
     Patient created;
     if (!store_.Create(name, created, error))
         return false;
-    choose(created);
+    choose(created, true);
     return true;
+}
+
+void PatientChoice::ChooseLast()
+{
+    if (std::optional<Patient> last = store_.LastChosen())
+        choose(last);
 }
 
 bool PatientChoice::Choose(const std::string& name, std::string& error)
@@ -149,7 +169,7 @@ void PatientChoice::newPatient()
     dialog->ShowModal();
     delete dialog;
     if (created)
-        choose(created);
+        choose(created, true);
 }
 
 void PatientChoice::progress()
@@ -162,10 +182,41 @@ void PatientChoice::progress()
     }
     if (OnReport)
         OnReport(written);
-    if (!headless_ && !privatefiles::OpenWithDesktop(written, error)) {
+    long pid = 0;
+    if (!headless_ && !privatefiles::OpenWithDesktop(written, pid, error)) {
         std::fprintf(stderr, "orvanta: %s\n", error.c_str());
         say("Raport zapisano w " + written + ", ale nie udało się go otworzyć.", true);
         return;
     }
     say("Raport postępów: " + written, false);
+    if (pid == 0)
+        return;
+    openings_.push_back({pid, Now(), written});
+    if (!openingsTimer_) {
+        openingsTimer_ = new TTimer(&window_);
+        openingsTimer_->Interval = 100;
+        openingsTimer_->OnTimer = [this](TObject*) { watchOpenings(); };
+    }
+    openingsTimer_->Enabled = true;
+}
+
+void PatientChoice::watchOpenings()
+{
+    // xdg-open ends as soon as it has handed the file on; a failure ends it at once (status 3
+    // or 4: no program for the file, or none that could be started). A browser it runs itself
+    // may keep it long after, and how that one ends says nothing of the opening.
+    constexpr double kFailureWithinDays = 10.0 / (24 * 60 * 60);
+    std::erase_if(openings_, [this](const Opening& o) {
+        int status = privatefiles::OpeningStatus(o.pid);
+        if (status < 0)
+            return false;
+        if (status != 0 && Now() - o.started <= kFailureWithinDays) {
+            std::fprintf(stderr, "orvanta: xdg-open could not open %s (exit status %d)\n", o.file.c_str(), status);
+            say("Nie udało się uruchomić przeglądarki. Raport zapisano w " + o.file + ": można go otworzyć ręcznie.",
+                true);
+        }
+        return true;
+    });
+    if (openings_.empty())
+        openingsTimer_->Enabled = false;
 }

@@ -14,6 +14,7 @@
 #include "host/Patients.h"
 
 class THostSettingsWindow;
+class TTimer;
 class TWinControl;
 
 class PatientChoice {
@@ -21,10 +22,15 @@ public:
     // `page` is the module's page embedded in `window` (may be null); its state now is the
     // state every patient without a saved one starts from.
     PatientChoice(THostSettingsWindow& window, TWinControl* page, std::string moduleId, bool headless);
+    ~PatientChoice();
+    PatientChoice(const PatientChoice&) = delete;
+    PatientChoice& operator=(const PatientChoice&) = delete;
 
     // --new-patient and --patient. False with the reason (UTF-8).
     bool Create(const std::string& name, std::string& error);
     bool Choose(const std::string& name, std::string& error);
+    // A start without either: the patient chosen last before, if still there.
+    void ChooseLast();
 
     const std::optional<Patient>& Current() const { return current_; }
     std::string HistoryFile() const;
@@ -39,10 +45,14 @@ public:
 
 private:
     void fillList();
-    void choose(const std::optional<Patient>& patient);
+    // `made`: a patient just made, who takes the page as it is now (what was set for them).
+    void choose(const std::optional<Patient>& patient, bool made = false);
     void picked(int index);
     void newPatient();
     void progress();
+    // Looks at the programs started to open a report: one that ended with a failure soon after
+    // its start (no browser could be started) is said under the page, with where the report is.
+    void watchOpenings();
     void say(const std::string& text, bool warning);
 
     THostSettingsWindow& window_;
@@ -53,4 +63,11 @@ private:
     std::vector<Patient> list_;     // the drop-down's items after the first, "(bez pacjenta)"
     std::optional<Patient> current_;
     PageState defaults_;
+    struct Opening {
+        long pid;
+        double started;     // on the clock in use
+        std::string file;   // the report (UTF-8)
+    };
+    std::vector<Opening> openings_;
+    TTimer* openingsTimer_ = nullptr;   // runs while openings_ has programs to look at
 };

@@ -14,6 +14,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kNameFile = "name.txt";
+constexpr const char* kLastChosenFile = "last-patient";   // beside the patients' root
 
 bool IsPatientId(const std::string& s)
 {
@@ -156,7 +157,7 @@ bool PatientStore::CheckName(const std::string& name, std::string& trimmed, std:
         ++length;
     }
     if (!IsRepresentable(trimmed)) {
-        error = "Imię i nazwisko zawiera znaki, których program nie potrafi wyświetlić.";
+        error = kNotShownReason;
         return false;
     }
     if (length > kMaxNameLength) {
@@ -183,6 +184,31 @@ std::vector<Patient> PatientStore::List(std::vector<std::string>* warnings) cons
     std::stable_sort(patients.begin(), patients.end(),
                      [](const Patient& a, const Patient& b) { return PolishLess(a.name, b.name); });
     return patients;
+}
+
+bool PatientStore::RememberChosen(const std::optional<Patient>& patient, std::string& error) const
+{
+    std::string path = (fs::path(root_).parent_path() / kLastChosenFile).string();
+    if (!patient) {
+        std::error_code ec;
+        fs::remove(fs::path(path), ec);
+        return true;
+    }
+    return privatefiles::MakePrivateFolder(fs::path(path).parent_path().string(), error) &&
+           privatefiles::ReplacePrivateFile(path, patient->id, error);
+}
+
+std::optional<Patient> PatientStore::LastChosen() const
+{
+    std::string id, error;
+    bool missing = false;
+    if (!privatefiles::ReadWholeFile((fs::path(root_).parent_path() / kLastChosenFile).string(), id, missing, error) ||
+        !IsPatientId(id))
+        return std::nullopt;
+    for (Patient& p : List())
+        if (p.id == id)
+            return p;
+    return std::nullopt;
 }
 
 std::optional<Patient> PatientStore::Find(const std::string& name) const

@@ -33,9 +33,18 @@ public:
     // the folder cannot be made.
     bool Create(const std::string& name, Patient& created, std::string& error) const;
 
+    // The patient chosen last in the window (`last-patient` beside the root: the id), kept so that
+    // the next start opens with them; none forgets it. False with the reason when it cannot be
+    // written.
+    bool RememberChosen(const std::optional<Patient>& patient, std::string& error) const;
+    // The patient chosen last, while that patient is still there.
+    std::optional<Patient> LastChosen() const;
+
     const std::string& Root() const { return root_; }
 
     static constexpr int kMaxNameLength = 100;
+    // Why a name the window cannot show is refused.
+    static constexpr const char* kNotShownReason = "Imię i nazwisko zawiera znaki, których program nie potrafi wyświetlić.";
     // The name trimmed of surrounding blanks; false with the reason when it cannot be a name.
     static bool CheckName(const std::string& name, std::string& trimmed, std::string& error);
 

@@ -192,8 +192,11 @@ void ScriptRunner::expand(const ScriptCommand& c)
             edit->SelectAll();
             if (c.text.empty())
                 b.PushKey(vk::Delete);
-            else
-                b.PushText(Utf8ToAnsi(c.text));
+            else {
+                int lost = 0;
+                AnsiString typed = TypedToAnsi(c.text, lost);
+                b.PushText(typed, lost);
+            }
             b.PushKey(vk::Tab);
             return true;
         });

@@ -33,7 +33,9 @@ THostSettingsWindow::THostSettingsWindow(TComponent* owner, const AnsiString& ti
     Position = poScreenCenter;
     Color = clBtnFace;
     Font->Name = "MS Sans Serif";
-    Font->Size = 8;
+    // The window is laid out in pixels, as the page is: on a finer screen its texts keep the
+    // height they have at 96 pixels per inch.
+    Font->Size = DesignFontSize(8, PixelsPerInch);
     ClientWidth = kPageWidth + 2 * kMargin;
     int pageTop = kMargin + kTitleHeight;
     int summaryTop = pageTop + kPageHeight + 8;
@@ -44,7 +46,7 @@ THostSettingsWindow::THostSettingsWindow(TComponent* owner, const AnsiString& ti
     LTytul->Name = "LTytul";
     LTytul->Parent = this;
     LTytul->Font->Name = "Arial";
-    LTytul->Font->Size = 14;
+    LTytul->Font->Size = DesignFontSize(14, PixelsPerInch);
     LTytul->Font->Style = TFontStyles{fsBold};
     LTytul->Caption = title;
     LTytul->Left = kMargin;
@@ -64,7 +66,7 @@ THostSettingsWindow::THostSettingsWindow(TComponent* owner, const AnsiString& ti
     LPodsumowanie->AutoSize = false;
     LPodsumowanie->WordWrap = true;
     LPodsumowanie->Font->Name = "Arial";
-    LPodsumowanie->Font->Size = 9;
+    LPodsumowanie->Font->Size = DesignFontSize(9, PixelsPerInch);
     LPodsumowanie->SetBounds(kMargin, summaryTop, kPageWidth, kSummaryHeight);
     LPodsumowanie->Caption = "Ustaw ćwiczenie i rozpocznij trening."_a;
 
@@ -117,6 +119,24 @@ void THostSettingsWindow::EmbedPage(TControl* page)
     page->SetBounds(PStrona->Left, PStrona->Top, page->GetWidth(), page->GetHeight());
     PStrona->Visible = false;
     page->Visible = true;
+}
+
+void THostSettingsWindow::UseCompactLayout()
+{
+    constexpr int kCompactMargin = 4;
+    const int shift = kMargin - kCompactMargin;
+    for (TControl* c : {static_cast<TControl*>(LTytul), static_cast<TControl*>(LPacjent),
+                        static_cast<TControl*>(CBPacjent), static_cast<TControl*>(BNowyPacjent)})
+        c->Top = c->GetTop() - shift;
+    // Before the page is embedded: it takes the place of PStrona.
+    const int pageTop = kCompactMargin + kTitleHeight - 4;
+    PStrona->Top = pageTop;
+    const int summaryTop = pageTop + kPageHeight + 2;
+    LPodsumowanie->SetBounds(kMargin, summaryTop, kPageWidth, kSummaryHeight / 3);
+    const int buttonsTop = summaryTop + kSummaryHeight / 3 + 2;
+    for (TButton* b : {BPostepy, BRozpocznij, BZakoncz})
+        b->Top = buttonsTop;
+    ClientHeight = buttonsTop + kButtonHeight + kCompactMargin;
 }
 
 void THostSettingsWindow::SetSummary(const AnsiString& text, bool warning)

@@ -1,5 +1,7 @@
 #include "settings/BasePanelCont.h"
 
+#include <algorithm>
+
 #include "platform/text/Cp1250.h"
 #include "platform/text/Numbers.h"
 
@@ -25,7 +27,10 @@ CBasePanelCont::~CBasePanelCont()
 
 int CBasePanelCont::ChoosePageFontSize() const
 {
-    return PixelsPerInch <= 96 ? 9 : 7;
+    // The page is laid out in pixels: 7 points above 96 pixels per inch, and smaller still
+    // where 7 would be taller than 9 points at 96 (from 144 on), so that no text outgrows its
+    // control.
+    return PixelsPerInch <= 96 ? 9 : std::min(7, DesignFontSize(9, PixelsPerInch));
 }
 
 void CentreOn(TControl* control, const TControl* on)

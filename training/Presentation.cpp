@@ -93,6 +93,11 @@ bool TNomigaFormMain::StartTask()
 void TNomigaFormMain::placeCaption()
 {
     int top = photo->Visible ? photo->GetTop() + photo->GetHeight() + photo->GetHeight() / 12 : GetClientHeight() / 2;
+    // A wide screen, or one of many pixels per inch, leaves less height under the photograph
+    // than the font takes: the caption is made smaller until it ends above the control bar.
+    const int limit = RowBottomLimit(PCenter->GetClientHeight());
+    while (top + captionLabel->GetHeight() > limit && captionLabel->Font->Size > 1)
+        captionLabel->Font->Size = captionLabel->Font->Size - 1;
     captionLabel->SetBounds((GetClientWidth() - captionLabel->GetWidth()) / 2, top, captionLabel->GetWidth(),
                             captionLabel->GetHeight());
 }
@@ -157,19 +162,23 @@ void TNomigaFormMain::layoutRows(LevelKind kind)
     const int W = GetClientWidth();
     const int gap = W / 24;
     const int room = W * 19 / 20;
-    // Shrinks the caption and the labels together, one point at a time, until the row fits.
+    const int limit = RowBottomLimit(PCenter->GetClientHeight());
+    // Shrinks the caption and the labels together, one point at a time, until the row fits the
+    // width and ends above the control bar.
     auto shrink = [&](const std::vector<TLabel*>& labels, bool withGaps) {
         int size = RowStartFontSize(W, GetClientHeight());
-        int total = 0;
+        int total = 0, bottom = 0;
         do {
             size = std::max(size - 1, 1);
             captionLabel->Font->Size = size;
             total = captionLabel->GetWidth();
+            bottom = captionLabel->GetTop() + captionLabel->GetHeight();
             for (TLabel* l : labels) {
                 l->Font->Size = size;
                 total += l->GetWidth() + (withGaps ? gap : 0);
+                bottom = std::max(bottom, l->GetTop() + l->GetHeight());
             }
-        } while (total > room && size > 1);
+        } while ((total > room || bottom > limit) && size > 1);
         return total;
     };
 

@@ -102,10 +102,11 @@ void HeadlessBackend::PushKey(int key, TShiftState shift)
     Push(e);
 }
 
-void HeadlessBackend::PushText(const AnsiString& text)
+void HeadlessBackend::PushText(const AnsiString& text, int lost)
 {
     BackendEvent e = Event(EventKind::TextInput);
     e.text = text;
+    e.lost = lost;
     Push(e);
 }
 

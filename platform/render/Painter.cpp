@@ -486,12 +486,16 @@ void ScreenPainter::PaintWindows(const std::function<void(TForm&, const Surface&
     for (TForm* f : impl_->screen.ZOrder()) {
         // The client area only: the window manager draws the window's frame and title bar. The
         // surface's origin puts the form's client origin at the frame's top-left, so the form is
-        // painted at its screen place as on the one screen.
-        const int w = std::max(1, f->GetClientWidth()), h = std::max(1, f->GetClientHeight());
+        // painted at its screen place as on the one screen. A window that frames itself shows
+        // the whole form, our frame and title bar included.
+        Backend* backend = impl_->app.GetBackend();
+        const bool framed = backend && backend->FramesItself(*f);
+        const int w = std::max(1, framed ? f->GetWidth() : f->GetClientWidth());
+        const int h = std::max(1, framed ? f->GetHeight() : f->GetClientHeight());
         if (windowFrame_.width() != w || windowFrame_.height() != h)
             windowFrame_.resize(w, h, f->GetColor());
         windowFrame_.resetClip();
-        TPoint client = f->ClientToScreen({0, 0});
+        TPoint client = framed ? TPoint{f->GetLeft(), f->GetTop()} : f->ClientToScreen({0, 0});
         windowFrame_.setOrigin({-client.x, -client.y});
         PaintForm(windowFrame_, *f);
         windowFrame_.resetClip();

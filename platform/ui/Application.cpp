@@ -758,6 +758,10 @@ void TApplication::textInput(const BackendEvent& e)
             return;
         keyPress(form, ch);
     }
+    if (e.lost > 0)
+        if (TForm* form = ActiveForm())
+            if (TWinControl* focus = form->GetActiveControl(); focus && focus->CanFocus())
+                focus->TypedCharactersLost(e.lost);
 }
 
 // ---------------------------------------------------------------- exceptions and boxes

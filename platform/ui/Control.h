@@ -270,6 +270,8 @@ public:
     virtual void KeyDown(WORD& key, TShiftState shift);
     virtual void KeyUp(WORD& key, TShiftState shift);
     virtual void KeyPress(char& key);
+    // Characters typed to the control that the code page cannot hold were left out.
+    virtual void TypedCharactersLost(int /*count*/) {}
     // Focus changes: run OnEnter / OnExit.
     virtual void DoEnter();
     virtual void DoExit();

@@ -65,6 +65,8 @@ void TEdit::replaceSelection(const AnsiString& s)
         if (insert.Length() > room)
             insert = insert.SubString(1, room);
     }
+    if (selStart_ == 0 && selLength_ == t.Length())
+        lost_ = 0;   // nothing of the text that lost them stays
     AnsiString result = t.SubString(1, selStart_) + insert + t.SubString(selStart_ + selLength_ + 1, t.Length());
     int caret = selStart_ + insert.Length();
     // The caret is placed before the change event runs, so a handler sees it in place.

@@ -105,6 +105,32 @@ class PatientTest(HostTest):
         self.assertEqual(combo["items"], ["(bez pacjenta)", "Lucyna", "Łukasz", "Maria"])
         self.assertEqual(combo["text"], "Lucyna")  # the last one made
 
+    def test_the_dialog_refuses_what_the_window_cannot_show_and_keeps_the_page(self):
+        # The level set just before; a name with letters outside Windows-1250 is refused with the
+        # reason of --new-patient, never made without them; the name typed again is made and
+        # keeps the page as it was set.
+        run = self.host("type EPoziom 5\nclick BNowyPacjent\ntype EImie Ñuño Ęść\nclick OK\ndump refused.json\n"
+                        "click OK\ntype EImie Nuno Ęść\nclick OK\ndump d.json\n")
+        self.assertEqual(run.status, 0, run.stderr)
+        self.assertEqual(self.dump(run, "refused.json")["activeForm"], "MessageDialog")
+        self.assertEqual(run.events("dialog")[-1]["text"],
+                         "Imię i nazwisko zawiera znaki, których program nie potrafi wyświetlić.")
+        forms = self.dump(run)["forms"]
+        self.assertEqual(find(forms, "CBPacjent")["items"], ["(bez pacjenta)", "Nuno Ęść"])
+        self.assertEqual(find(forms, "NomigaEPoziom")["text"], "5")
+
+    def test_a_restart_opens_the_patient_chosen_last(self):
+        for name in ("Anna", "Bogdan"):
+            self.assertEqual(self.host("", "--new-patient", name).status, 0)
+        cases = [("dump d.json\n", "Bogdan"),                            # the one made last
+                 ("select CBPacjent 1\n", None), ("dump d.json\n", "Anna"),
+                 ("select CBPacjent 0\n", None), ("dump d.json\n", "(bez pacjenta)")]
+        for script, chosen in cases:
+            run = self.host(script)
+            self.assertEqual(run.status, 0, run.stderr)
+            if chosen:
+                self.assertEqual(find(self.dump(run)["forms"], "CBPacjent")["text"], chosen, script)
+
     def test_damaged_page_state_gives_defaults_and_is_kept(self):
         run = self.host(START + TO_LEVEL_3 + END, "--new-patient", "Celina")
         self.assertEqual(run.status, 0, run.stderr)
@@ -136,7 +162,8 @@ class PatientTest(HostTest):
             self.assertEqual(run.status, 2, name)
             self.assertIn(message, run.stderr, name)
         data = os.path.join(self.folder, "data")
-        self.assertEqual(sorted(os.listdir(os.path.join(data, "orvanta"))), ["patients"])
+        # Beside the patients only the note of the one chosen last (the last one made).
+        self.assertEqual(sorted(os.listdir(os.path.join(data, "orvanta"))), ["last-patient", "patients"])
         ids = sorted(os.listdir(self.patients))
         self.assertEqual(ids, ["p%04d" % n for n in range(1, len(accepted) + 1)])
         names = []
@@ -173,7 +200,7 @@ class PatientTest(HostTest):
             for name in files:
                 seen.add(name)
                 self.assertEqual(stat.S_IMODE(os.stat(os.path.join(top, name)).st_mode), 0o600, name)
-        self.assertEqual(seen, {"name.txt", "page-state.json", "history.jsonl", "report.html"})
+        self.assertEqual(seen, {"name.txt", "page-state.json", "history.jsonl", "report.html", "last-patient"})
         self.assertEqual(stat.S_IMODE(os.stat(csv_file).st_mode), 0o600)
 
     def test_two_hosts_at_once_lose_no_line(self):
