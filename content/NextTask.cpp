@@ -5,13 +5,12 @@
 #include <algorithm>
 #include <optional>
 
+#include "content/CategorySets.h"
 #include "content/MaxLevel.h"
 #include "content/Scenario.h"
 
 namespace {
 
-// Category sets 1 to kCategorySets; the page's CBKategoria lists one entry for each.
-constexpr int kCategorySets = 27;
 // Redraws that may land on items already given before the block is given up.
 constexpr int kRedrawsTested = 1001;
 
@@ -20,11 +19,11 @@ constexpr int kRedrawsTested = 1001;
 // The block of the current task. Category sets 1 to 27 are blocks 17 to 43; levels 0 to 16
 // are blocks 0 to 16 and levels 17 to 32 are blocks 28 to 43, which the last sixteen category
 // sets share.
-static int ServingBlock(const CThisScenario& s)
+int CThisScenario::ServingBlock() const
 {
-    if (s.setsMode)
-        return kMaxLevel + s.category - 17;
-    return s.settings.level < 17 ? s.settings.level : s.settings.level + 11;
+    if (setsMode)
+        return kMaxLevel + category - 17;
+    return settings.level < 17 ? settings.level : settings.level + 11;
 }
 
 // Items in block b; a block the scenario does not have counts as empty.
@@ -68,7 +67,7 @@ bool CThisScenario::NextTask()
         settingsPanel->ShowLevelAndPace(settings.level, settings.pace);
 
     const int blocks = static_cast<int>(levels.size());
-    int b = ServingBlock(*this);
+    int b = ServingBlock();
 
     if (BlockUsedUp(*this, BlockSize(*this, b))) {
         itemIndex = 0;
@@ -85,7 +84,7 @@ bool CThisScenario::NextTask()
         usedItems.fill(false);
     }
 
-    b = ServingBlock(*this);
+    b = ServingBlock();
     int size = BlockSize(*this, b);
     // An empty (or missing) block has nothing to draw from: the material ends here.
     if (size < 1)
@@ -106,7 +105,7 @@ bool CThisScenario::NextTask()
                 return false;
             if (setsMode && !MoveCategory(settings.level - oldLevel))
                 return false;
-            b = ServingBlock(*this);
+            b = ServingBlock();
             size = BlockSize(*this, b);
             if (size < 1)
                 return false;
