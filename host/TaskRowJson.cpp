@@ -134,3 +134,17 @@ std::vector<TaskRow> ReadTaskRows(const nlohmann::json& record)
             rows.push_back(std::move(*r));
     return rows;
 }
+
+bool TaskRowsAgree(const std::vector<TaskRow>& rows, int correct, int incorrect, int timeouts, int total)
+{
+    int c = 0, w = 0, t = 0, n = 0;
+    for (const TaskRow& r : rows) {
+        bool right = r.verdict == TaskVerdict::Correct || r.verdict == TaskVerdict::Late;
+        bool notRight = r.verdict == TaskVerdict::Wrong || r.verdict == TaskVerdict::TimedOut;
+        c += right;
+        w += notRight;
+        t += r.verdict == TaskVerdict::Late || r.verdict == TaskVerdict::TimedOut;
+        n += right || notRight;
+    }
+    return c == correct && w == incorrect && t == timeouts && n == total;
+}
