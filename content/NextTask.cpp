@@ -19,12 +19,14 @@ constexpr int kRedrawsTested = 1001;
 // The block of the current task. Category sets 1 to 27 are blocks 17 to 43; levels 0 to 16
 // are blocks 0 to 16 and levels 17 to 32 are blocks 28 to 43, which the last sixteen category
 // sets share.
-int CThisScenario::ServingBlock() const
+static int ServingBlock(const CThisScenario& s)
 {
-    if (setsMode)
-        return kMaxLevel + category - 17;
-    return settings.level < 17 ? settings.level : settings.level + 11;
+    if (s.setsMode)
+        return kMaxLevel + s.category - 17;
+    return s.settings.level < 17 ? s.settings.level : s.settings.level + 11;
 }
+
+int CThisScenario::CurrentBlock() const { return ServingBlock(*this); }
 
 // Items in block b; a block the scenario does not have counts as empty.
 static int BlockSize(const CThisScenario& s, int b)
@@ -67,7 +69,7 @@ bool CThisScenario::NextTask()
         settingsPanel->ShowLevelAndPace(settings.level, settings.pace);
 
     const int blocks = static_cast<int>(levels.size());
-    int b = ServingBlock();
+    int b = ServingBlock(*this);
 
     if (BlockUsedUp(*this, BlockSize(*this, b))) {
         itemIndex = 0;
@@ -84,7 +86,7 @@ bool CThisScenario::NextTask()
         usedItems.fill(false);
     }
 
-    b = ServingBlock();
+    b = ServingBlock(*this);
     int size = BlockSize(*this, b);
     // An empty (or missing) block has nothing to draw from: the material ends here.
     if (size < 1)
@@ -105,7 +107,7 @@ bool CThisScenario::NextTask()
                 return false;
             if (setsMode && !MoveCategory(settings.level - oldLevel))
                 return false;
-            b = ServingBlock();
+            b = ServingBlock(*this);
             size = BlockSize(*this, b);
             if (size < 1)
                 return false;

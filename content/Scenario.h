@@ -49,7 +49,7 @@ public:
     // category list selects the category's own entry. False when the last set is passed.
     bool MoveCategory(int step);
     // The block that serves the current level, or the current category set in sets mode.
-    int ServingBlock() const;
+    int CurrentBlock() const;
     // Loads the text entry `name` of the archive into `levels`; true on success. On failure
     // the error line is logged and what was read so far stays.
     bool ParseScenario(const AnsiString& name);

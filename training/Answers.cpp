@@ -227,7 +227,7 @@ DrawnTask TNomigaFormMain::drawnTask() const
     const CThisCwiczenie& t = scenario.currentTask;
     const CThisProperties& s = scenario.settings;
     DrawnTask d;
-    d.block = scenario.ServingBlock();
+    d.block = scenario.CurrentBlock();
     d.level = scenario.setsMode ? 0 : s.level + 1;
     d.categorySet = scenario.setsMode ? scenario.category : 0;
     d.setName = scenario.setsMode ? CategorySetName(scenario.category) : AnsiString();
