@@ -58,11 +58,19 @@ int RunRecordsCommand(const HostOptions& options, std::ostream& out, std::ostrea
     std::vector<nlohmann::json> records;
     if (!ReadHistory(HistoryFileOf(patient), records, err))
         return 1;
-    if (!privatefiles::ReplacePrivateFile(options.exportCsv, TrainingsCsv(TrainingRows(records)), error)) {
+    std::vector<TrainingRow> rows = TrainingRows(records);
+    records.clear();
+    std::size_t tasks = 0;
+    for (const TrainingRow& r : rows)
+        tasks += r.tasks.size();
+    if (!privatefiles::ReplacePrivateFile(options.exportCsv, options.tasks ? TasksCsv(rows) : TrainingsCsv(rows),
+                                          error)) {
         err << "orvanta: " << error << "\n";
         return 1;
     }
-    out << records.size() << (records.size() == 1 ? " training" : " trainings") << " written to " << options.exportCsv
+    if (options.tasks)
+        out << tasks << (tasks == 1 ? " task" : " tasks") << " of ";
+    out << rows.size() << (rows.size() == 1 ? " training" : " trainings") << " written to " << options.exportCsv
         << "\n";
     return 0;
 }
