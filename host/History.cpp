@@ -56,6 +56,47 @@ bool AppendHistory(const std::string& path, const std::string& line, std::string
            privatefiles::AppendPrivateLine(path, line, error);
 }
 
+std::string HistoryLineWithNote(const std::string& line, const std::string& note)
+{
+    std::string clean = note;
+    for (char& c : clean)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = ' ';
+    std::size_t first = clean.find_first_not_of(' ');
+    if (first == std::string::npos || line.empty() || line.back() != '}')
+        return line;
+    clean = clean.substr(first, clean.find_last_not_of(' ') - first + 1);
+    JsonWriter value;
+    value.Utf8(clean);
+    return line.substr(0, line.size() - 1) + ",\"note\":" + value.str() + "}";
+}
+
+bool ReplaceHistoryLine(const std::string& path, const std::string& line, const std::string& replacement,
+                        std::string& error)
+{
+    std::string bytes;
+    bool missing = false;
+    if (!privatefiles::ReadWholeFile(path, bytes, missing, error))
+        return false;
+    // The last whole line that is `line`: the training's own, written last by this host.
+    std::size_t at = std::string::npos;
+    for (std::size_t start = 0; start < bytes.size();) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string::npos)
+            end = bytes.size();
+        std::size_t stop = end > start && bytes[end - 1] == '\r' ? end - 1 : end;
+        if (std::string_view(bytes).substr(start, stop - start) == line)
+            at = start;
+        start = end + 1;
+    }
+    if (at == std::string::npos) {
+        error = "the training is no longer in " + path;
+        return false;
+    }
+    bytes.replace(at, line.size(), replacement);
+    return privatefiles::ReplacePrivateFile(path, bytes, error);
+}
+
 std::string FormatDuration(double days)
 {
     // Beyond a hundred years a damaged record, not a training: shown as the most there is.

@@ -31,6 +31,14 @@ std::string HistoryLine(const TRN_RESULTS& results, const std::string& moduleId,
 // Appends the line to the file with one write, creating the file and its folder (both readable by
 // the user alone). False with the reason when it fails.
 bool AppendHistory(const std::string& path, const std::string& line, std::string& error);
+// The history line `line` (as HistoryLine made it) with the therapist's note (UTF-8) as its
+// member "note": control characters become blanks, blanks at the ends go; an empty note is none.
+std::string HistoryLineWithNote(const std::string& line, const std::string& note);
+// Replaces the last line of the history file that is exactly `line` with `replacement`, the
+// file replaced at once. False with the reason when the file cannot be read or written or the
+// line is not in it.
+bool ReplaceHistoryLine(const std::string& path, const std::string& line, const std::string& replacement,
+                        std::string& error);
 // A training time (in days, as the results record keeps it) as h:mm:ss.
 std::string FormatDuration(double days);
 
