@@ -113,7 +113,8 @@ void HostSession::Results(const TRN_RESULTS& results)
     // The training and its tasks go into one line, together or not at all.
     bool journaled = journal_.TrainingReported();
     std::vector<TaskRow> tasks = journal_.TakeRows();
-    if (journaled && !TaskRowsAgree(tasks, results.Correct, results.Incorrect, results.TimeExp, results.Total))
+    if (journaled && !TaskRowsAgree(tasks, {results.Correct, results.Incorrect, results.TimeExp, results.Total,
+                                                 results.Presentations}))
         std::fprintf(stderr, "orvanta: the module's task journal does not agree with its results (%zu tasks)\n",
                      tasks.size());
     std::string line = HistoryLine(results, moduleId_, title_, patient, patients_ ? &settings : nullptr,

@@ -1,7 +1,7 @@
 """The task rows of a history line against its results record: the correct and late rows are
 the record's Correct, the wrong and timed-out ones its Incorrect, the late and timed-out ones
-its TimeExp, all four its Total; skipped and broken-off rows are not in the record. Used by the
-soak's checks and by every end-to-end run."""
+its TimeExp, all four its Total, and their plays its Presentations; skipped and broken-off
+rows are not in the record. Used by the soak's checks and by every end-to-end run."""
 
 VERDICTS = ("correct", "wrong", "late", "timed-out", "skipped", "broken-off")
 KINDS = ("naming", "repetition", "association", "declension")
@@ -25,9 +25,10 @@ def task_row_problems(line):
         answered = t["verdict"] not in ("skipped", "broken-off")
         if answered and not t.get("answerMs", -1) >= 0:
             p.append(f"task {n}: {t['verdict']} without an answer time")
+    counted = [t for t in tasks if t.get("verdict") in VERDICTS[:4]]
     rows = dict(Correct=count["correct"] + count["late"], Incorrect=count["wrong"] + count["timed-out"],
-                TimeExp=count["late"] + count["timed-out"],
-                Total=count["correct"] + count["late"] + count["wrong"] + count["timed-out"])
+                TimeExp=count["late"] + count["timed-out"], Total=len(counted),
+                Presentations=sum(t.get("plays", 0) for t in counted))
     for k, v in rows.items():
         if line.get(k) != v:
             p.append(f"{v} task rows count as {k}, the record says {line.get(k)}")

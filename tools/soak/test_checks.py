@@ -117,7 +117,9 @@ if __name__ == "__main__":
 
 
 def _task(n, verdict, answer_ms=1000):
-    return dict(number=n, kind="naming", hint="none", verdict=verdict, answerMs=answer_ms)
+    # GOOD's two presentations were played in its first task; the skipped one played one more.
+    return dict(number=n, kind="naming", hint="none", verdict=verdict, answerMs=answer_ms,
+                plays={1: 2, 6: 1}.get(n, 0))
 
 
 class TaskRowChecks(unittest.TestCase):
@@ -129,12 +131,13 @@ class TaskRowChecks(unittest.TestCase):
 
     def test_rows_that_agree_pass(self):
         self.assertEqual(task_row_problems(self.line()), [])
-        self.assertEqual(task_row_problems(dict(EMPTY, tasks=[])), [])
+        self.assertEqual(task_row_problems(dict(EMPTY, tasks=[_task(1, "broken-off", -1)])), [])
         self.assertEqual(task_row_problems(GOOD), [], "older history has no rows to check")
 
     def test_each_disagreement_is_caught(self):
         line = self.line()
         cases = [dict(line, Correct=3, Incorrect=3, Total=6), dict(line, TimeExp=2), dict(line, Total=7),
+                 dict(line, Presentations=3),
                  dict(line, tasks=line["tasks"][1:]), dict(line, tasks=[dict(line["tasks"][0], answerMs=-1)]
                                                            + line["tasks"][1:]),
                  dict(line, tasks=[dict(line["tasks"][0], verdict="good")] + line["tasks"][1:])]
