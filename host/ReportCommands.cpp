@@ -55,11 +55,11 @@ int RunRecordsCommand(const HostOptions& options, std::ostream& out, std::ostrea
         out << written << "\n";
         return 0;
     }
-    std::vector<nlohmann::json> records;
-    if (!ReadHistory(HistoryFileOf(patient), records, err))
+    // A long history is read record by record, never held whole as JSON.
+    std::vector<TrainingRow> rows;
+    if (!ReadHistoryEach(HistoryFileOf(patient), [&rows](nlohmann::json& j) { rows.push_back(TrainingRowOf(j)); },
+                         err))
         return 1;
-    std::vector<TrainingRow> rows = TrainingRows(records);
-    records.clear();
     std::size_t tasks = 0;
     for (const TrainingRow& r : rows)
         tasks += r.tasks.size();
