@@ -23,6 +23,7 @@
 #include "platform/sys/AppFolder.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Files.h"
+#include "platform/sys/Termination.h"
 #include "platform/text/Cp1250.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Screen.h"
@@ -152,7 +153,7 @@ void HostSession::showSummary(const std::string& note)
                           static_cast<double>(r.Score));
         text = buf;
         if (r.UsrBreak)
-            text += " Przerwany klawiszem Esc.";
+            text += " Przerwany przed końcem.";
     }
     if (!contentLoaded_)
         text += "\nMateriał ćwiczenia nie został wczytany.";
@@ -248,6 +249,9 @@ int HostSession::runWithModule(const std::vector<ScriptCommand>& commands)
     // The program's one clock, chosen here for the whole run: headless a virtual clock, which
     // the backend's ticks and the captured sounds move; for the windows the real clock stays.
     VirtualClock virtualClock;
+    // SIGTERM ends the program in order: a training running then is broken off and its results
+    // kept. Before the window backend starts, whose library leaves a handler of ours alone.
+    CatchTerminationRequests();
     std::unique_ptr<Backend> backend;
     std::unique_ptr<SoundDevice> device;
     HeadlessBackend* headless = nullptr;

@@ -82,8 +82,11 @@ THostSettingsWindow::THostSettingsWindow(TComponent* owner, const AnsiString& ti
     BPostepy = MakeButton(this, "BPostepy", "Postępy"_a, &THostSettingsWindow::OnProgress);
     BPostepy->SetBounds(kMargin, buttonsTop, 100, kButtonHeight);
 
-    // The patient line, at the right of the title row; after the buttons in the Tab order, so
-    // that the window starts with the focus where it always did.
+    // The window starts with the focus on "Rozpocznij trening": Enter or Space right after the
+    // start starts a training, never ends the program.
+    ActiveControl = BRozpocznij;
+
+    // The patient line, at the right of the title row; after the buttons in the Tab order.
     BNowyPacjent = MakeButton(this, "BNowyPacjent", "Nowy pacjent...", &THostSettingsWindow::OnNewPatient);
     BNowyPacjent->SetBounds(kMargin + kPageWidth - 110, kMargin, 110, 25);
     CBPacjent = new TComboBox(this);

@@ -40,6 +40,8 @@ bool TNomigaFormMain::StartTask()
     freeRowLabels();
     controlBar->RestoreControls(false);
     timeoutSoundPending = true;
+    // A task skipped with its answer given is not recorded.
+    taskAnswered = false;
 
     if (!scenario.NextTask() || scenario.itemIndex == scenario.lastItemIndex) {
         endNoNextTask();

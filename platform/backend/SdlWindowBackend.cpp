@@ -8,6 +8,7 @@
 #include "platform/backend/SdlKeys.h"
 #include "platform/render/Surface.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/Termination.h"
 #include "platform/text/Cp1250.h"
 #include "platform/text/Exception.h"
 #include "platform/ui/Form.h"
@@ -274,6 +275,9 @@ BackendEvent SdlWindowBackend::NextEvent(double deadline)
 {
     sweep();
     for (;;) {
+        // The program asked to end from outside ends it as the window system's quit does.
+        if (TerminationRequested())
+            return Event(EventKind::Quit);
         SDL_Event e;
         bool got = false;
         if (!pending_.empty()) {

@@ -154,9 +154,10 @@ class PauseSummaryTest(HostTest):
         self.assertEqual(value["Czas do końca"], clock(30 * 60 - (paused_at - 10)))
         self.assertEqual((value["początkowy"], value["aktualny"]), ("1", "2"))
         self.assertEqual((value["prawidłowe"], value["błędne"], value["opóźnione"]), ("3", "0", "0"))
-        # The record handed to the host stays the training's own.
+        # The record handed to the host counts the training's own tasks and ends at the level
+        # in force, as the summary shows it.
         r = run.records[0]
-        self.assertEqual((r["Correct"], r["Total"], r["Pauses"], r["LevelStart"], r["LevelStop"]), (3, 3, 1, 1, 1))
+        self.assertEqual((r["Correct"], r["Total"], r["Pauses"], r["LevelStart"], r["LevelStop"]), (3, 3, 1, 1, 2))
 
 
 if __name__ == "__main__":
