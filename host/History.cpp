@@ -10,6 +10,7 @@
 #include "host/Patients.h"
 #include "host/PrivateFiles.h"
 #include "host/ResultsJson.h"
+#include "host/TaskRowJson.h"
 #include "platform/sys/Files.h"
 #include "platform/text/Cp1250.h"
 #include "platform/text/DateTime.h"
@@ -18,7 +19,8 @@
 namespace fs = std::filesystem;
 
 std::string HistoryLine(const TRN_RESULTS& results, const std::string& moduleId, const std::string& title,
-                        const Patient* patient, const std::vector<SettingsGroup>* settings)
+                        const Patient* patient, const std::vector<SettingsGroup>* settings,
+                        const std::vector<TaskRow>* tasks)
 {
     JsonWriter json;
     json.BeginObject()
@@ -40,6 +42,10 @@ std::string HistoryLine(const TRN_RESULTS& results, const std::string& moduleId,
         }
         json.EndArray();
     }
+    if (tasks) {
+        json.Key("tasks");
+        WriteTaskRows(json, *tasks);
+    }
     json.EndObject();
     return json.str();
 }
@@ -48,6 +54,47 @@ bool AppendHistory(const std::string& path, const std::string& line, std::string
 {
     return privatefiles::MakePrivateFolder(Utf8OfPath(Utf8Path(path).parent_path()), error) &&
            privatefiles::AppendPrivateLine(path, line, error);
+}
+
+std::string HistoryLineWithNote(const std::string& line, const std::string& note)
+{
+    std::string clean = note;
+    for (char& c : clean)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = ' ';
+    std::size_t first = clean.find_first_not_of(' ');
+    if (first == std::string::npos || line.empty() || line.back() != '}')
+        return line;
+    clean = clean.substr(first, clean.find_last_not_of(' ') - first + 1);
+    JsonWriter value;
+    value.Utf8(clean);
+    return line.substr(0, line.size() - 1) + ",\"note\":" + value.str() + "}";
+}
+
+bool ReplaceHistoryLine(const std::string& path, const std::string& line, const std::string& replacement,
+                        std::string& error)
+{
+    std::string bytes;
+    bool missing = false;
+    if (!privatefiles::ReadWholeFile(path, bytes, missing, error))
+        return false;
+    // The last whole line that is `line`: the training's own, written last by this host.
+    std::size_t at = std::string::npos;
+    for (std::size_t start = 0; start < bytes.size();) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string::npos)
+            end = bytes.size();
+        std::size_t stop = end > start && bytes[end - 1] == '\r' ? end - 1 : end;
+        if (std::string_view(bytes).substr(start, stop - start) == line)
+            at = start;
+        start = end + 1;
+    }
+    if (at == std::string::npos) {
+        error = "the training is no longer in " + path;
+        return false;
+    }
+    bytes.replace(at, line.size(), replacement);
+    return privatefiles::ReplacePrivateFile(path, bytes, error);
 }
 
 std::string FormatDuration(double days)
@@ -63,6 +110,11 @@ std::string FormatDuration(double days)
 bool ReadHistory(const std::string& path, std::vector<nlohmann::json>& records, std::ostream& err)
 {
     records.clear();
+    return ReadHistoryEach(path, [&records](nlohmann::json& j) { records.push_back(std::move(j)); }, err);
+}
+
+bool ReadHistoryEach(const std::string& path, const HistoryRecordSink& take, std::ostream& err)
+{
     std::string bytes, error;
     bool missing = false;
     if (!privatefiles::ReadWholeFile(path, bytes, missing, error)) {
@@ -71,12 +123,18 @@ bool ReadHistory(const std::string& path, std::vector<nlohmann::json>& records, 
         err << "orvanta: " << error << "\n";
         return false;
     }
-    ParseHistory(bytes, path, records, err);
+    ParseHistoryEach(bytes, path, take, err);
     return true;
 }
 
 void ParseHistory(std::string_view bytes, const std::string& path, std::vector<nlohmann::json>& records,
                   std::ostream& err)
+{
+    ParseHistoryEach(bytes, path, [&records](nlohmann::json& j) { records.push_back(std::move(j)); }, err);
+}
+
+void ParseHistoryEach(std::string_view bytes, const std::string& path, const HistoryRecordSink& take,
+                      std::ostream& err)
 {
     std::size_t start = 0;
     for (int number = 1; start < bytes.size(); ++number) {
@@ -92,7 +150,7 @@ void ParseHistory(std::string_view bytes, const std::string& path, std::vector<n
             err << "orvanta: " << path << ":" << number << ": not a training record, skipped\n";
             continue;
         }
-        records.push_back(std::move(j));
+        take(j);
     }
 }
 

@@ -3,9 +3,11 @@
 // training's start as "yyyy-mm-dd hh:nn:ss"), "module" (the module's identifier), "title", for a
 // patient's training "patient" (the name) and "patientId", then every field of the results record,
 // and "settings", the page the training ended with in words. Trainings under no patient go to
-// HistoryPath(), a patient's to the history file in the patient's folder.
+// HistoryPath(), a patient's to the history file in the patient's folder. A training of a module
+// that reports its tasks has them in "tasks", and the therapist's note on it is "note".
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -16,16 +18,28 @@
 #include <nlohmann/json.hpp>
 
 #include "host/PageState.h"
+#include "host/TaskRow.h"
 #include "module/abi.h"
 
 struct Patient;
 
-// The history line of one record (without the line end). `patient` and `settings` may be null.
+// The history line of one record (without the line end). `patient`, `settings` and `tasks` may
+// be null; with `tasks` the line has the member "tasks" (host/TaskRowJson.h), an empty array
+// for a training without any.
 std::string HistoryLine(const TRN_RESULTS& results, const std::string& moduleId, const std::string& title,
-                        const Patient* patient = nullptr, const std::vector<SettingsGroup>* settings = nullptr);
+                        const Patient* patient = nullptr, const std::vector<SettingsGroup>* settings = nullptr,
+                        const std::vector<TaskRow>* tasks = nullptr);
 // Appends the line to the file with one write, creating the file and its folder (both readable by
 // the user alone). False with the reason when it fails.
 bool AppendHistory(const std::string& path, const std::string& line, std::string& error);
+// The history line `line` (as HistoryLine made it) with the therapist's note (UTF-8) as its
+// member "note": control characters become blanks, blanks at the ends go; an empty note is none.
+std::string HistoryLineWithNote(const std::string& line, const std::string& note);
+// Replaces the last line of the history file that is exactly `line` with `replacement`, the
+// file replaced at once. False with the reason when the file cannot be read or written or the
+// line is not in it.
+bool ReplaceHistoryLine(const std::string& path, const std::string& line, const std::string& replacement,
+                        std::string& error);
 // A training time (in days, as the results record keeps it) as h:mm:ss.
 std::string FormatDuration(double days);
 
@@ -36,6 +50,12 @@ bool ReadHistory(const std::string& path, std::vector<nlohmann::json>& records, 
 // The same for the bytes of a history file named `path` in the warnings.
 void ParseHistory(std::string_view bytes, const std::string& path, std::vector<nlohmann::json>& records,
                   std::ostream& err);
+// The same, each record handed to `take` as it is read (to keep or to move from) and let go
+// after it, so that a long history need not be held whole as JSON.
+using HistoryRecordSink = std::function<void(nlohmann::json& record)>;
+bool ReadHistoryEach(const std::string& path, const HistoryRecordSink& take, std::ostream& err);
+void ParseHistoryEach(std::string_view bytes, const std::string& path, const HistoryRecordSink& take,
+                      std::ostream& err);
 // A member of a record, or `fallback` when it is missing, of another type or (for a number) out
 // of the type's range: a damaged line gives no value rather than a wrong one.
 template <class T>

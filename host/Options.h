@@ -5,7 +5,7 @@
 //           [--patient NAME] [--new-patient NAME]
 //   orvanta --history [--patient NAME]
 //   orvanta --report [--patient NAME] [--out FILE]
-//   orvanta --export-csv FILE [--patient NAME]
+//   orvanta --export-csv FILE [--tasks] [--patient NAME]
 //   orvanta --help
 
 #include <string>
@@ -29,6 +29,7 @@ struct HostOptions {
     bool report = false;         // write the progress report and stop
     std::string out;             // where the report goes; empty: the patient's folder
     std::string exportCsv;       // write the trainings as CSV to this file and stop
+    bool tasks = false;          // --export-csv writes one row a task instead
 };
 
 // Reads the arguments (without the program name). False with a message when they are wrong.

@@ -91,8 +91,10 @@ void TNomigaFormMain::FormKeyDown(TObject*, WORD& Key, TShiftState)
     case vk::Add:
         // Skip: the task is not recorded. Once the training is ending (TaskState::Ended) there is nothing
         // to skip to: a new task would undo the user's Escape and clear its break mark.
-        if (t.state != TaskState::Ended)
+        if (t.state != TaskState::Ended) {
+            journalFeed_.Done(JournalVerdict::Skipped, t.presentations);
             StartTask();
+        }
         break;
     default:
         break;
@@ -163,6 +165,7 @@ void TNomigaFormMain::LMinalCzasClick(TObject*)
     if (t.state != TaskState::Answering || scenario.settings.pointerInput == 0 || !controlBar)
         return;
     t.correct = false;
+    journalFeed_.Judged(verdictNow(), Now());
     taskAnswered = true;
     hideJudgingButtons();
     controlBar->HideSpeaker();
@@ -174,6 +177,7 @@ void TNomigaFormMain::LMinalCzasClick(TObject*)
 void TNomigaFormMain::judged(bool correct, int n)
 {
     scenario.currentTask.correct = correct;
+    journalFeed_.Judged(verdictNow(), Now());
     taskAnswered = true;
     hideJudgingButtons();
     setState(TaskState::Judged, n);
@@ -181,6 +185,7 @@ void TNomigaFormMain::judged(bool correct, int n)
 
 void TNomigaFormMain::revealed(int n)
 {
+    journalFeed_.Judged(verdictNow(), Now());
     taskAnswered = true;
     hideJudgingButtons();
     RevealAnswer(n);
@@ -211,6 +216,7 @@ void TNomigaFormMain::recordTask(TaskEnd)
     w.level = scenario.settings.level + 1;
     w.presentations = t.presentations;
     scenario.AddTaskResult(w);
+    journalFeed_.Done(verdictNow(), t.presentations);
     taskAnswered = false;
 }
 

@@ -153,6 +153,8 @@ void TNomigaFormMain::buildTaskWidgets()
 
 void TNomigaFormMain::FormShow(TObject*)
 {
+    // Every training is the journal's, also one that closes at once without a task.
+    journalFeed_.Start(journal);
     if (scenarioLoadFailed) {
         // The host still gets the record of a training without tasks, which ended by itself.
         scenario.InitResults(scenario.trainingResults);
@@ -331,6 +333,8 @@ void TNomigaFormMain::handOverResults()
 
     r.Percent = percent;
     r.UsrBreak = usrBreak;
+    // The task the end cut short, unrecorded, is the journal's last.
+    journalFeed_.Done(JournalVerdict::BrokenOff, scenario.currentTask.presentations);
     if (hostCallback)
         hostCallback(&r);
     scenario.InitResults(r);

@@ -4,6 +4,8 @@
 // was broken off. A training that had ended by itself is not broken off by the close after it.
 #include "tests/training/TrainingFixture.h"
 
+#include "tests/training/RecordingJournal.h"
+
 using namespace trainingtest;
 
 namespace {
@@ -34,6 +36,8 @@ TEST_P(BrokenOff, WhatWasAnsweredCountsAndTheRecordSaysBrokenOff)
     Prepare(DefaultBlocks());
     Settings().levelChangeFeedback = true;
     Settings().reactionTime = 10;
+    RecordingJournal journal;
+    form->journal = &journal;
     std::deque<Step> script;
     if (m.state == TaskState::LevelMessage) {
         // A block of three answered; the level message comes after the first task of the next.
@@ -69,6 +73,13 @@ TEST_P(BrokenOff, WhatWasAnsweredCountsAndTheRecordSaysBrokenOff)
     std::vector<std::string> counts = LogLinesStarting("Ustawienia: ");
     ASSERT_EQ(counts.size(), 1u);
     EXPECT_NE(counts[0].find(";Total=" + std::to_string(m.total) + ";"), std::string::npos) << counts[0];
+    // The task journal agrees: the task cut short has the verdict it counts with, or, without an
+    // answer, is broken off.
+    EXPECT_TRUE(journal.AgreesWith(r));
+    ASSERT_FALSE(journal.rows.empty());
+    bool answered = m.key != 0 && m.key != vk::Pause;
+    EXPECT_EQ(journal.rows.back().task.verdict == JournalVerdict::BrokenOff, !answered);
+    EXPECT_EQ(journal.events.back(), "task " + std::to_string(journal.rows.size()));
 }
 
 const Moment kMoments[] = {
