@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const nlohmann::json& r : records)
         fuzz::Check(r.is_object(), "a record that is no object");
     std::vector<TrainingRow> rows = TrainingRows(records);
-    std::string html = ProgressReportHtml({"pacjent", "2026-12-31 09:00"}, rows);
+    std::string html = ProgressReportHtml({"pacjent", "2026-12-31 09:00", {}}, rows);
     fuzz::Check(html.find("<script") == std::string::npos, "a script in the report");
     std::string csv = TrainingsCsv(rows);
     // Texts come from the records and may hold line ends inside their quotes: count records,

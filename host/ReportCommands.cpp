@@ -18,8 +18,8 @@ std::string HistoryFileOf(const std::optional<Patient>& patient)
     return patient ? PatientHistoryPath(*patient) : HistoryPath();
 }
 
-bool WriteProgressReport(const std::optional<Patient>& patient, const std::string& out, std::string& written,
-                         std::string& error, std::ostream& warnings)
+bool WriteProgressReport(const std::optional<Patient>& patient, const ReportPeriod& period, const std::string& out,
+                         std::string& written, std::string& error, std::ostream& warnings)
 {
     std::vector<nlohmann::json> records;
     if (!ReadHistory(HistoryFileOf(patient), records, warnings)) {
@@ -29,8 +29,17 @@ bool WriteProgressReport(const std::optional<Patient>& patient, const std::strin
     written = out.empty() ? (fs::path(HistoryFileOf(patient)).parent_path() / "report.html").string() : out;
     if (out.empty() && !privatefiles::MakePrivateFolder(fs::path(written).parent_path().string(), error))
         return false;
-    ReportInfo info{patient ? patient->name : std::string(), AnsiToUtf8(FormatDateTime("yyyy-mm-dd hh:nn", Now()))};
+    ReportInfo info{patient ? patient->name : std::string(), AnsiToUtf8(FormatDateTime("yyyy-mm-dd hh:nn", Now())),
+                    period};
     return privatefiles::ReplacePrivateFile(written, ProgressReportHtml(info, TrainingRows(records)), error);
+}
+
+ReportPeriod RecentPeriod()
+{
+    std::optional<int> today = DayOf(AnsiToUtf8(FormatDateTime("yyyy-mm-dd", Now())));
+    if (!today)
+        return {};
+    return {DayText(MonthsBefore(*today, 3)), DayText(*today)};
 }
 
 int RunRecordsCommand(const HostOptions& options, std::ostream& out, std::ostream& err)
@@ -48,7 +57,7 @@ int RunRecordsCommand(const HostOptions& options, std::ostream& out, std::ostrea
     std::string error;
     if (options.report) {
         std::string written;
-        if (!WriteProgressReport(patient, options.out, written, error, err)) {
+        if (!WriteProgressReport(patient, options.period, options.out, written, error, err)) {
             err << "orvanta: " << error << "\n";
             return 1;
         }

@@ -61,7 +61,7 @@ TEST(History, NumbersOutOfRangeGiveNoValue)
               (std::vector<int>{0, 0, 0, 3, 0}));
     EXPECT_EQ(FormatDuration(1e300), "888888:53:20");  // the most a duration shows
     // Whatever the record says, the report and the export are made.
-    EXPECT_NE(ProgressReportHtml({"x", "y"}, rows).find("</html>"), std::string::npos);
+    EXPECT_NE(ProgressReportHtml({"x", "y", {}}, rows).find("</html>"), std::string::npos);
     EXPECT_NE(TrainingsCsv(rows).find("2026-12-31 09:00"), std::string::npos);
 }
 
@@ -81,7 +81,7 @@ TEST(Csv, PolishSpreadsheetForm)
 
 TEST(Report, NamesEscapedAndOnePointATrainingWithTasks)
 {
-    std::string html = ProgressReportHtml({"<script>alert(1)</script> & co", "2027-01-05 12:00"}, Rows(kTwo));
+    std::string html = ProgressReportHtml({"<script>alert(1)</script> & co", "2027-01-05 12:00", {}}, Rows(kTwo));
     EXPECT_EQ(html.find("<script"), std::string::npos);
     EXPECT_NE(html.find("&lt;script&gt;alert(1)&lt;/script&gt; &amp; co"), std::string::npos);
     EXPECT_NE(html.find("<dd>2026-12-31 – 2027-01-04</dd>"), std::string::npos);
@@ -95,7 +95,7 @@ TEST(Report, NamesEscapedAndOnePointATrainingWithTasks)
             ++points;
         EXPECT_EQ(points, 1u) << chart;  // the training without a task is in the table only
     }
-    EXPECT_EQ(ProgressReportHtml({"", "x"}, {}).find("<svg"), std::string::npos);
+    EXPECT_EQ(ProgressReportHtml({"", "x", {}}, {}).find("<svg"), std::string::npos);
 }
 
 } // namespace
