@@ -10,6 +10,7 @@
 #include "host/Patients.h"
 #include "host/PrivateFiles.h"
 #include "host/ResultsJson.h"
+#include "host/TaskRowJson.h"
 #include "platform/sys/Files.h"
 #include "platform/text/Cp1250.h"
 #include "platform/text/DateTime.h"
@@ -18,7 +19,8 @@
 namespace fs = std::filesystem;
 
 std::string HistoryLine(const TRN_RESULTS& results, const std::string& moduleId, const std::string& title,
-                        const Patient* patient, const std::vector<SettingsGroup>* settings)
+                        const Patient* patient, const std::vector<SettingsGroup>* settings,
+                        const std::vector<TaskRow>* tasks)
 {
     JsonWriter json;
     json.BeginObject()
@@ -39,6 +41,10 @@ std::string HistoryLine(const TRN_RESULTS& results, const std::string& moduleId,
             json.EndArray().EndObject();
         }
         json.EndArray();
+    }
+    if (tasks) {
+        json.Key("tasks");
+        WriteTaskRows(json, *tasks);
     }
     json.EndObject();
     return json.str();

@@ -3,7 +3,8 @@
 // training's start as "yyyy-mm-dd hh:nn:ss"), "module" (the module's identifier), "title", for a
 // patient's training "patient" (the name) and "patientId", then every field of the results record,
 // and "settings", the page the training ended with in words. Trainings under no patient go to
-// HistoryPath(), a patient's to the history file in the patient's folder.
+// HistoryPath(), a patient's to the history file in the patient's folder. A training of a module
+// that reports its tasks has them in "tasks", and the therapist's note on it is "note".
 
 #include <cmath>
 #include <limits>
@@ -16,13 +17,17 @@
 #include <nlohmann/json.hpp>
 
 #include "host/PageState.h"
+#include "host/TaskRow.h"
 #include "module/abi.h"
 
 struct Patient;
 
-// The history line of one record (without the line end). `patient` and `settings` may be null.
+// The history line of one record (without the line end). `patient`, `settings` and `tasks` may
+// be null; with `tasks` the line has the member "tasks" (host/TaskRowJson.h), an empty array
+// for a training without any.
 std::string HistoryLine(const TRN_RESULTS& results, const std::string& moduleId, const std::string& title,
-                        const Patient* patient = nullptr, const std::vector<SettingsGroup>* settings = nullptr);
+                        const Patient* patient = nullptr, const std::vector<SettingsGroup>* settings = nullptr,
+                        const std::vector<TaskRow>* tasks = nullptr);
 // Appends the line to the file with one write, creating the file and its folder (both readable by
 // the user alone). False with the reason when it fails.
 bool AppendHistory(const std::string& path, const std::string& line, std::string& error);

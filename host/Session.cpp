@@ -8,6 +8,7 @@
 
 #include "host/DataFolders.h"
 #include "host/History.h"
+#include "host/TaskRowJson.h"
 #include "host/PatientChoice.h"
 #include "host/ResultsJson.h"
 #include "host/ScriptRunner.h"
@@ -109,7 +110,15 @@ void HostSession::Results(const TRN_RESULTS& results)
     std::vector<SettingsGroup> settings;
     if (patients_)
         settings = patients_->Settings();
-    if (!AppendHistory(path, HistoryLine(results, moduleId_, title_, patient, patients_ ? &settings : nullptr), error))
+    // The training and its tasks go into one line, together or not at all.
+    bool journaled = journal_.TrainingReported();
+    std::vector<TaskRow> tasks = journal_.TakeRows();
+    if (journaled && !TaskRowsAgree(tasks, results.Correct, results.Incorrect, results.TimeExp, results.Total))
+        std::fprintf(stderr, "orvanta: the module's task journal does not agree with its results (%zu tasks)\n",
+                     tasks.size());
+    std::string line = HistoryLine(results, moduleId_, title_, patient, patients_ ? &settings : nullptr,
+                                   journaled ? &tasks : nullptr);
+    if (!AppendHistory(path, line, error))
         std::fprintf(stderr, "orvanta: %s\n", error.c_str());
 
     TRN_RESULTS copy = results;
@@ -253,6 +262,7 @@ int HostSession::runWithModule(const std::vector<ScriptCommand>& commands)
         Screen = screen.get();
         app_ = app.get();
         app->SetBackend(backend.get());
+        app->SetTaskJournal(&journal_);
         if (!options_.trace.empty() && !trace_.Open(options_.trace)) {
             std::fprintf(stderr, "orvanta: cannot write the trace %s\n", options_.trace.c_str());
             status = 2;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "host/HostJournal.h"
 #include "host/ModuleLibrary.h"
 #include "host/Options.h"
 #include "host/Script.h"
@@ -50,6 +51,8 @@ private:
     TApplication* app_ = nullptr;
     THostSettingsWindow* window_ = nullptr;
     Trace trace_;
+    // The tasks of the training running, reported by the module, stored with its results.
+    HostJournal journal_{trace_};
     std::string moduleId_;         // UTF-8
     std::string title_;            // UTF-8
     std::string home_;             // where the archive is looked for

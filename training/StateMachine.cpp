@@ -90,8 +90,10 @@ void TNomigaFormMain::TimerSecTimer(TObject*)
         break;
     case TaskState::IndependentOpening:
         t.StartTiming();
-        if (--t.countdown < 0)
+        if (--t.countdown < 0) {
             setState(TaskState::Answering, 7);
+            journalFeed_.AnswerOpened(Now());
+        }
         break;
     case TaskState::TimeOver:
         if (--t.countdown < 0)
@@ -316,6 +318,7 @@ void TNomigaFormMain::pausePressed()
         sizeMessageLine(messageLine1, GetClientHeight() / 3 - 40);
         showMessage(kPauseText, "");
         controlBar->ShowVerdict(VerdictKind::None);
+        journalFeed_.AnswerPaused(Now());
     } else if (t.state == TaskState::Paused) {
         pauseSummary->Hide();
         t.state = t.savedState;
@@ -324,6 +327,7 @@ void TNomigaFormMain::pausePressed()
         showMessage(t.pausedText, "");
         PCenter->Show();
         controlBar->RestoreControls(false);
+        journalFeed_.AnswerResumed(Now());
     }
 }
 
