@@ -69,6 +69,11 @@ std::string FormatDuration(double days)
 bool ReadHistory(const std::string& path, std::vector<nlohmann::json>& records, std::ostream& err)
 {
     records.clear();
+    return ReadHistory(path, [&records](nlohmann::json& j) { records.push_back(std::move(j)); }, err);
+}
+
+bool ReadHistory(const std::string& path, const std::function<void(nlohmann::json& record)>& each, std::ostream& err)
+{
     std::string bytes, error;
     bool missing = false;
     if (!privatefiles::ReadWholeFile(path, bytes, missing, error)) {
@@ -77,12 +82,18 @@ bool ReadHistory(const std::string& path, std::vector<nlohmann::json>& records, 
         err << "orvanta: " << error << "\n";
         return false;
     }
-    ParseHistory(bytes, path, records, err);
+    ParseHistory(bytes, path, each, err);
     return true;
 }
 
 void ParseHistory(std::string_view bytes, const std::string& path, std::vector<nlohmann::json>& records,
                   std::ostream& err)
+{
+    ParseHistory(bytes, path, [&records](nlohmann::json& j) { records.push_back(std::move(j)); }, err);
+}
+
+void ParseHistory(std::string_view bytes, const std::string& path,
+                  const std::function<void(nlohmann::json& record)>& each, std::ostream& err)
 {
     std::size_t start = 0;
     for (int number = 1; start < bytes.size(); ++number) {
@@ -98,7 +109,7 @@ void ParseHistory(std::string_view bytes, const std::string& path, std::vector<n
             err << "orvanta: " << path << ":" << number << ": not a training record, skipped\n";
             continue;
         }
-        records.push_back(std::move(j));
+        each(j);
     }
 }
 

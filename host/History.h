@@ -7,6 +7,7 @@
 // that reports its tasks has them in "tasks", and the therapist's note on it is "note".
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -38,9 +39,15 @@ std::string FormatDuration(double days);
 // warning on `err` naming the file and the line. False when the file exists but cannot be read
 // (a missing file is an empty history).
 bool ReadHistory(const std::string& path, std::vector<nlohmann::json>& records, std::ostream& err);
+// The same one record at a time: `each` is given every record in order and may take it. A long
+// history is then never held whole as JSON (10,000 trainings with their tasks: 700 MB).
+bool ReadHistory(const std::string& path, const std::function<void(nlohmann::json& record)>& each,
+                 std::ostream& err);
 // The same for the bytes of a history file named `path` in the warnings.
 void ParseHistory(std::string_view bytes, const std::string& path, std::vector<nlohmann::json>& records,
                   std::ostream& err);
+void ParseHistory(std::string_view bytes, const std::string& path,
+                  const std::function<void(nlohmann::json& record)>& each, std::ostream& err);
 // A member of a record, or `fallback` when it is missing, of another type or (for a number) out
 // of the type's range: a damaged line gives no value rather than a wrong one.
 template <class T>

@@ -59,22 +59,6 @@ double Highest(const std::vector<ChartSeries>& series)
     return top;
 }
 
-std::string ChangesList(const std::vector<SettingsChange>& changes)
-{
-    if (changes.empty())
-        return "";
-    std::string h = "<h3>Zmiany ustawień</h3>\n<p class=\"note\">Zaznaczone na wykresach numerem: co terapeuta "
-                    "zmienił przed treningiem.</p>\n<ol id=\"changes\">\n";
-    for (const SettingsChange& c : changes) {
-        std::string what;
-        for (const std::string& w : c.what)
-            what += (what.empty() ? "" : "; ") + HtmlEscape(w);
-        h += "<li value=\"" + std::to_string(c.number) + "\">" + HtmlEscape(c.training->row->Minute()) + " (trening " +
-             std::to_string(c.training->number) + "): " + what + "</li>\n";
-    }
-    return h + "</ol>\n";
-}
-
 } // namespace
 
 std::string ChartsHtml(const std::vector<ReportTraining>& trainings, const std::vector<SettingsChange>& changes,
@@ -83,7 +67,7 @@ std::string ChartsHtml(const std::vector<ReportTraining>& trainings, const std::
     std::vector<Bucket> buckets = Buckets(trainings, byWeek);
     std::string h = "<h2>Wykresy</h2>\n";
     if (buckets.empty())
-        return h + "<p class=\"note\">W tym okresie nie ma treningu z zadaniami.</p>\n" + ChangesList(changes);
+        return h + "<p class=\"note\">W tym okresie nie ma treningu z zadaniami.</p>\n";
 
     std::vector<ChartPoint> points;
     ChartSeries correct{"dobrze", "a", {}}, up{"próg wyższy", "up", {}}, down{"próg niższy", "down", {}};
@@ -109,9 +93,15 @@ std::string ChartsHtml(const std::vector<ReportTraining>& trainings, const std::
         median.values.push_back(times.count ? std::optional<double>(times.median) : std::nullopt);
         timeouts.values.push_back(Mean(b, [](const TrainingRow& r) { return std::clamp(r.timeouts, 0, 10000); }));
     }
+    // The days from the first point's to the last one's (for weeks: from Monday to Sunday).
+    int from = int(std::floor(points.front().at)), to = int(std::floor(points.back().at)) + 1;
+    if (byWeek) {
+        from = WeekStart(from);
+        to = WeekStart(to - 1) + 7;
+    }
     std::vector<ChartMark> marks;
     for (const SettingsChange& c : changes)
-        if (c.training->at && *c.training->at >= points.front().at - 3.5 && *c.training->at <= points.back().at + 3.5)
+        if (c.training->at && *c.training->at >= from && *c.training->at < to)
             marks.push_back({*c.training->at, c.number});
 
     std::string of = byWeek ? " (średnie tygodni)" : "";
@@ -125,10 +115,28 @@ std::string ChartsHtml(const std::vector<ReportTraining>& trainings, const std::
                            true, !byWeek, true, {timeouts}, {}};
     h += "<div class=\"charts\">\n";
     for (const ChartSpec* spec : {&correctChart, &levelChart, &timeChart, &timeoutChart})
-        h += ChartSvg(*spec, points, marks);
+        h += ChartSvg(*spec, points, marks, from, to);
     h += "</div>\n<p class=\"note\">Punkty według dnia treningu";
     h += byWeek ? "; jeden punkt to tydzień treningów." : ".";
     h += " Czas dobrych odpowiedzi: od otwarcia odpowiedzi do oceny, bez pauz, z zapisu zadań (starsze treningi "
-         "go nie mają). Treningi bez zadań (przerwane od razu) są tylko w tabeli.</p>\n";
-    return h + ChangesList(changes);
+         "go nie mają). Treningi bez zadań (przerwane od razu) są tylko w tabeli.";
+    if (!marks.empty())
+        h += " Pionowe kreski: zmiany ustawień (lista „Zmiany ustawień”).";
+    return h + "</p>\n";
+}
+
+std::string ChangesListHtml(const std::vector<SettingsChange>& changes)
+{
+    if (changes.empty())
+        return "";
+    std::string h = "<h3 id=\"changes-heading\">Zmiany ustawień</h3>\n<p class=\"note\">Co terapeuta zmienił przed "
+                    "treningiem; na wykresach zaznaczone numerem.</p>\n<ol id=\"changes\" class=\"changes\">\n";
+    for (const SettingsChange& c : changes) {
+        std::string what;
+        for (const std::string& w : c.what)
+            what += (what.empty() ? "" : "; ") + HtmlEscape(w);
+        h += "<li value=\"" + std::to_string(c.number) + "\">" + HtmlEscape(c.training->row->date.substr(0, 10)) +
+             " (nr " + std::to_string(c.training->number) + "): " + what + "</li>\n";
+    }
+    return h + "</ol>\n";
 }

@@ -63,6 +63,12 @@ table.sortable th[aria-sort="descending"]::after { content: " ▼"; font-size: 7
 .m.ok { color: #1e7b34; } .m.hint { color: #5a8f29; } .m.late { color: #b8860b; }
 .m.wrong, .m.out { color: #c0392b; }
 td.marks { text-align: left; white-space: nowrap; }
+ol.changes { font-size: 8.5pt; line-height: 1.25; columns: 2; column-gap: 8mm; padding-left: 9mm; margin: 0; }
+ol.changes li { break-inside: avoid; }
+@media print {
+  table.words, table.trainings { font-size: 8pt; }
+  table.words td, table.words th, table.trainings td, table.trainings th { padding: 0.25mm 1mm; }
+}
 .word-list { columns: 3; column-gap: 6mm; margin: 0 0 2mm; padding-left: 5mm; }
 .tallies { display: grid; grid-template-columns: 1fr 1fr; gap: 4mm 6mm; align-items: start; }
 .tallies table { width: 100%; }
@@ -186,10 +192,15 @@ std::string ProgressReportHtml(const ReportInfo& info, const std::vector<Trainin
     h += "<dt>Łączny czas pracy</dt><dd>" + FormatDuration(work / kSecondsPerDay) + "</dd>\n</dl>\n";
 
     h += ChartsHtml(trainings, changes, byWeek);
+    bool changesAtEnd = changes.size() > kChangesUnderCharts;
+    if (!changesAtEnd)
+        h += ChangesListHtml(changes);
     h += FirstAndLastHtml(trainings);
     h += WordSectionsHtml(plain);
     h += "<h2>Treningi</h2>\n";
     h += byWeek ? WeeksTableHtml(trainings) : TrainingsTableHtml(trainings);
+    if (changesAtEnd)
+        h += ChangesListHtml(changes);
     h += LastSettings(trainings);
     h += "<footer>Raport z " + HtmlEscape(info.generated) + ". Dane pozostają na tym komputerze.</footer>\n";
     h += "<script>" + std::string(kSortScript) + "</script>\n</body>\n</html>\n";

@@ -98,15 +98,17 @@ double GridStep(double range, bool whole)
     return 10 * power;
 }
 
-std::string ChartSvg(const ChartSpec& spec, const std::vector<ChartPoint>& points, const std::vector<ChartMark>& marks)
+std::string ChartSvg(const ChartSpec& spec, const std::vector<ChartPoint>& points, const std::vector<ChartMark>& marks,
+                     int from, int to)
 {
     std::size_t n = points.size();
     double step = GridStep(spec.top, spec.whole);
     double top = std::max(step, std::ceil(spec.top / step - 1e-9) * step);
-    int first = n ? int(std::floor(points.front().at)) : 0;
-    int last = n ? int(std::floor(points.back().at)) : 0;
-    double from = first, to = last + 1.0;
-    auto x = [&](double at) { return kLeft + kInset + (kRight - kLeft - 2 * kInset) * (at - from) / (to - from); };
+    to = std::max(to, from + 1);
+    int first = from, last = to - 1;
+    auto x = [&](double at) {
+        return kLeft + kInset + (kRight - kLeft - 2 * kInset) * (at - first) / double(to - first);
+    };
     auto y = [&](double v) { return kBottom - (kBottom - kTop) * std::clamp(v, 0.0, top) / top; };
 
     std::string s = "<figure>\n<figcaption>" + HtmlEscape(spec.title) + "</figcaption>\n";
@@ -129,16 +131,23 @@ std::string ChartSvg(const ChartSpec& spec, const std::vector<ChartPoint>& point
     s += "<line class=\"frame\" x1=\"" + Num(kLeft) + "\" x2=\"" + Num(kLeft) + "\" y1=\"" + Num(kTop) + "\" y2=\"" +
          Num(kBottom) + "\"/><line class=\"frame\" x1=\"" + Num(kLeft) + "\" x2=\"" + Num(kRight) + "\" y1=\"" +
          Num(kBottom) + "\" y2=\"" + Num(kBottom) + "\"/>\n";
-    std::string range = n ? DayText(first) + (first == last ? "" : " – " + DayText(last)) : "";
+    std::string range = DayText(first) + (first == last ? "" : " – " + DayText(last));
     s += "<text class=\"axis\" x=\"" + Num((kLeft + kRight) / 2) + "\" y=\"" + Num(kHeight - 4) +
          "\" text-anchor=\"middle\">" + range + "</text>\n";
 
+    // Marks as lines across the chart with their number above, or when there are many as short
+    // ticks along its top (their numbers would overlap).
+    bool numbered = marks.size() <= kNumberedMarks;
     for (const ChartMark& m : marks) {
         double at = x(m.at);
-        s += "<line class=\"change\" x1=\"" + Num(at) + "\" x2=\"" + Num(at) + "\" y1=\"" + Num(kTop) + "\" y2=\"" +
-             Num(kBottom) + "\"/><text class=\"change\" x=\"" + Num(at) + "\" y=\"" + Num(kTop - 3) +
-             "\" text-anchor=\"middle\">" + std::to_string(m.number) + "</text>\n";
+        s += "<line class=\"change\" x1=\"" + Num(at) + "\" x2=\"" + Num(at) + "\" y1=\"" + Num(numbered ? kTop : kTop - 6) +
+             "\" y2=\"" + Num(numbered ? kBottom : kTop) + "\"/>";
+        if (numbered)
+            s += "<text class=\"change\" x=\"" + Num(at) + "\" y=\"" + Num(kTop - 3) + "\" text-anchor=\"middle\">" +
+                 std::to_string(m.number) + "</text>";
     }
+    if (!marks.empty())
+        s += "\n";
 
     // Guides as steps: each point's value holds from it to the next point.
     for (const ChartSeries& g : spec.guides) {
@@ -158,7 +167,7 @@ std::string ChartSvg(const ChartSpec& spec, const std::vector<ChartPoint>& point
                  "\"/>\n";
     }
 
-    int days = last - first + 1;
+    int days = to - first;
     double slot = (kRight - kLeft - 2 * kInset) / double(std::max<std::size_t>(n, std::size_t(days)));
     double barWidth = std::clamp(slot * 0.7 / double(std::max<std::size_t>(1, spec.series.size())), 1.0, 10.0);
     for (std::size_t k = 0; k < spec.series.size(); ++k) {

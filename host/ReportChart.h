@@ -7,6 +7,7 @@
 // The chart is `<svg class="chart" id="...">` with one `class="point ..."` element a point and
 // series that has a value there; averages, guides and marks are no points.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,7 +44,11 @@ struct ChartMark {
 // over the last kAverageWindow points at each.
 inline constexpr int kAverageOver = 20;
 inline constexpr int kAverageWindow = 7;
-std::string ChartSvg(const ChartSpec& spec, const std::vector<ChartPoint>& points, const std::vector<ChartMark>& marks);
+// Up to this many marks are drawn across the chart with their numbers; more as ticks at its top.
+inline constexpr std::size_t kNumberedMarks = 30;
+// The date axis runs from the day `from` to the day before `to`.
+std::string ChartSvg(const ChartSpec& spec, const std::vector<ChartPoint>& points, const std::vector<ChartMark>& marks,
+                     int from, int to);
 
 // The step between gridlines for values from 0 to `range`: 1, 2, 2.5 or 5 times a power of ten
 // giving about five lines; for whole numbers 1, 2 or 5 times a power of ten, and at least 1.

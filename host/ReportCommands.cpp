@@ -21,8 +21,10 @@ std::string HistoryFileOf(const std::optional<Patient>& patient)
 bool WriteProgressReport(const std::optional<Patient>& patient, const ReportPeriod& period, const std::string& out,
                          std::string& written, std::string& error, std::ostream& warnings)
 {
-    std::vector<nlohmann::json> records;
-    if (!ReadHistory(HistoryFileOf(patient), records, warnings)) {
+    // Record by record into rows: a long history is never held whole as JSON.
+    std::vector<TrainingRow> rows;
+    if (!ReadHistory(HistoryFileOf(patient), [&rows](nlohmann::json& j) { rows.push_back(TrainingRowOf(j)); },
+                     warnings)) {
         error = "cannot read " + HistoryFileOf(patient);
         return false;
     }
@@ -31,7 +33,7 @@ bool WriteProgressReport(const std::optional<Patient>& patient, const ReportPeri
         return false;
     ReportInfo info{patient ? patient->name : std::string(), AnsiToUtf8(FormatDateTime("yyyy-mm-dd hh:nn", Now())),
                     period};
-    return privatefiles::ReplacePrivateFile(written, ProgressReportHtml(info, TrainingRows(records)), error);
+    return privatefiles::ReplacePrivateFile(written, ProgressReportHtml(info, rows), error);
 }
 
 ReportPeriod RecentPeriod()

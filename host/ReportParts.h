@@ -3,6 +3,7 @@
 // (ProgressCharts.cpp), the trainings' tables (ReportTrainings.cpp) and the words
 // (ReportWords.cpp). ProgressReport.cpp puts them together.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,11 @@ struct SettingsChange {
 // the time-outs; a point a training with tasks, or with `byWeek` a week, marks at the changes.
 std::string ChartsHtml(const std::vector<ReportTraining>& trainings, const std::vector<SettingsChange>& changes,
                        bool byWeek);
+
+// The numbered list of the changes of settings.
+std::string ChangesListHtml(const std::vector<SettingsChange>& changes);
+// More changes than this are listed at the end of the report rather than under the charts.
+inline constexpr std::size_t kChangesUnderCharts = 12;
 
 // The table of trainings, a row each, with the therapist's notes.
 std::string TrainingsTableHtml(const std::vector<ReportTraining>& trainings);
