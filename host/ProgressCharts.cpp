@@ -1,6 +1,7 @@
 // The report's four charts, a point a training with tasks or, over a long period, a week.
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "host/ProgressReport.h"
 #include "host/ReportChart.h"
@@ -18,21 +19,44 @@ struct Bucket {
     std::vector<const TrainingRow*> rows;
 };
 
-std::vector<Bucket> Buckets(const std::vector<ReportTraining>& trainings, bool byWeek)
+// Where each training with a readable date lies on the date axis: on its day, the trainings of
+// a day spread evenly over it in the order of their times (several trainings a day, or a day's
+// trainings recorded within the same minute, stay apart).
+std::unordered_map<const ReportTraining*, double> Placed(const std::vector<ReportTraining>& trainings)
 {
-    std::vector<const ReportTraining*> charted;
+    std::vector<const ReportTraining*> dated;
     for (const ReportTraining& t : trainings)
-        if (t.row->HasTasks() && t.at)
-            charted.push_back(&t);
-    std::stable_sort(charted.begin(), charted.end(),
+        if (t.at)
+            dated.push_back(&t);
+    std::stable_sort(dated.begin(), dated.end(),
                      [](const ReportTraining* a, const ReportTraining* b) { return *a->at < *b->at; });
+    std::unordered_map<const ReportTraining*, double> placed;
+    for (std::size_t i = 0, end; i < dated.size(); i = end) {
+        double day = std::floor(*dated[i]->at);
+        for (end = i; end < dated.size() && std::floor(*dated[end]->at) == day; ++end) {
+        }
+        for (std::size_t k = i; k < end; ++k)
+            placed[dated[k]] = day + (double(k - i) + 0.5) / double(end - i);
+    }
+    return placed;
+}
+
+std::vector<Bucket> Buckets(const std::vector<ReportTraining>& trainings,
+                            const std::unordered_map<const ReportTraining*, double>& placed, bool byWeek)
+{
+    std::vector<std::pair<double, const ReportTraining*>> charted;
+    for (const ReportTraining& t : trainings)
+        if (auto at = placed.find(&t); at != placed.end() && t.row->HasTasks())
+            charted.push_back({at->second, &t});
+    std::sort(charted.begin(), charted.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<Bucket> buckets;
-    for (const ReportTraining* t : charted) {
+    for (const auto& [at, t] : charted) {
         if (!byWeek) {
-            buckets.push_back({*t->at, std::to_string(t->number) + ". " + HtmlEscape(t->row->Minute()), {t->row}});
+            buckets.push_back({at, std::to_string(t->number) + ". " + HtmlEscape(t->row->Minute()), {t->row}});
             continue;
         }
-        int week = WeekStart(int(std::floor(*t->at)));
+        int week = WeekStart(int(std::floor(at)));
         if (buckets.empty() || buckets.back().at != week + 3.5)
             buckets.push_back({week + 3.5, "tydzień od " + DayText(week), {}});
         buckets.back().rows.push_back(t->row);
@@ -64,7 +88,8 @@ double Highest(const std::vector<ChartSeries>& series)
 std::string ChartsHtml(const std::vector<ReportTraining>& trainings, const std::vector<SettingsChange>& changes,
                        bool byWeek)
 {
-    std::vector<Bucket> buckets = Buckets(trainings, byWeek);
+    std::unordered_map<const ReportTraining*, double> placed = Placed(trainings);
+    std::vector<Bucket> buckets = Buckets(trainings, placed, byWeek);
     std::string h = "<h2>Wykresy</h2>\n";
     if (buckets.empty())
         return h + "<p class=\"note\">W tym okresie nie ma treningu z zadaniami.</p>\n";
@@ -101,8 +126,8 @@ std::string ChartsHtml(const std::vector<ReportTraining>& trainings, const std::
     }
     std::vector<ChartMark> marks;
     for (const SettingsChange& c : changes)
-        if (c.training->at && *c.training->at >= from && *c.training->at < to)
-            marks.push_back({*c.training->at, c.number});
+        if (auto at = placed.find(c.training); at != placed.end() && at->second >= from && at->second < to)
+            marks.push_back({at->second, c.number});
 
     std::string of = byWeek ? " (średnie tygodni)" : "";
     ChartSpec correctChart{"chart-correct", "Odsetek poprawnych odpowiedzi" + of, "%", 100, false, false, true,

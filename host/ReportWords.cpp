@@ -1,5 +1,7 @@
 #include "host/ReportParts.h"
 
+#include <cmath>
+
 #include "host/ProgressReport.h"
 #include "host/TaskStats.h"
 
@@ -88,7 +90,7 @@ std::string WordTable(const std::vector<WordStats>& words)
              std::to_string(w.correct) + "\">" + std::to_string(w.correct) + "</td><td data-v=\"" +
              std::to_string(w.correctWithoutHint) + "\">" + std::to_string(w.correctWithoutHint) + "</td><td data-v=\"" +
              std::to_string(w.failed) + "\">" + std::to_string(w.failed) + "</td><td data-v=\"" +
-             (w.times.count ? DecimalComma(w.times.mean, 3) : "") + "\">" + Seconds(w.times) +
+             (w.times.count ? std::to_string(std::lround(w.times.mean * 1000)) : "") + "\">" + Seconds(w.times) +
              "</td><td class=\"marks\" data-v=\"" + std::to_string(recent) + "\">" + Marks(w.lastThree) +
              "</td><td data-v=\"" + (w.trend ? std::to_string(*w.trend) : "") + "\">" + trend + "</td></tr>\n";
     }

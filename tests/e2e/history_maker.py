@@ -70,10 +70,10 @@ def record(date, tasks, level_start, level_stop, settings_words, patient, note="
     return r
 
 
-def trainings(count, tasks_per_training=30, patient="Pacjent", seed=1, start="2023-01-02", per_day=6, words=None,
-              notes=None):
-    """`count` records, `per_day` trainings a day from `start`; `notes` maps a training's index
-    to its note."""
+def trainings(count, tasks_per_training=30, patient="Pacjent", seed=1, start="2023-01-02", per_day=6, step_days=1,
+              words=None, notes=None):
+    """`count` records, `per_day` trainings on every `step_days`-th day from `start`; `notes`
+    maps a training's index to its note."""
     rng = random.Random(seed)
     words = words or sample_words()
     notes = notes or {}
@@ -81,7 +81,7 @@ def trainings(count, tasks_per_training=30, patient="Pacjent", seed=1, start="20
     level, hint, independent, sets = 1, "none", False, False
     out = []
     for i in range(count):
-        when = day + datetime.timedelta(days=i // per_day, minutes=75 * (i % per_day))
+        when = day + datetime.timedelta(days=i // per_day * step_days, minutes=75 * (i % per_day))
         skill = min(0.9, 0.35 + 0.55 * i / max(1, count - 1))  # from 35 % to 90 % correct
         if i and i % 40 == 0:
             hint = HINTS[(HINTS.index(hint) + 1) % len(HINTS)]
@@ -115,6 +115,12 @@ def trainings(count, tasks_per_training=30, patient="Pacjent", seed=1, start="20
                           settings(level, hint, independent, sets, "Jedzenie" if sets else "Ludzie"), patient,
                           notes.get(i, "")))
     return out
+
+
+def week_of(date):
+    """The Monday of a record's date."""
+    day = datetime.date.fromisoformat(date[:10])
+    return day - datetime.timedelta(days=day.weekday())
 
 
 def write_patient(data_folder, patient, records):
