@@ -56,6 +56,47 @@ bool AppendHistory(const std::string& path, const std::string& line, std::string
            privatefiles::AppendPrivateLine(path, line, error);
 }
 
+std::string HistoryLineWithNote(const std::string& line, const std::string& note)
+{
+    std::string clean = note;
+    for (char& c : clean)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = ' ';
+    std::size_t first = clean.find_first_not_of(' ');
+    if (first == std::string::npos || line.empty() || line.back() != '}')
+        return line;
+    clean = clean.substr(first, clean.find_last_not_of(' ') - first + 1);
+    JsonWriter value;
+    value.Utf8(clean);
+    return line.substr(0, line.size() - 1) + ",\"note\":" + value.str() + "}";
+}
+
+bool ReplaceHistoryLine(const std::string& path, const std::string& line, const std::string& replacement,
+                        std::string& error)
+{
+    std::string bytes;
+    bool missing = false;
+    if (!privatefiles::ReadWholeFile(path, bytes, missing, error))
+        return false;
+    // The last whole line that is `line`: the training's own, written last by this host.
+    std::size_t at = std::string::npos;
+    for (std::size_t start = 0; start < bytes.size();) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string::npos)
+            end = bytes.size();
+        std::size_t stop = end > start && bytes[end - 1] == '\r' ? end - 1 : end;
+        if (std::string_view(bytes).substr(start, stop - start) == line)
+            at = start;
+        start = end + 1;
+    }
+    if (at == std::string::npos) {
+        error = "the training is no longer in " + path;
+        return false;
+    }
+    bytes.replace(at, line.size(), replacement);
+    return privatefiles::ReplacePrivateFile(path, bytes, error);
+}
+
 std::string FormatDuration(double days)
 {
     // Beyond a hundred years a damaged record, not a training: shown as the most there is.
@@ -69,10 +110,10 @@ std::string FormatDuration(double days)
 bool ReadHistory(const std::string& path, std::vector<nlohmann::json>& records, std::ostream& err)
 {
     records.clear();
-    return ReadHistory(path, [&records](nlohmann::json& j) { records.push_back(std::move(j)); }, err);
+    return ReadHistoryEach(path, [&records](nlohmann::json& j) { records.push_back(std::move(j)); }, err);
 }
 
-bool ReadHistory(const std::string& path, const std::function<void(nlohmann::json& record)>& each, std::ostream& err)
+bool ReadHistoryEach(const std::string& path, const HistoryRecordSink& take, std::ostream& err)
 {
     std::string bytes, error;
     bool missing = false;
@@ -82,18 +123,18 @@ bool ReadHistory(const std::string& path, const std::function<void(nlohmann::jso
         err << "orvanta: " << error << "\n";
         return false;
     }
-    ParseHistory(bytes, path, each, err);
+    ParseHistoryEach(bytes, path, take, err);
     return true;
 }
 
 void ParseHistory(std::string_view bytes, const std::string& path, std::vector<nlohmann::json>& records,
                   std::ostream& err)
 {
-    ParseHistory(bytes, path, [&records](nlohmann::json& j) { records.push_back(std::move(j)); }, err);
+    ParseHistoryEach(bytes, path, [&records](nlohmann::json& j) { records.push_back(std::move(j)); }, err);
 }
 
-void ParseHistory(std::string_view bytes, const std::string& path,
-                  const std::function<void(nlohmann::json& record)>& each, std::ostream& err)
+void ParseHistoryEach(std::string_view bytes, const std::string& path, const HistoryRecordSink& take,
+                      std::ostream& err)
 {
     std::size_t start = 0;
     for (int number = 1; start < bytes.size(); ++number) {
@@ -109,7 +150,7 @@ void ParseHistory(std::string_view bytes, const std::string& path,
             err << "orvanta: " << path << ":" << number << ": not a training record, skipped\n";
             continue;
         }
-        each(j);
+        take(j);
     }
 }
 

@@ -32,6 +32,14 @@ std::string HistoryLine(const TRN_RESULTS& results, const std::string& moduleId,
 // Appends the line to the file with one write, creating the file and its folder (both readable by
 // the user alone). False with the reason when it fails.
 bool AppendHistory(const std::string& path, const std::string& line, std::string& error);
+// The history line `line` (as HistoryLine made it) with the therapist's note (UTF-8) as its
+// member "note": control characters become blanks, blanks at the ends go; an empty note is none.
+std::string HistoryLineWithNote(const std::string& line, const std::string& note);
+// Replaces the last line of the history file that is exactly `line` with `replacement`, the
+// file replaced at once. False with the reason when the file cannot be read or written or the
+// line is not in it.
+bool ReplaceHistoryLine(const std::string& path, const std::string& line, const std::string& replacement,
+                        std::string& error);
 // A training time (in days, as the results record keeps it) as h:mm:ss.
 std::string FormatDuration(double days);
 
@@ -39,15 +47,15 @@ std::string FormatDuration(double days);
 // warning on `err` naming the file and the line. False when the file exists but cannot be read
 // (a missing file is an empty history).
 bool ReadHistory(const std::string& path, std::vector<nlohmann::json>& records, std::ostream& err);
-// The same one record at a time: `each` is given every record in order and may take it. A long
-// history is then never held whole as JSON (10,000 trainings with their tasks: 700 MB).
-bool ReadHistory(const std::string& path, const std::function<void(nlohmann::json& record)>& each,
-                 std::ostream& err);
 // The same for the bytes of a history file named `path` in the warnings.
 void ParseHistory(std::string_view bytes, const std::string& path, std::vector<nlohmann::json>& records,
                   std::ostream& err);
-void ParseHistory(std::string_view bytes, const std::string& path,
-                  const std::function<void(nlohmann::json& record)>& each, std::ostream& err);
+// The same, each record handed to `take` as it is read (to keep or to move from) and let go
+// after it, so that a long history need not be held whole as JSON.
+using HistoryRecordSink = std::function<void(nlohmann::json& record)>;
+bool ReadHistoryEach(const std::string& path, const HistoryRecordSink& take, std::ostream& err);
+void ParseHistoryEach(std::string_view bytes, const std::string& path, const HistoryRecordSink& take,
+                      std::ostream& err);
 // A member of a record, or `fallback` when it is missing, of another type or (for a number) out
 // of the type's range: a damaged line gives no value rather than a wrong one.
 template <class T>

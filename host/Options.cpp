@@ -24,7 +24,7 @@ const char* UsageText()
     return "usage: orvanta [options]\n"
            "       orvanta --history [--patient NAME]\n"
            "       orvanta --report [--patient NAME] [--out FILE] [--from YYYY-MM-DD] [--to YYYY-MM-DD]\n"
-           "       orvanta --export-csv FILE [--patient NAME]\n"
+           "       orvanta --export-csv FILE [--tasks] [--patient NAME]\n"
            "Runs the naming exercise module: its settings page in the host's settings window,\n"
            "trainings started from there, every training's results printed as one JSON line\n"
            "and kept in the history.\n"
@@ -49,6 +49,7 @@ const char* UsageText()
            "  --from DAY, --to DAY  the first and the last day (YYYY-MM-DD) of the trainings the\n"
            "                  report covers (default: from the first, to the last)\n"
            "  --export-csv FILE  write the trainings as CSV for a spreadsheet (UTF-8, \";\")\n"
+           "  --tasks         with --export-csv: one row a task of the trainings instead\n"
            "  --help          this text\n"
            "\n"
            "Exit status: 0 done; 1 the module or the window could not be opened; 2 wrong\n"
@@ -87,6 +88,8 @@ bool ParseOptions(const std::vector<std::string>& args, HostOptions& o, std::str
         } else if (a == "--export-csv") {
             if (!value(o.exportCsv))
                 return false;
+        } else if (a == "--tasks") {
+            o.tasks = true;
         } else if (a == "--patient") {
             if (!value(o.patient, true))
                 return false;
@@ -130,6 +133,10 @@ bool ParseOptions(const std::vector<std::string>& args, HostOptions& o, std::str
     }
     if (reading && o.newPatientGiven) {
         error = "--new-patient makes a patient for trainings, not with --history, --report or --export-csv";
+        return false;
+    }
+    if (o.tasks && o.exportCsv.empty()) {
+        error = "--tasks says what --export-csv writes: add --export-csv FILE";
         return false;
     }
     if (!o.out.empty() && !o.report) {

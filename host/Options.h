@@ -5,7 +5,7 @@
 //           [--patient NAME] [--new-patient NAME]
 //   orvanta --history [--patient NAME]
 //   orvanta --report [--patient NAME] [--out FILE] [--from YYYY-MM-DD] [--to YYYY-MM-DD]
-//   orvanta --export-csv FILE [--patient NAME]
+//   orvanta --export-csv FILE [--tasks] [--patient NAME]
 //   orvanta --help
 
 #include <string>
@@ -32,6 +32,7 @@ struct HostOptions {
     std::string out;             // where the report goes; empty: the patient's folder
     ReportPeriod period;         // the days the report covers (--from, --to); open: all
     std::string exportCsv;       // write the trainings as CSV to this file and stop
+    bool tasks = false;          // --export-csv writes one row a task instead
 };
 
 // Reads the arguments (without the program name). False with a message when they are wrong.

@@ -23,8 +23,8 @@ bool WriteProgressReport(const std::optional<Patient>& patient, const ReportPeri
 {
     // Record by record into rows: a long history is never held whole as JSON.
     std::vector<TrainingRow> rows;
-    if (!ReadHistory(HistoryFileOf(patient), [&rows](nlohmann::json& j) { rows.push_back(TrainingRowOf(j)); },
-                     warnings)) {
+    if (!ReadHistoryEach(HistoryFileOf(patient), [&rows](nlohmann::json& j) { rows.push_back(TrainingRowOf(j)); },
+                         warnings)) {
         error = "cannot read " + HistoryFileOf(patient);
         return false;
     }
@@ -66,14 +66,22 @@ int RunRecordsCommand(const HostOptions& options, std::ostream& out, std::ostrea
         out << written << "\n";
         return 0;
     }
-    std::vector<nlohmann::json> records;
-    if (!ReadHistory(HistoryFileOf(patient), records, err))
+    // A long history is read record by record, never held whole as JSON.
+    std::vector<TrainingRow> rows;
+    if (!ReadHistoryEach(HistoryFileOf(patient), [&rows](nlohmann::json& j) { rows.push_back(TrainingRowOf(j)); },
+                         err))
         return 1;
-    if (!privatefiles::ReplacePrivateFile(options.exportCsv, TrainingsCsv(TrainingRows(records)), error)) {
+    std::size_t tasks = 0;
+    for (const TrainingRow& r : rows)
+        tasks += r.tasks.size();
+    if (!privatefiles::ReplacePrivateFile(options.exportCsv, options.tasks ? TasksCsv(rows) : TrainingsCsv(rows),
+                                          error)) {
         err << "orvanta: " << error << "\n";
         return 1;
     }
-    out << records.size() << (records.size() == 1 ? " training" : " trainings") << " written to " << options.exportCsv
+    if (options.tasks)
+        out << tasks << (tasks == 1 ? " task" : " tasks") << " of ";
+    out << rows.size() << (rows.size() == 1 ? " training" : " trainings") << " written to " << options.exportCsv
         << "\n";
     return 0;
 }

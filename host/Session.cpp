@@ -113,13 +113,18 @@ void HostSession::Results(const TRN_RESULTS& results)
     // The training and its tasks go into one line, together or not at all.
     bool journaled = journal_.TrainingReported();
     std::vector<TaskRow> tasks = journal_.TakeRows();
-    if (journaled && !TaskRowsAgree(tasks, results.Correct, results.Incorrect, results.TimeExp, results.Total))
+    if (journaled && !TaskRowsAgree(tasks, {results.Correct, results.Incorrect, results.TimeExp, results.Total,
+                                                 results.Presentations}))
         std::fprintf(stderr, "orvanta: the module's task journal does not agree with its results (%zu tasks)\n",
                      tasks.size());
     std::string line = HistoryLine(results, moduleId_, title_, patient, patients_ ? &settings : nullptr,
                                    journaled ? &tasks : nullptr);
-    if (!AppendHistory(path, line, error))
+    if (!AppendHistory(path, line, error)) {
         std::fprintf(stderr, "orvanta: %s\n", error.c_str());
+    } else {
+        notePath_ = path;
+        noteBase_ = noteLine_ = line;
+    }
 
     TRN_RESULTS copy = results;
     copy.Script = nullptr;  // the module's texts live only as long as the callback
@@ -162,6 +167,9 @@ void HostSession::startTraining()
         return;
     trainingRunning_ = true;
     last_.reset();
+    notePath_.clear();
+    noteBase_.clear();
+    noteLine_.clear();
     long first = nextFirst_, second = nextSecond_;
     nextFirst_ = nextSecond_ = 0;
     trace_.Write("start", [&](JsonWriter& json) {
@@ -178,6 +186,24 @@ void HostSession::startTraining()
         window_->ActiveControl = nullptr;
     // The module has written where the training ended into the page: the next one starts there.
     showSummary(patients_ ? patients_->AfterTraining() : std::string());
+    if (window_)
+        window_->ShowNoteRow(!noteLine_.empty());
+}
+
+void HostSession::saveNote()
+{
+    if (!window_ || noteLine_.empty())
+        return;
+    std::string line = HistoryLineWithNote(noteBase_, AnsiToUtf8(window_->EUwagi->GetText()));
+    std::string error;
+    if (line == noteLine_ || ReplaceHistoryLine(notePath_, noteLine_, line, error)) {
+        noteLine_ = line;
+        window_->NoteSaved();
+        trace_.Write("note", [&](JsonWriter& json) { json.Key("file").Utf8(notePath_); });
+    } else {
+        std::fprintf(stderr, "orvanta: the note could not be saved: %s\n", error.c_str());
+        window_->SetSummary(Utf8ToAnsi("Nie udało się zapisać uwag do treningu."), true);
+    }
 }
 
 int HostSession::Run()
@@ -279,6 +305,7 @@ int HostSession::runWithModule(const std::vector<ScriptCommand>& commands)
 
         window_ = new THostSettingsWindow(app.get(), Utf8ToAnsi(title_));
         window_->OnStartTraining = [this] { startTraining(); };
+        window_->OnSaveNote = [this] { saveNote(); };
         // A headless screen smaller than the settings window would hide its buttons: no training
         // could be started or the program ended from it. A real display that small still gets
         // the window (its window manager may let the user move it), with a word of warning.

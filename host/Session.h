@@ -45,6 +45,8 @@ private:
     int runWithModule(const std::vector<ScriptCommand>& commands);
     void startTraining();
     void showSummary(const std::string& note);
+    // "Zapisz uwagi": the note of the settings window into the last training's history line.
+    void saveNote();
 
     HostOptions options_;
     ModuleLibrary module_;
@@ -62,6 +64,9 @@ private:
     std::size_t dialogsTraced_ = 0;
     // What the summary shows of the last training: empty until the module reports it.
     std::optional<TRN_RESULTS> last_;
+    // The last training's line in its history, as written (`noteBase_`) and as it stands now
+    // with the therapist's note (`noteLine_`); empty until a training has been kept.
+    std::string notePath_, noteBase_, noteLine_;
     // The patient chosen and the saving of the page for them (while the window is there).
     std::unique_ptr<PatientChoice> patients_;
 };

@@ -135,9 +135,9 @@ std::vector<TaskRow> ReadTaskRows(const nlohmann::json& record)
     return rows;
 }
 
-bool TaskRowsAgree(const std::vector<TaskRow>& rows, int correct, int incorrect, int timeouts, int total)
+bool TaskRowsAgree(const std::vector<TaskRow>& rows, const RecordCounts& record)
 {
-    int c = 0, w = 0, t = 0, n = 0;
+    int c = 0, w = 0, t = 0, n = 0, p = 0;
     for (const TaskRow& r : rows) {
         bool right = r.verdict == TaskVerdict::Correct || r.verdict == TaskVerdict::Late;
         bool notRight = r.verdict == TaskVerdict::Wrong || r.verdict == TaskVerdict::TimedOut;
@@ -145,6 +145,8 @@ bool TaskRowsAgree(const std::vector<TaskRow>& rows, int correct, int incorrect,
         w += notRight;
         t += r.verdict == TaskVerdict::Late || r.verdict == TaskVerdict::TimedOut;
         n += right || notRight;
+        p += right || notRight ? r.plays : 0;
     }
-    return c == correct && w == incorrect && t == timeouts && n == total;
+    return c == record.correct && w == record.incorrect && t == record.timeouts && n == record.total &&
+           p == record.presentations;
 }

@@ -37,7 +37,12 @@ std::optional<TaskRow> ReadTaskRow(const nlohmann::json& object, int place);
 // The rows of a record's "tasks" member, damaged elements skipped; none for an older record.
 std::vector<TaskRow> ReadTaskRows(const nlohmann::json& record);
 
+// The counts of a training's record that its task rows must agree with.
+struct RecordCounts {
+    int correct = 0, incorrect = 0, timeouts = 0, total = 0, presentations = 0;
+};
 // Whether the rows count as the training's record does: the correct and late rows are its
 // Correct, the wrong and timed-out ones its Incorrect, the late and timed-out ones its TimeExp,
-// all four its Total (skipped and broken-off rows are not in the record).
-bool TaskRowsAgree(const std::vector<TaskRow>& rows, int correct, int incorrect, int timeouts, int total);
+// all four its Total and their plays its Presentations (skipped and broken-off rows are not in
+// the record).
+bool TaskRowsAgree(const std::vector<TaskRow>& rows, const RecordCounts& record);

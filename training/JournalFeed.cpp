@@ -75,6 +75,14 @@ void JournalFeed::Judged(JournalVerdict verdict, double now)
     journal_->AnswerClosed(number_, verdict);
 }
 
+void JournalFeed::AnswerBrokenOff()
+{
+    if (!open_)
+        return;
+    open_ = paused_ = false;
+    journal_->AnswerClosed(number_, JournalVerdict::BrokenOff);
+}
+
 void JournalFeed::Done(JournalVerdict verdict, int32_t plays)
 {
     if (!pending_)

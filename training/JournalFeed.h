@@ -40,6 +40,9 @@ public:
     void AnswerPaused(double now);
     void AnswerResumed(double now);
     void Judged(JournalVerdict verdict, double now);
+    // The training ends while the answer is open: the answer closes now, without an answer time
+    // (the task is reported when the training hands over its results).
+    void AnswerBrokenOff();
     // The task is done with `verdict` after `plays` presentations: reported, once. An answer
     // still open closes with the same verdict. Nothing happens without a task unreported.
     void Done(JournalVerdict verdict, int32_t plays);

@@ -286,6 +286,7 @@ void TNomigaFormMain::escapePressed()
     userBreak = true;
     if (pauseSummary)
         pauseSummary->Hide();
+    journalFeed_.AnswerBrokenOff();
     if (scenarioLoadFailed || !controlBar || scenario.currentTask.state == TaskState::Ended || trainingEnding) {
         Close();
         return;

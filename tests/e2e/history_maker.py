@@ -61,7 +61,7 @@ def record(date, tasks, level_start, level_stop, settings_words, patient, note="
          "patientId": "p0001", "CzasPracy": work, "PauseTime": 0, "HostValue1": 0, "HostValue2": 0,
          "LevelStart": level_start if total else 100, "LevelStop": level_stop if total else 0,
          "Correct": correct, "Incorrect": total - correct, "Total": total, "TimeExp": late, "Pauses": 0,
-         "Presentations": sum(t["plays"] for t in tasks), "Corrections": 0, "Score": score,
+         "Presentations": sum(t["plays"] for t in judged), "Corrections": 0, "Score": score,
          "MinTime": min((int(s) for s in times), default=60.0), "MaxTime": max((int(s) for s in times), default=0),
          "MeanTime": mean, "Script": "", "Props": "", "Percent": 0, "UsrBreak": broken_off,
          "settings": settings_words, "tasks": tasks}
@@ -100,8 +100,8 @@ def trainings(count, tasks_per_training=30, patient="Pacjent", seed=1, start="20
                        "timed-out" if roll < skill + 0.06 else "wrong")
             if n == tasks_per_training - 1 and i % 9 == 0:
                 verdict = rng.choice(["skipped", "broken-off"])
-            answer = -1 if verdict in ("skipped", "broken-off", "timed-out") else \
-                int(rng.uniform(1500, 9000) * (1.3 - skill / 2))
+            answer = -1 if verdict in ("skipped", "broken-off") else 30000 + rng.randrange(3000) \
+                if verdict == "timed-out" else int(rng.uniform(1500, 9000) * (1.3 - skill / 2))
             rows.append({"number": n + 1, "block": (level - 1) % 44, "level": 0 if sets else level,
                          "categorySet": 3 if sets else 0, "setName": "Jedzenie" if sets else "", "word": word,
                          "photo": "fot\\" + word + ".jpg", "recordings": "wav\\" + word + ".wav",

@@ -22,8 +22,12 @@ import json
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "soak"))
+from task_rows import task_row_problems  # noqa: E402
 
 ORVANTA = os.environ.get("ORVANTA", "")
 SAMPLE_DAT = os.environ.get("KWZ_SAMPLE_DAT", "")
@@ -158,7 +162,23 @@ class HostTest(unittest.TestCase):
         if KEEP:
             self.kept_runs = getattr(self, "kept_runs", 0) + 1
             keep_run(self.folder, proc, self.id(), self.kept_runs)
-        return Run(self.folder, proc)
+        run = Run(self.folder, proc)
+        self.check_task_rows(run)
+        return run
+
+    def check_task_rows(self, run):
+        """Every training kept in a history of the run has task rows that agree with its record."""
+        for root, _, names in os.walk(run.data):
+            if "history.jsonl" not in names:
+                continue
+            with open(os.path.join(root, "history.jsonl"), encoding="utf-8", errors="replace") as f:
+                for number, text in enumerate(f, 1):
+                    try:
+                        line = json.loads(text)
+                    except ValueError:
+                        continue  # a damaged line, as some tests write on purpose
+                    if isinstance(line, dict):
+                        self.assertEqual(task_row_problems(line), [], f"{root}/history.jsonl:{number}")
 
     def sample_home(self):
         return os.path.dirname(SAMPLE_DAT)

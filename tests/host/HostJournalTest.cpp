@@ -68,12 +68,15 @@ TEST(TaskRowsAgree, CountsAsTheRecordDoes)
     using V = TaskVerdict;
     std::vector<TaskRow> mixed =
         rows({V::Correct, V::Late, V::Wrong, V::TimedOut, V::TimedOut, V::Skipped, V::BrokenOff});
-    EXPECT_TRUE(TaskRowsAgree(mixed, 2, 3, 3, 5));
-    EXPECT_FALSE(TaskRowsAgree(mixed, 2, 3, 3, 6));
-    EXPECT_FALSE(TaskRowsAgree(mixed, 3, 2, 3, 5));
-    EXPECT_FALSE(TaskRowsAgree(mixed, 2, 3, 2, 5));
-    EXPECT_TRUE(TaskRowsAgree({}, 0, 0, 0, 0));
-    EXPECT_TRUE(TaskRowsAgree(rows({V::Skipped, V::BrokenOff}), 0, 0, 0, 0));
+    mixed[0].plays = 2;
+    mixed[5].plays = 1;  // skipped: not in the record's presentations
+    EXPECT_TRUE(TaskRowsAgree(mixed, {2, 3, 3, 5, 2}));
+    EXPECT_FALSE(TaskRowsAgree(mixed, {2, 3, 3, 6, 2}));
+    EXPECT_FALSE(TaskRowsAgree(mixed, {3, 2, 3, 5, 2}));
+    EXPECT_FALSE(TaskRowsAgree(mixed, {2, 3, 2, 5, 2}));
+    EXPECT_FALSE(TaskRowsAgree(mixed, {2, 3, 3, 5, 3}));
+    EXPECT_TRUE(TaskRowsAgree({}, {}));
+    EXPECT_TRUE(TaskRowsAgree(rows({V::Skipped, V::BrokenOff}), {}));
 }
 
 }  // namespace

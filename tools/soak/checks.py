@@ -7,6 +7,7 @@ import os
 import re
 
 from script_gen import SETTINGS_WINDOW, TRAINING_FORM, page_model_for
+from task_rows import task_row_problems
 
 MIN_TASKS = 3  # the page has no minimum-tasks row, so the settings keep their default
 CLOSE_LINE = "Zamknięcie: ".encode("cp1250")
@@ -305,6 +306,10 @@ def check_run(script, folder, status, stdout, stderr, timed_out, timeout):
         for n, (h, r) in enumerate(zip(history, records)):
             if any(h.get(k) != v for k, v in r.items()):
                 out.fault(f"history: training {n + 1} kept otherwise than printed")
+            if "tasks" not in h and not out.load_failed:
+                out.fault(f"history: training {n + 1} without its task rows")
+            for problem in task_row_problems(h):
+                out.fault(f"history: training {n + 1}: {problem}")
 
     # How far the run went as planned. A training that ended before the script closed it lets
     # the following keys reach the settings window (where Tab and Space may even start another
