@@ -191,17 +191,21 @@ std::string ProgressReportHtml(const ReportInfo& info, const std::vector<Trainin
          (tasks > 0 ? ", dobrze " + DecimalComma(100.0 * correct / tasks, 1) + "%" : "") + "</dd>\n";
     h += "<dt>Łączny czas pracy</dt><dd>" + FormatDuration(work / kSecondsPerDay) + "</dd>\n</dl>\n";
 
-    h += ChartsHtml(trainings, changes, byWeek);
-    bool changesAtEnd = changes.size() > kChangesUnderCharts;
-    if (!changesAtEnd)
-        h += ChangesListHtml(changes);
-    h += FirstAndLastHtml(trainings);
-    h += WordSectionsHtml(plain);
-    h += "<h2>Treningi</h2>\n";
-    h += byWeek ? WeeksTableHtml(trainings) : TrainingsTableHtml(trainings);
-    if (changesAtEnd)
-        h += ChangesListHtml(changes);
-    h += LastSettings(trainings);
+    if (trainings.empty()) {
+        h += "<p class=\"note\" id=\"no-trainings\">W tym okresie nie ma treningów.</p>\n";
+    } else {
+        h += ChartsHtml(trainings, changes, byWeek);
+        bool changesAtEnd = changes.size() > kChangesUnderCharts;
+        if (!changesAtEnd)
+            h += ChangesListHtml(changes);
+        h += FirstAndLastHtml(trainings);
+        h += WordSectionsHtml(plain);
+        h += "<h2>Treningi</h2>\n";
+        h += byWeek ? WeeksTableHtml(trainings) : TrainingsTableHtml(trainings);
+        if (changesAtEnd)
+            h += ChangesListHtml(changes);
+        h += LastSettings(trainings);
+    }
     h += "<footer>Raport z " + HtmlEscape(info.generated) + ". Dane pozostają na tym komputerze.</footer>\n";
     h += "<script>" + std::string(kSortScript) + "</script>\n</body>\n</html>\n";
     return h;
