@@ -154,7 +154,7 @@ std::string ChartSvg(const ChartSpec& spec, const std::vector<ChartPoint>& point
         std::string line;
         std::optional<double> held;
         for (std::size_t i = 0; i < n && i < g.values.size(); ++i) {
-            if (!g.values[i])
+            if (!g.values[i] || (held && *held == *g.values[i]))
                 continue;
             double at = held ? x(points[i].at) : kLeft;
             if (held)
