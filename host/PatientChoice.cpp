@@ -175,7 +175,7 @@ void PatientChoice::newPatient()
 void PatientChoice::progress()
 {
     std::string written, error;
-    if (!WriteProgressReport(current_, std::string(), written, error, std::cerr)) {
+    if (!WriteProgressReport(current_, RecentPeriod(), std::string(), written, error, std::cerr)) {
         std::fprintf(stderr, "orvanta: %s\n", error.c_str());
         say("Nie udało się zapisać raportu postępów.", true);
         return;

@@ -18,19 +18,30 @@ std::string HistoryFileOf(const std::optional<Patient>& patient)
     return patient ? PatientHistoryPath(*patient) : HistoryPath();
 }
 
-bool WriteProgressReport(const std::optional<Patient>& patient, const std::string& out, std::string& written,
-                         std::string& error, std::ostream& warnings)
+bool WriteProgressReport(const std::optional<Patient>& patient, const ReportPeriod& period, const std::string& out,
+                         std::string& written, std::string& error, std::ostream& warnings)
 {
-    std::vector<nlohmann::json> records;
-    if (!ReadHistory(HistoryFileOf(patient), records, warnings)) {
+    // Record by record into rows: a long history is never held whole as JSON.
+    std::vector<TrainingRow> rows;
+    if (!ReadHistoryEach(HistoryFileOf(patient), [&rows](nlohmann::json& j) { rows.push_back(TrainingRowOf(j)); },
+                         warnings)) {
         error = "cannot read " + HistoryFileOf(patient);
         return false;
     }
     written = out.empty() ? (fs::path(HistoryFileOf(patient)).parent_path() / "report.html").string() : out;
     if (out.empty() && !privatefiles::MakePrivateFolder(fs::path(written).parent_path().string(), error))
         return false;
-    ReportInfo info{patient ? patient->name : std::string(), AnsiToUtf8(FormatDateTime("yyyy-mm-dd hh:nn", Now()))};
-    return privatefiles::ReplacePrivateFile(written, ProgressReportHtml(info, TrainingRows(records)), error);
+    ReportInfo info{patient ? patient->name : std::string(), AnsiToUtf8(FormatDateTime("yyyy-mm-dd hh:nn", Now())),
+                    period};
+    return privatefiles::ReplacePrivateFile(written, ProgressReportHtml(info, rows), error);
+}
+
+ReportPeriod RecentPeriod()
+{
+    std::optional<int> today = DayOf(AnsiToUtf8(FormatDateTime("yyyy-mm-dd", Now())));
+    if (!today)
+        return {};
+    return {DayText(MonthsBefore(*today, 3)), DayText(*today)};
 }
 
 int RunRecordsCommand(const HostOptions& options, std::ostream& out, std::ostream& err)
@@ -48,7 +59,7 @@ int RunRecordsCommand(const HostOptions& options, std::ostream& out, std::ostrea
     std::string error;
     if (options.report) {
         std::string written;
-        if (!WriteProgressReport(patient, options.out, written, error, err)) {
+        if (!WriteProgressReport(patient, options.period, options.out, written, error, err)) {
             err << "orvanta: " << error << "\n";
             return 1;
         }

@@ -29,6 +29,7 @@ packages=(
   python3                             # the sample-content builder's scripts
   nlohmann-json3-dev                  # the host's history and patients' page states (JSON)
   chromium                            # the progress report rendered in a real browser (tests)
+  poppler-utils                       # pdftotext: the printed report's pages read back (tests)
   xdg-utils                           # xdg-open: the report opened in the desktop's browser
 )
 
