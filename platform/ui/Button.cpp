@@ -18,8 +18,9 @@ void TButton::Click()
 
 void TButton::KeyDown(WORD& key, TShiftState shift)
 {
+    ComponentRef<TButton> self(this);
     TWinControl::KeyDown(key, shift);
-    if (key == vk::Space)
+    if (self && key == vk::Space)
         UserClick();
 }
 

@@ -32,7 +32,8 @@ void TCheckBox::UserClick()
 
 void TCheckBox::KeyDown(WORD& key, TShiftState shift)
 {
+    ComponentRef<TCheckBox> self(this);
     TWinControl::KeyDown(key, shift);
-    if (key == vk::Space)
+    if (self && key == vk::Space)
         UserClick();
 }

@@ -223,8 +223,9 @@ void TComboBox::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
 
 void TComboBox::KeyDown(WORD& key, TShiftState shift)
 {
+    ComponentRef<TComboBox> self(this);
     TWinControl::KeyDown(key, shift);
-    if (key == 0)
+    if (!self || key == 0)
         return;
     int n = items_->GetCount();
     if ((key == vk::Down && (shift & ssAlt)) || key == vk::F1 + 3) {

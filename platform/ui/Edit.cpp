@@ -84,8 +84,9 @@ void TEdit::DoEnter()
 
 void TEdit::KeyDown(WORD& key, TShiftState shift)
 {
+    ComponentRef<TEdit> self(this);
     TWinControl::KeyDown(key, shift);
-    if (key == 0)
+    if (!self || key == 0)
         return;
     int n = GetText().Length();
     int caret = CaretPos();
@@ -127,8 +128,9 @@ void TEdit::KeyDown(WORD& key, TShiftState shift)
 
 void TEdit::KeyPress(char& key)
 {
+    ComponentRef<TEdit> self(this);
     TWinControl::KeyPress(key);
-    if (key == 0 || readOnly_)
+    if (!self || key == 0 || readOnly_)
         return;
     unsigned char c = static_cast<unsigned char>(key);
     if (key == '\b') {

@@ -30,7 +30,8 @@ void TRadioButton::SetChecked(bool v)
 
 void TRadioButton::KeyDown(WORD& key, TShiftState shift)
 {
+    ComponentRef<TRadioButton> self(this);
     TWinControl::KeyDown(key, shift);
-    if (key == vk::Space)
+    if (self && key == vk::Space)
         UserClick();
 }
