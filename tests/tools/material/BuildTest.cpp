@@ -194,42 +194,42 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, BuildFaultTest,
     ::testing::Values(
         Fault{"DamagedPhoto",
-              [](MaterialTest& t) {
-                  std::string jpeg = MaterialTest::Slurp(t.source_ / "zdjęcia/Pies.JPG");
-                  t.Bytes("zdjęcia/Pies.JPG", jpeg.substr(0, jpeg.size() / 2));
+              [](MaterialTest& m) {
+                  std::string jpeg = MaterialTest::Slurp(m.source_ / "zdjęcia/Pies.JPG");
+                  m.Bytes("zdjęcia/Pies.JPG", jpeg.substr(0, jpeg.size() / 2));
               },
               "Pies.JPG': not a readable photograph"},
-        Fault{"UndecodableRecording", [](MaterialTest& t) { t.Bytes("nagrania/kot.mp3", std::string(3000, 'x')); },
+        Fault{"UndecodableRecording", [](MaterialTest& m) { m.Bytes("nagrania/kot.mp3", std::string(3000, 'x')); },
               "kot.mp3': not a recording that can be decoded"},
         Fault{"SilentRecording",
-              [](MaterialTest& t) {
-                  MaterialTest::Tool({"sox", "-n", "-r", "22050", (t.source_ / "nagrania/pies.wav").string(), "trim",
+              [](MaterialTest& m) {
+                  MaterialTest::Tool({"sox", "-n", "-r", "22050", (m.source_ / "nagrania/pies.wav").string(), "trim",
                                       "0", "1"});
               },
               "pies.wav': no sound in it"},
         Fault{"UnknownBlock",
-              [](MaterialTest& t) { t.WriteScenario({{0, {"1 |kot_mruczy kot kot", "2 pies pies"}}}, 45); },
+              [](MaterialTest& m) { m.WriteScenario({{0, {"1 |kot_mruczy kot kot", "2 pies pies"}}}, 45); },
               "45 blocks (POZIOM or ZESTAWY lines); the module uses exactly 44"},
         Fault{"LineTheModuleSkips",
-              [](MaterialTest& t) { t.WriteScenario({{0, {"1 |kot_mruczy kot kot", "2 pies"}}}); },
+              [](MaterialTest& m) { m.WriteScenario({{0, {"1 |kot_mruczy kot kot", "2 pies"}}}); },
               "kwz_Nomiga.txt:4: the module would skip this line (fewer words"},
         Fault{"LineWithoutWindows1250",
-              [](MaterialTest& t) { t.WriteScenario({{0, {"1 |kot_mruczy kot kot", "2 пёс pies"}}}); },
+              [](MaterialTest& m) { m.WriteScenario({{0, {"1 |kot_mruczy kot kot", "2 пёс pies"}}}); },
               "kwz_Nomiga.txt:4: 'п' has no Windows-1250 form"},
         Fault{"AssociationTooLongToJoin",
-              [](MaterialTest& t) {
-                  t.WriteScenario({{0, {"1 |kot_mruczy kot kot", "2 pies pies"}},
+              [](MaterialTest& m) {
+                  m.WriteScenario({{0, {"1 |kot_mruczy kot kot", "2 pies pies"}},
                                    {14, {"1 pies szczekanieprzezcałąnocdługo pies"}}});
               },
               "block 15, item 1: 'szczekanieprzezcałąnocdługo' is too long for this block"},
-        Fault{"NamesEqualAfterLowerCasing", [](MaterialTest& t) { t.Png("inne/KOT.png"); },
+        Fault{"NamesEqualAfterLowerCasing", [](MaterialTest& m) { m.Png("inne/KOT.png"); },
               "have names equal after lower-casing"},
-        Fault{"NameWithoutWindows1250", [](MaterialTest& t) { t.Png("zdjęcia/кот.png"); },
+        Fault{"NameWithoutWindows1250", [](MaterialTest& m) { m.Png("zdjęcia/кот.png"); },
               "кот.png': the name has no Windows-1250 form"},
-        Fault{"MissingPhoto", [](MaterialTest& t) { fs::remove(t.source_ / "zdjęcia/kot.png"); },
+        Fault{"MissingPhoto", [](MaterialTest& m) { fs::remove(m.source_ / "zdjęcia/kot.png"); },
               "block 1, item 1: no photograph 'kot'"},
-        Fault{"NoScenario", [](MaterialTest& t) { fs::remove(t.source_ / "kwz_Nomiga.txt"); },
+        Fault{"NoScenario", [](MaterialTest& m) { fs::remove(m.source_ / "kwz_Nomiga.txt"); },
               "cannot read the scenario"}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& p) { return std::string(p.param.what); });
 
 } // namespace
