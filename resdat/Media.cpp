@@ -24,11 +24,15 @@ void RESDATFILE::ReadEntry(int index, TMemoryStream& stream)
 }
 
 namespace {
-// Decodes the stream into a new graphic of the image's picture; the decoder's error is the
-// result, the one place where a picture that does not decode is caught.
+// Reads the entry and decodes it into a new graphic of the image's picture; the decoder's error
+// is the result, the one place where a picture that does not decode is caught.
 template <class Graphic>
-LoadResult decodeInto(TImage* image, TMemoryStream& stream)
+LoadResult decodeEntry(RESDATFILE& archive, int index, TImage* image)
 {
+    if (!image)
+        return {LoadOutcome::Missing, "no image to load into"};
+    TMemoryStream stream;
+    archive.ReadEntry(index, stream);
     TPicture* picture = image->Picture;
     picture->SetGraphic(std::make_unique<Graphic>());
     try {
@@ -41,23 +45,9 @@ LoadResult decodeInto(TImage* image, TMemoryStream& stream)
 }
 } // namespace
 
-LoadResult RESDATFILE::DecodeJpgEntry(int index, TImage* image)
-{
-    if (!image)
-        return {LoadOutcome::Missing, "no image to load into"};
-    TMemoryStream stream;
-    ReadEntry(index, stream);
-    return decodeInto<TJPEGImage>(image, stream);
-}
+LoadResult RESDATFILE::DecodeJpgEntry(int index, TImage* image) { return decodeEntry<TJPEGImage>(*this, index, image); }
 
-LoadResult RESDATFILE::DecodeBmpEntry(int index, TImage* image)
-{
-    if (!image)
-        return {LoadOutcome::Missing, "no image to load into"};
-    TMemoryStream stream;
-    ReadEntry(index, stream);
-    return decodeInto<TBitmap>(image, stream);
-}
+LoadResult RESDATFILE::DecodeBmpEntry(int index, TImage* image) { return decodeEntry<TBitmap>(*this, index, image); }
 
 LoadResult RESDATFILE::DecodeBmp(const AnsiString& name, TImage* image)
 {
