@@ -13,10 +13,8 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Form.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/PaintContext.h"
 #include "platform/ui/PaintText.h"
-#include "platform/ui/Picture.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TextMetrics.h"
 
@@ -54,8 +52,6 @@ struct ScreenPainter::Impl {
     void tree(Surface& s, TControl& c);
     void self(Surface& s, TControl& c);
 
-    void image(Surface& s, TImage& im);
-
     // --- above the forms ---
     void dropList(Surface& s, TComboBox& c);
     void hint(Surface& s, const HintState& h);
@@ -84,37 +80,16 @@ void ScreenPainter::Impl::tree(Surface& s, TControl& c)
 
 void ScreenPainter::Impl::self(Surface& s, TControl& c)
 {
-    PaintContext pc{s, te(), app.ActiveForm()};
+    PaintContext pc{s, te(), app.ActiveForm(), images};
     // A paint handler that fails must not take the whole frame with it; it is reported once
     // for each control, not in every frame.
     try {
-        if (auto* im = dynamic_cast<TImage*>(&c); im && !im->OwnerDrawn())
-            image(s, *im);
         c.PaintOn(pc);
     } catch (const std::exception& e) {
         if (firstFailure(c))
             std::fprintf(stderr, "painting %s \"%s\" failed: %s\n", c.ClassName().c_str(), c.GetName().c_str(),
                          e.what());
     }
-}
-
-void ScreenPainter::Impl::image(Surface& s, TImage& im)
-{
-    TPicture* pic = im.GetPicture();
-    TGraphic* g = pic ? pic->GetGraphic() : nullptr;
-    if (!g || g->GetEmpty())
-        return;
-    RRect dst = R(im.DestRect());
-    const Surface& src = g->Pixels();
-    if (im.GetTransparent() || g->Transparent) {
-        raster::BlitKeyed(s, dst, src, src.bounds(), g->TransparentColor());
-        return;
-    }
-    if (dst.width() == src.width() && dst.height() == src.height()) {
-        raster::Blit(s, dst.left, dst.top, src);
-        return;
-    }
-    raster::Blit(s, dst.left, dst.top, images.Scaled(src, dst.width(), dst.height()));
 }
 
 void ScreenPainter::Impl::dropList(Surface& s, TComboBox& c)
