@@ -76,11 +76,12 @@ OUTSIDE = {
     "libpng": (r"png\.h|pngconf\.h", r"PNG::PNG|png", {"platform/backend"}),
     "FreeType": (r"ft2build\.h|freetype2?/.*", r"Freetype::Freetype|freetype", {"platform/render"}),
     "Windows": (r"windows\.h|mmsystem\.h|mmreg\.h|shellapi\.h|shlobj\.h|shlwapi\.h|knownfolders\.h|objbase\.h"
-                r"|io\.h|direct\.h|process\.h|winbase\.h|winerror\.h",
-                r"winmm|shell32|ole32|uuid|kernel32|user32|shlwapi",
+                r"|io\.h|direct\.h|process\.h|winbase\.h|winerror\.h|wincrypt\.h|dpapi\.h|bcrypt\.h",
+                r"winmm|shell32|ole32|uuid|kernel32|user32|shlwapi|advapi32|crypt32|bcrypt|ws2_32",
                 {"platform/sys", "platform/sound", "host/ModuleLibrary.cpp", "host/PrivateFilesWin.cpp",
                  "host/DataFolders.cpp"}),
-    "POSIX": (r"unistd\.h|fcntl\.h|dlfcn\.h|dirent\.h|spawn\.h|poll\.h|pthread\.h|pwd\.h|termios\.h|sys/.*",
+    "POSIX": (r"unistd\.h|fcntl\.h|dlfcn\.h|dirent\.h|spawn\.h|poll\.h|pthread\.h|pwd\.h|grp\.h|termios\.h|libgen\.h"
+              r"|glob\.h|netdb\.h|sched\.h|sys/.*|arpa/.*|netinet/.*",
               r"dl|pthread|rt|Threads::Threads", {"platform/sys", "host", "tools/material/Spawn.cpp"}),
     "SQLite": (r"sqlite3\.h", r"(?i).*sqlite.*", {"host"}),
     "libpq": (r"libpq-fe\.h|postgresql/.*|libpq/.*|pg_config.*\.h", r"(?i).*(postgres|libpq|\bpq\b).*", {"host"}),
