@@ -82,13 +82,17 @@ OUTSIDE = {
                  "host/DataFolders.cpp"}),
     "POSIX": (r"unistd\.h|fcntl\.h|dlfcn\.h|dirent\.h|spawn\.h|poll\.h|pthread\.h|pwd\.h|grp\.h|termios\.h|libgen\.h"
               r"|glob\.h|netdb\.h|sched\.h|sys/.*|arpa/.*|netinet/.*",
-              r"dl|pthread|rt|Threads::Threads", {"platform/sys", "host", "tools/material/Spawn.cpp"}),
+              r"dl|pthread|rt|Threads::Threads", {"platform/sys", "host", "tools/material"}),
     "SQLite": (r"sqlite3\.h", r"(?i).*sqlite.*", {"host"}),
     "libpq": (r"libpq-fe\.h|postgresql/.*|libpq/.*|pg_config.*\.h", r"(?i).*(postgres|libpq|\bpq\b).*", {"host"}),
     "Opus/Ogg": (r"opus/.*|opus\.h|opusenc\.h|opusfile\.h|ogg/.*", r"(?i).*(opus|ogg).*",
                  {"platform/sound", "host"}),
     "nlohmann-json": (r"nlohmann/.*", r"nlohmann_json::nlohmann_json", {"host"}),
     "the C++ runtime": (r"cxxabi\.h", r"^$", {"platform/ui"}),
+    "X11": (r"X11/.*", r"X11::\w+|X11", {"platform/backend"}),
+    "libebur128": (r"ebur128\.h", r"(?i).*ebur128.*", {"tools/material"}),
+    "libunistring": (r"uni(norm|str|case|conv|ctype|width|name|types|stdio|lbrk|wbrk|gbrk)\.h", r"(?i).*unistring.*",
+                     {"tools/material"}),
 }
 
 STANDARD = set("""

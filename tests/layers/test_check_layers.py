@@ -106,6 +106,7 @@ class PlantedFaults(unittest.TestCase):
         for path, header in [("host/DataFolders.cpp", "windows.h"), ("platform/sys/Unit.cpp", "windows.h"),
                              ("host/Unit.cpp", "sqlite3.h"), ("host/Unit.cpp", "libpq-fe.h"),
                              ("platform/sound/Unit.cpp", "opus/opus.h"), ("tools/material/Spawn.cpp", "spawn.h"),
+                             ("platform/backend/Unit.cpp", "X11/Xlib.h"),
                              ("platform/backend/Unit.cpp", "SDL.h"), ("platform/sys/Unit.cpp", "sys/stat.h")]:
             with self.subTest(path=path, header=header):
                 self.write(path, f"#include <{header}>\n#include <string_view>\n")
