@@ -35,6 +35,7 @@ Exit status 0 when everything is allowed; 1 naming each file, line and include o
 not (or a folder of sources the map does not know, or a layer without sources).
 """
 
+import fnmatch
 import os
 import posixpath
 import re
@@ -68,7 +69,7 @@ UNCHECKED = {"tests", "bench", "fuzz"}
 
 # The outside libraries: their headers (a regular expression on the included name), their CMake
 # targets (a regular expression on the linked name), and where they may be used: folders, or
-# single files where a folder keeps the library to a few of its files.
+# files (a name or a pattern, "host/*Win.cpp") where a folder keeps the library to a few of them.
 OUTSIDE = {
     "SDL": (r"SDL2?/.*|SDL(_\w+)?\.h", r".*SDL2.*",
             {"platform/ui", "platform/render", "platform/backend", "platform/sound"}),
@@ -77,12 +78,11 @@ OUTSIDE = {
     "FreeType": (r"ft2build\.h|freetype2?/.*", r"Freetype::Freetype|freetype", {"platform/render"}),
     "Windows": (r"windows\.h|mmsystem\.h|mmreg\.h|shellapi\.h|shlobj\.h|shlwapi\.h|knownfolders\.h|objbase\.h"
                 r"|io\.h|direct\.h|process\.h|winbase\.h|winerror\.h|wincrypt\.h|dpapi\.h|bcrypt\.h",
-                r"winmm|shell32|ole32|uuid|kernel32|user32|shlwapi|advapi32|crypt32|bcrypt|ws2_32",
-                {"platform/sys", "platform/sound", "host/ModuleLibrary.cpp", "host/PrivateFilesWin.cpp",
-                 "host/DataFolders.cpp"}),
+                r"winmm|shell32|ole32|uuid|kernel32|user32|shlwapi|advapi32|crypt32|bcrypt|ws2_32|normaliz",
+                {"platform/sys", "platform/sound", "host/ModuleLibrary.cpp", "host/DataFolders.cpp", "host/*Win.cpp"}),
     "POSIX": (r"unistd\.h|fcntl\.h|dlfcn\.h|dirent\.h|spawn\.h|poll\.h|pthread\.h|pwd\.h|grp\.h|termios\.h|libgen\.h"
               r"|glob\.h|netdb\.h|sched\.h|sys/.*|arpa/.*|netinet/.*",
-              r"dl|pthread|rt|Threads::Threads", {"platform/sys", "host", "tools/material"}),
+              r"dl|pthread|rt|Threads::Threads", {"platform/sys", "platform/backend", "host", "tools/material"}),
     "SQLite": (r"sqlite3\.h", r"(?i).*sqlite.*", {"host"}),
     "libpq": (r"libpq-fe\.h|postgresql/.*|libpq/.*|pg_config.*\.h", r"(?i).*(postgres|libpq|\bpq\b).*", {"host"}),
     "Opus/Ogg": (r"opus/.*|opus\.h|opusenc\.h|opusfile\.h|ogg/.*", r"(?i).*(opus|ogg).*",
@@ -92,7 +92,7 @@ OUTSIDE = {
     "X11": (r"X11/.*", r"X11::\w+|X11", {"platform/backend"}),
     "libebur128": (r"ebur128\.h", r"(?i).*ebur128.*", {"tools/material"}),
     "libunistring": (r"uni(norm|str|case|conv|ctype|width|name|types|stdio|lbrk|wbrk|gbrk)\.h", r"(?i).*unistring.*",
-                     {"tools/material"}),
+                     {"tools/material", "host"}),
 }
 
 STANDARD = set("""
@@ -154,7 +154,7 @@ def allowed_text(layer):
 
 
 def within(path, places):
-    return any(path == p or path.startswith(p + "/") for p in places)
+    return any(path == p or path.startswith(p + "/") or fnmatch.fnmatchcase(path, p) for p in places)
 
 
 def outside_library(header):
@@ -310,7 +310,7 @@ def check_links(root, top_folders, faults):
                 continue
             for name, (_, pattern, places) in OUTSIDE.items():
                 if re.fullmatch(pattern, linked):
-                    if not any(within(p, [place]) or within(place, [p]) for p in places):
+                    if not any(within(p, [place]) or within(place, [p]) or p.startswith(place + "/") for p in places):
                         faults.append(f"{lists}: {owner} links {linked} of {name}, which only "
                                       f"{', '.join(sorted(places))} may use")
                     break

@@ -69,6 +69,7 @@ class PlantedFaults(unittest.TestCase):
             ("widgets/Unit.cpp", "#include <SDL2/SDL.h>\n", "includes <SDL2/SDL.h> of SDL, which only"),
             ("content/Unit.cpp", "#include <windows.h>\n", "includes <windows.h> of Windows, which only"),
             ("host/Unit.cpp", "#include <windows.h>\n", "includes <windows.h> of Windows, which only"),
+            ("host/UnitWin.h", "#include <windows.h>\n", "includes <windows.h> of Windows, which only"),
             ("module/Unit.cpp", "#include <unistd.h>\n", "includes <unistd.h> of POSIX, which only"),
             ("training/Unit.cpp", "#include <sqlite3.h>\n", "includes <sqlite3.h> of SQLite, which only"),
             ("platform/sound/Unit.cpp", "#include <libpq-fe.h>\n", "includes <libpq-fe.h> of libpq, which only"),
@@ -103,7 +104,7 @@ class PlantedFaults(unittest.TestCase):
                     self.write(path, before)
 
     def test_allowed_outside_headers_pass(self):
-        for path, header in [("host/DataFolders.cpp", "windows.h"), ("platform/sys/Unit.cpp", "windows.h"),
+        for path, header in [("host/DataFolders.cpp", "windows.h"), ("host/TextWin.cpp", "windows.h"), ("platform/sys/Unit.cpp", "windows.h"),
                              ("host/Unit.cpp", "sqlite3.h"), ("host/Unit.cpp", "libpq-fe.h"),
                              ("platform/sound/Unit.cpp", "opus/opus.h"), ("tools/material/Spawn.cpp", "spawn.h"),
                              ("platform/backend/Unit.cpp", "X11/Xlib.h"),
