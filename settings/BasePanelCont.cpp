@@ -5,18 +5,18 @@
 #include "platform/text/Cp1250.h"
 #include "platform/text/Numbers.h"
 
-CBasePanelCont::CBasePanelCont(TComponent* owner, bool hasExtraPresentationsRow, bool hasMinTasksRow,
-                               bool levelSwitchable, bool trainingTimeSwitchable, bool reactionTimeSwitchable,
-                               bool correctionsSwitchable, bool extraPresentationsSwitchable)
+CBasePanelCont::CBasePanelCont(TComponent* owner, bool AHasExtraPresentationsRow, bool AHasMinTasksRow,
+                               bool ALevelSwitchable, bool ATrainingTimeSwitchable, bool AReactionTimeSwitchable,
+                               bool ACorrectionsSwitchable, bool AExtraPresentationsSwitchable)
     : TForm(owner),
-      hasExtraPresentationsRow(hasExtraPresentationsRow),
-      hasMinTasksRow(hasMinTasksRow),
+      hasExtraPresentationsRow(AHasExtraPresentationsRow),
+      hasMinTasksRow(AHasMinTasksRow),
       hasInfoPanelRow(true),
-      levelSwitchable(levelSwitchable),
-      trainingTimeSwitchable(trainingTimeSwitchable),
-      reactionTimeSwitchable(reactionTimeSwitchable),
-      correctionsSwitchable(correctionsSwitchable),
-      extraPresentationsSwitchable(extraPresentationsSwitchable)
+      levelSwitchable(ALevelSwitchable),
+      trainingTimeSwitchable(ATrainingTimeSwitchable),
+      reactionTimeSwitchable(AReactionTimeSwitchable),
+      correctionsSwitchable(ACorrectionsSwitchable),
+      extraPresentationsSwitchable(AExtraPresentationsSwitchable)
 {
 }
 

@@ -12,7 +12,6 @@
 #include "training/TaskRules.h"
 #include "training/Texts.h"
 #include "training/Widgets.h"
-#include "widgets/ColorNames.h"
 
 using namespace training;
 
@@ -233,9 +232,12 @@ void TNomigaFormMain::LoadPhoto()
     AnsiString name = scenario.archive.FindEntry(p) >= 0 ? p : PhotoAlternative(p);
     // The view starts from the empty frame, so that a picture that cannot be shown never
     // leaves the previous task's photograph or colour field in its place.
-    if (photo->LoadJpgFromResDat(name, scenario.archive) == 0 && !widgets::ColorForPictureName(name) &&
-        photosLogged.insert(name.str()).second)
-        WriteLog(kLogTag, AnsiString(kPhotoNotShown) + name);
+    // A photograph that is missing or does not decode is logged once a training, with the
+    // decoder's message when there is one; a colour field is no failure.
+    LoadResult shown = photo->ShowPhoto(name, scenario.archive);
+    if (shown.Failed() && photosLogged.insert(name.str()).second)
+        WriteLog(kLogTag, AnsiString(kPhotoNotShown) + name +
+                              (shown.message.IsEmpty() ? AnsiString() : " (" + shown.message + ")"));
 }
 
 void TNomigaFormMain::showStatusPanel()

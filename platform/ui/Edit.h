@@ -9,6 +9,7 @@
 class TEdit : public TWinControl {
 public:
     explicit TEdit(TComponent* AOwner);
+    void PaintOn(PaintContext& pc) override;
 
     bool GetReadOnly() const { return readOnly_; }
     void SetReadOnly(bool v) { readOnly_ = v; Invalidate(); }

@@ -167,10 +167,12 @@ class MissingPhotoTest(HostTest):
                     self.assertEqual(centre, empty, "the empty frame")
 
                 # Every picture that could not be shown is named in the log once, although
-                # each of them came twice or more.
+                # each of them came twice or more; one that does not decode with the decoder's
+                # message.
                 logged = [line for line in run.log_lines() if line.startswith("Nie można wyświetlić zdjęcia: ")]
+                why = " (JPEG error: JPEG datastream contains no image)" if spoil == "damaged" else ""
                 self.assertEqual(sorted(logged), [] if spoil == "none" else
-                                 sorted("Nie można wyświetlić zdjęcia: fot\\" + name for name in self.SET11))
+                                 sorted("Nie można wyświetlić zdjęcia: fot\\" + name + why for name in self.SET11))
 
 
 class PauseSummaryTest(HostTest):

@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LevelChange{"Up", 1, {'T', 'T', 'T'}, "Następne zadania będą trudniejsze.", 2},
                       LevelChange{"Stays", 1, {'T', 'T', 'N'}, "Proszę poćwiczyć podobne zadania.", 1},
                       LevelChange{"Down", 2, {'N', 'N', 'T'}, "Następne zadania będą łatwiejsze.", 1}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& p) { return std::string(p.param.what); });
 
 TEST_F(Ends, LevelChangesAreNotAnnouncedWithTheFeedbackOff)
 {
@@ -114,7 +114,7 @@ TEST_P(Exhaustion, EndMessageThenClosingSevenOverPacePlusOneTicksLater)
             EXPECT_EQ(Countdown(), 7 / pace);
             EXPECT_EQ(BarVerdict(), "");
         }),
-        TickUntil([this, &ticksAfterEnd] {
+        TickUntil([&ticksAfterEnd] {
             ++ticksAfterEnd;
             return false;
         }),

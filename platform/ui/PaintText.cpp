@@ -1,8 +1,10 @@
-#include "platform/render/PaintText.h"
+#include "platform/ui/PaintText.h"
 
 #include <algorithm>
 
+#include "platform/render/Looks.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/PaintContext.h"
 #include "platform/ui/TextMetrics.h"
 
 namespace paint {
@@ -36,6 +38,26 @@ void Lines(raster::Surface& s, raster::TextEngine& te, const TFont& font, const 
         Line(s, te, f, x, y, line, color, enabled);
         y += lh;
     }
+}
+
+HAlign HAlignOf(TAlignment a)
+{
+    return a == taCenter ? HAlign::Center : a == taRightJustify ? HAlign::Right : HAlign::Left;
+}
+
+void MarkCaption(PaintContext& pc, TWinControl& c, const raster::Rect& area, bool enabled)
+{
+    AnsiString caption = StripAccelChar(c.GetText());
+    const TFont& font = *c.GetFont();
+    raster::FontSpec f = FontSpecOf(font);
+    if (f.pixelHeight <= 0)
+        return;
+    raster::TextSize ext = pc.text.Extent(f, caption.view());
+    int y = area.top + (area.height() - ext.cy) / 2;
+    raster::SurfaceScope scope(pc.surface, area);
+    Line(pc.surface, pc.text, f, 0, y - area.top, caption, font.GetColor(), enabled);
+    if (pc.HasFocus(c) && !caption.IsEmpty())
+        raster::looks::FocusRect(pc.surface, {-1, y - area.top, std::min(ext.cx + 1, area.width()), y - area.top + ext.cy});
 }
 
 } // namespace paint
