@@ -216,7 +216,8 @@ SdlWindowBackend::FormWindow* SdlWindowBackend::open(TForm& form, bool maximised
             flags |= SDL_WINDOW_BORDERLESS;
         width = std::max(1, w->framesItself ? form.GetWidth() : form.GetClientWidth());
         height = std::max(1, w->framesItself ? form.GetHeight() : form.GetClientHeight());
-        // Placed as if it had no frame; once shown, again with the frame it got.
+        // Placed as if it had no frame, until the window manager tells the frame it gives it
+        // (before the window is shown, or once it has framed it).
         SDL_Point at = placement(display, width, height, owner, {});
         x = at.x;
         y = at.y;
