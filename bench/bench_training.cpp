@@ -1,7 +1,9 @@
 // The training form: a task start as the patient sees it (the item drawn, its 1024 x 768 JPEG
-// decoded and scaled into the view, the caption and row laid out, the screen painted at
-// 1920 x 1080), and the construction of the form on the full sample archive (scenario loading
-// and the missing-resources check included).
+// decoded and scaled into the view, the caption and row laid out, the screen painted) at a
+// 1024 x 768 and a 1920 x 1080 screen, beside libjpeg's own decode of the same photograph (the
+// floor a task start cannot go below: BM_TaskStart/WxH over BM_LibjpegDecode is the ratio to
+// watch, bench/goals.py reads it); and the construction of the form on the full sample archive
+// (scenario loading and the missing-resources check included).
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +11,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
+
+#include <jpeglib.h>
 
 #include "content/ScenarioBlocks.h"
 #include "platform/backend/HeadlessBackend.h"
@@ -53,11 +58,43 @@ struct Surroundings {
     ~Surroundings() { SetApplicationFolder(AnsiString()); }
 };
 
-void BM_TaskStart(benchmark::State& state)
+// The photograph of every task.
+const std::string& TaskPhoto()
+{
+    static const std::string photo = Photo(1024, 768);
+    return photo;
+}
+
+// libjpeg decoding the task's photograph into RGB rows, nothing else: the floor of a task start.
+void BM_LibjpegDecode(benchmark::State& state)
+{
+    const std::string& photo = TaskPhoto();
+    std::vector<unsigned char> pixels(1024 * 768 * 3);
+    for (auto _ : state) {
+        jpeg_decompress_struct cinfo{};
+        jpeg_error_mgr err{};
+        cinfo.err = jpeg_std_error(&err);
+        jpeg_create_decompress(&cinfo);
+        jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(photo.data()), photo.size());
+        jpeg_read_header(&cinfo, TRUE);
+        cinfo.out_color_space = JCS_RGB;
+        jpeg_start_decompress(&cinfo);
+        while (cinfo.output_scanline < cinfo.output_height) {
+            JSAMPROW row = pixels.data() + static_cast<std::size_t>(cinfo.output_scanline) * cinfo.output_width * 3;
+            jpeg_read_scanlines(&cinfo, &row, 1);
+        }
+        jpeg_finish_decompress(&cinfo);
+        jpeg_destroy_decompress(&cinfo);
+        benchmark::DoNotOptimize(pixels.data());
+    }
+}
+BENCHMARK(BM_LibjpegDecode)->Unit(benchmark::kMillisecond);
+
+void BM_TaskStart(benchmark::State& state, int width, int height)
 {
     Surroundings env;
     // Forty-four blocks of twenty items, each with its own 1024 x 768 photograph entry.
-    std::string photo = Photo(1024, 768);
+    const std::string& photo = TaskPhoto();
     std::vector<ArchiveMember> members;
     std::string text;
     for (int b = 0; b < kScenarioBlocks; ++b) {
@@ -71,7 +108,7 @@ void BM_TaskStart(benchmark::State& state)
     members.push_back(MemoryMember("kwz_Nomiga.txt", text));
     std::ofstream(env.root / "app" / "kwz_Nomiga.dat", std::ios::binary) << ArchiveBytes(members);
 
-    HeadlessBackend backend(1920, 1080);
+    HeadlessBackend backend(width, height);
     TApplication app;
     TScreen screen;
     InstalledUi ui{app, &screen, {.backend = &backend}};
@@ -110,7 +147,8 @@ void BM_TaskStart(benchmark::State& state)
     form->Hide();
     delete form;
 }
-BENCHMARK(BM_TaskStart)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TaskStart, 1024x768, 1024, 768)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TaskStart, 1920x1080, 1920, 1080)->Unit(benchmark::kMillisecond);
 
 void BM_ConstructOnSampleArchive(benchmark::State& state)
 {
