@@ -31,14 +31,15 @@
 
 namespace {
 
-// A photograph-like JPEG: smooth gradients with some texture, so the decoder has real work.
-std::string Photo(int width, int height)
+// A photograph-like JPEG: smooth gradients with some texture, so the decoder has real work;
+// each seed gives another picture of the same kind.
+std::string Photo(int width, int height, int seed)
 {
-    return EncodeJpeg(width, height, 85, [width, height](int y, unsigned char* row) {
+    return EncodeJpeg(width, height, 85, [width, height, seed](int y, unsigned char* row) {
         for (int x = 0; x < width; ++x) {
-            row[x * 3] = static_cast<unsigned char>(x * 255 / width);
+            row[x * 3] = static_cast<unsigned char>(x * 255 / width + seed * 31);
             row[x * 3 + 1] = static_cast<unsigned char>(y * 255 / height);
-            row[x * 3 + 2] = static_cast<unsigned char>(((x * 7) ^ (y * 13)) & 0xFF);
+            row[x * 3 + 2] = static_cast<unsigned char>(((x * (7 + seed)) ^ (y * 13)) & 0xFF);
         }
     });
 }
@@ -58,19 +59,27 @@ struct Surroundings {
     ~Surroundings() { SetApplicationFolder(AnsiString()); }
 };
 
-// The photograph of every task.
-const std::string& TaskPhoto()
+// The tasks' photographs: eight different ones in turn, as a training shows a new picture in
+// every task (a picture shown before is never scaled again).
+constexpr int kPhotos = 8;
+const std::string& TaskPhoto(int i)
 {
-    static const std::string photo = Photo(1024, 768);
-    return photo;
+    static const std::vector<std::string> photos = [] {
+        std::vector<std::string> p;
+        for (int seed = 0; seed < kPhotos; ++seed)
+            p.push_back(Photo(1024, 768, seed));
+        return p;
+    }();
+    return photos[static_cast<std::size_t>(i % kPhotos)];
 }
 
 // libjpeg decoding the task's photograph into RGB rows, nothing else: the floor of a task start.
 void BM_LibjpegDecode(benchmark::State& state)
 {
-    const std::string& photo = TaskPhoto();
     std::vector<unsigned char> pixels(1024 * 768 * 3);
+    int next = 0;
     for (auto _ : state) {
+        const std::string& photo = TaskPhoto(next++);
         jpeg_decompress_struct cinfo{};
         jpeg_error_mgr err{};
         cinfo.err = jpeg_std_error(&err);
@@ -94,7 +103,6 @@ void BM_TaskStart(benchmark::State& state, int width, int height)
 {
     Surroundings env;
     // Forty-four blocks of twenty items, each with its own 1024 x 768 photograph entry.
-    const std::string& photo = TaskPhoto();
     std::vector<ArchiveMember> members;
     std::string text;
     for (int b = 0; b < kScenarioBlocks; ++b) {
@@ -102,7 +110,7 @@ void BM_TaskStart(benchmark::State& state, int width, int height)
         for (int i = 0; i < 20; ++i) {
             std::string pic = "zdjecie" + std::to_string(b) + "x" + std::to_string(i);
             text += std::to_string(i + 1) + " |kot_mruczy kot " + pic + "\n";
-            members.push_back(MemoryMember(AnsiString("fot\\" + pic + ".jpg"), photo));
+            members.push_back(MemoryMember(AnsiString("fot\\" + pic + ".jpg"), TaskPhoto(b * 20 + i)));
         }
     }
     members.push_back(MemoryMember("kwz_Nomiga.txt", text));

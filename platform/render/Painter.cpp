@@ -352,7 +352,7 @@ void ScreenPainter::Impl::image(Surface& s, TImage& im)
         raster::Blit(s, dst.left, dst.top, src);
         return;
     }
-    raster::Blit(s, dst.left, dst.top, images.Scaled(src, dst.width(), dst.height()));
+    raster::Blit(s, dst.left, dst.top, images.Scaled(g->Identity(), g->ChangeCount(), src, dst.width(), dst.height()));
 }
 
 void ScreenPainter::Impl::ownerDrawn(Surface& s, TGraphicControl& g)

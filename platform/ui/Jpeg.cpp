@@ -1,5 +1,6 @@
 #include "platform/ui/Jpeg.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <vector>
@@ -34,7 +35,7 @@ struct Decoder {
     jpeg_decompress_struct cinfo{};
     ErrorManager err{};
     bool created = false;
-    std::vector<unsigned char> line;   // one decoded scan line
+    std::vector<unsigned char> line;   // one decoded scan line of a CMYK picture
 };
 
 // Returns false (with the message in err) when libjpeg reported an error.
@@ -51,8 +52,11 @@ bool decode(Decoder& d, const unsigned char* bytes, std::size_t size, raster::Su
     d.created = true;
     jpeg_mem_src(&d.cinfo, bytes, static_cast<unsigned long>(size));
     jpeg_read_header(&d.cinfo, TRUE);
+    // Colour pictures are decoded straight into the surface's rows: libjpeg-turbo writes
+    // R, G, B and an opaque alpha byte, the surface's own pixel layout. Adobe's CMYK has no such
+    // form and goes through one line of its own.
     bool cmyk = d.cinfo.jpeg_color_space == JCS_CMYK || d.cinfo.jpeg_color_space == JCS_YCCK;
-    d.cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+    d.cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;
     jpeg_calc_output_dimensions(&d.cinfo);
     int width = static_cast<int>(d.cinfo.output_width);
     int height = static_cast<int>(d.cinfo.output_height);
@@ -62,24 +66,25 @@ bool decode(Decoder& d, const unsigned char* bytes, std::size_t size, raster::Su
         return false;
     }
     jpeg_start_decompress(&d.cinfo);
-    int comps = d.cinfo.output_components;
-    if (comps != 3 && comps != 4) {
+    if (d.cinfo.output_components != 4) {
         std::snprintf(d.err.message, sizeof d.err.message, "Unsupported JPEG colour format");
         return false;
     }
     // Lines the decoder cannot deliver (data cut short) stay mid-grey.
     pixels.resize(width, height, RGB(0x80, 0x80, 0x80));
-    std::vector<unsigned char>& line = d.line;
-    line.assign(static_cast<std::size_t>(width) * comps, 0);
+    if (cmyk)
+        d.line.assign(static_cast<std::size_t>(width) * 4, 0);
+    constexpr int kRowsAtOnce = 16;   // more than libjpeg's largest row group
+    JSAMPROW rows[kRowsAtOnce];
     while (d.cinfo.output_scanline < d.cinfo.output_height) {
-        int y = static_cast<int>(d.cinfo.output_scanline);
-        JSAMPROW row = line.data();
-        if (jpeg_read_scanlines(&d.cinfo, &row, 1) != 1)
+        const int y = static_cast<int>(d.cinfo.output_scanline);
+        const int n = cmyk ? 1 : std::min(kRowsAtOnce, height - y);
+        for (int i = 0; i < n; ++i)
+            rows[i] = cmyk ? d.line.data() : reinterpret_cast<JSAMPROW>(pixels.row(y + i));
+        if (jpeg_read_scanlines(&d.cinfo, rows, static_cast<JDIMENSION>(n)) == 0)
             break;
-        if (comps == 3)
-            raster::RowFromRgb(line.data(), width, pixels.row(y));
-        else
-            raster::RowFromInvertedCmyk(line.data(), width, pixels.row(y));
+        if (cmyk)
+            raster::RowFromInvertedCmyk(d.line.data(), width, pixels.row(y));
     }
     jpeg_finish_decompress(&d.cinfo);
     return true;
