@@ -71,8 +71,9 @@ private:
     // The display the windows open on: that of the topmost window, else the first.
     int currentDisplay() const;
 
-    // How long a wait for input sleeps between two looks at the display's events.
-    static constexpr double kPollMs = 5;
+    // The longest a wait without a window sleeps before it looks for a quit again, and the
+    // longest single wait of any kind (a deadline further away is waited for in steps).
+    static constexpr double kMaxWaitMs = 1000;
 
     SDL_Rect bounds_{0, 0, 1024, 768};
     SDL_Rect usable_{0, 0, 1024, 768};

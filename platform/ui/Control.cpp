@@ -23,9 +23,9 @@ TControl::~TControl()
     if (Application)
         Application->ControlDestroying(this);
     if (parent_) {
+        parent_->Invalidate();   // where it was drawn
         parent_->removeControl(this);
         parent_ = nullptr;
-        Invalidate();
     }
 }
 
@@ -39,6 +39,7 @@ void TControl::SetParent(TWinControl* parent)
     if (parent_) {
         if (Application)
             Application->ControlHidden(this);
+        parent_->Invalidate();   // where it was drawn
         parent_->removeControl(this);
     }
     parent_ = parent;
@@ -267,7 +268,7 @@ void TControl::SendToBack()
 void TControl::Invalidate() const
 {
     if (Application)
-        Application->Invalidate();
+        Application->Invalidate(ParentForm());
 }
 
 TRect TControl::ScreenBounds() const
