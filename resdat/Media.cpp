@@ -30,7 +30,11 @@ int RESDATFILE::LoadJpgEntry(int index, TImage* image)
     TMemoryStream stream;
     ReadEntry(index, stream);
     TPicture* picture = image->Picture;
-    picture->SetGraphic(std::make_unique<TJPEGImage>());
+    auto jpeg = std::make_unique<TJPEGImage>();
+    // A view that fits the photograph into itself never shows it larger than the view.
+    if (image->GetStretch() || image->GetProportional())
+        jpeg->SetLargestShownSize(image->GetClientWidth(), image->GetClientHeight());
+    picture->SetGraphic(std::move(jpeg));
     // The decoder's error is this call's result: the one place where a photograph that does
     // not decode is caught.
     try {

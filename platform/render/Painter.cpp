@@ -343,7 +343,7 @@ void ScreenPainter::Impl::image(Surface& s, TImage& im)
     if (!g || g->GetEmpty())
         return;
     RRect dst = R(im.DestRect());
-    const Surface& src = g->Pixels();
+    const Surface& src = g->PixelsFor(dst.width(), dst.height());
     if (im.GetTransparent() || g->Transparent) {
         raster::BlitKeyed(s, dst, src, src.bounds(), g->TransparentColor());
         return;

@@ -22,9 +22,10 @@ public:
     TGraphic(const TGraphic&) = delete;
     TGraphic& operator=(const TGraphic&) = delete;
 
-    int GetWidth() const { return pixels_.width(); }
+    // The picture's own size (its pixels may hold it smaller: PixelsFor).
+    int GetWidth() const { return ownWidth_ ? ownWidth_ : pixels_.width(); }
     virtual void SetWidth(int w);
-    int GetHeight() const { return pixels_.height(); }
+    int GetHeight() const { return ownHeight_ ? ownHeight_ : pixels_.height(); }
     virtual void SetHeight(int h);
     bool GetEmpty() const { return pixels_.empty(); }
 
@@ -41,6 +42,9 @@ public:
     virtual std::unique_ptr<TGraphic> Clone() const = 0;
     void Assign(const TGraphic& source);
 
+    // The pixels to draw at width x height: the picture's pixels, which a photograph decoded at
+    // a reduced scale for a small view holds smaller than its own size, until it is drawn larger.
+    virtual const raster::Surface& PixelsFor(int /*width*/, int /*height*/) { return pixels_; }
     // The pixels, top row first. Write access counts as a change of them.
     const raster::Surface& Pixels() const { return pixels_; }
     raster::Surface& Pixels() { ++changes_; return pixels_; }
@@ -60,6 +64,8 @@ public:
 protected:
     void NoteChange() { ++changes_; }
     raster::Surface pixels_;
+    // The picture's own size when pixels_ holds it reduced (0: pixels_ is at its own size).
+    int ownWidth_ = 0, ownHeight_ = 0;
 
 private:
     std::shared_ptr<const void> identity_ = std::make_shared<char>(0);

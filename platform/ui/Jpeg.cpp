@@ -39,7 +39,8 @@ struct Decoder {
 };
 
 // Returns false (with the message in err) when libjpeg reported an error.
-bool decode(Decoder& d, const unsigned char* bytes, std::size_t size, raster::Surface& pixels)
+bool decode(Decoder& d, const unsigned char* bytes, std::size_t size, raster::Surface& pixels, int shownWidth,
+            int shownHeight, JpegSizes& sizes)
 {
     d.cinfo.err = jpeg_std_error(&d.err.mgr);
     d.err.mgr.error_exit = onError;
@@ -52,6 +53,14 @@ bool decode(Decoder& d, const unsigned char* bytes, std::size_t size, raster::Su
     d.created = true;
     jpeg_mem_src(&d.cinfo, bytes, static_cast<unsigned long>(size));
     jpeg_read_header(&d.cinfo, TRUE);
+    sizes.ownWidth = static_cast<int>(d.cinfo.image_width);
+    sizes.ownHeight = static_cast<int>(d.cinfo.image_height);
+    // Half of libjpeg-turbo's DCT is its one fast reduced scale; never drawn larger than half,
+    // a picture loses nothing by it.
+    sizes.reduced = shownWidth > 0 && shownHeight > 0 && 2LL * shownWidth <= sizes.ownWidth &&
+                    2LL * shownHeight <= sizes.ownHeight;
+    d.cinfo.scale_num = 1;
+    d.cinfo.scale_denom = sizes.reduced ? 2 : 1;
     // Colour pictures are decoded straight into the surface's rows: libjpeg-turbo writes
     // R, G, B and an opaque alpha byte, the surface's own pixel layout. Adobe's CMYK has no such
     // form and goes through one line of its own.
@@ -92,18 +101,43 @@ bool decode(Decoder& d, const unsigned char* bytes, std::size_t size, raster::Su
 
 } // namespace
 
-void DecodeJpeg(const unsigned char* bytes, std::size_t size, raster::Surface& out)
+JpegSizes DecodeJpeg(const unsigned char* bytes, std::size_t size, raster::Surface& out, int shownWidth,
+                     int shownHeight)
 {
     if (!bytes || size == 0)
         throw Exception("JPEG error: empty input");
     Decoder d;
     raster::Surface pixels;
-    bool ok = decode(d, bytes, size, pixels);
+    JpegSizes sizes;
+    bool ok = decode(d, bytes, size, pixels, shownWidth, shownHeight, sizes);
     if (d.created)
         jpeg_destroy_decompress(&d.cinfo);
     if (!ok)
         throw Exception(AnsiString("JPEG error: ") + AnsiString(d.err.message));
     out = std::move(pixels);
+    return sizes;
+}
+
+void TJPEGImage::SetLargestShownSize(int width, int height)
+{
+    shownWidth_ = width > 0 && height > 0 ? width : 0;
+    shownHeight_ = width > 0 && height > 0 ? height : 0;
+}
+
+const raster::Surface& TJPEGImage::PixelsFor(int width, int height)
+{
+    if (bytes_ && (width > pixels_.width() || height > pixels_.height())) {
+        // Drawn larger than the reduced decode: the photograph at its own size after all (the
+        // same bytes decoded before, so this decodes too; should it not, the reduced one stays).
+        try {
+            DecodeJpeg(bytes_->data(), bytes_->size(), pixels_);
+            ownWidth_ = ownHeight_ = 0;
+            bytes_.reset();
+            NoteChange();
+        } catch (const Exception&) {
+        }
+    }
+    return pixels_;
 }
 
 void TJPEGImage::LoadFromStream(TStream& stream)
@@ -113,9 +147,17 @@ void TJPEGImage::LoadFromStream(TStream& stream)
         throw Exception("JPEG error: empty input");
     if (size > int64_t(512) * 1024 * 1024)
         throw Exception("JPEG error: input too large");
-    std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
-    stream.ReadBuffer(bytes.data(), size);
-    DecodeJpeg(bytes.data(), bytes.size(), pixels_);
+    auto bytes = std::make_shared<std::vector<unsigned char>>(static_cast<std::size_t>(size));
+    stream.ReadBuffer(bytes->data(), size);
+    bytes_.reset();
+    ownWidth_ = ownHeight_ = 0;
+    JpegSizes sizes = DecodeJpeg(bytes->data(), bytes->size(), pixels_, shownWidth_, shownHeight_);
+    if (sizes.reduced) {
+        // Width and Height stay the picture's own; the bytes stay for a larger drawing.
+        ownWidth_ = sizes.ownWidth;
+        ownHeight_ = sizes.ownHeight;
+        bytes_ = std::move(bytes);
+    }
     Changed();
 }
 
@@ -123,5 +165,6 @@ std::unique_ptr<TGraphic> TJPEGImage::Clone() const
 {
     auto j = std::make_unique<TJPEGImage>();
     j->Assign(*this);
+    j->bytes_ = bytes_;
     return j;
 }

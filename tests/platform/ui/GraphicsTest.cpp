@@ -256,6 +256,36 @@ TEST(JpegTest, DecodingErrorsRaiseAndWarningsStaySilent)
     EXPECT_EQ(err.Text(), "");
 }
 
+TEST(JpegTest, APhotographShownAtMostHalfItsSizeIsDecodedAtHalfUntilDrawnLarger)
+{
+    struct Case {
+        int shownW, shownH;
+        int decodedW, decodedH;   // 64 x 48 photograph
+    };
+    const Case cases[] = {{0, 0, 64, 48}, {32, 24, 32, 24}, {20, 24, 32, 24}, {33, 24, 64, 48}, {32, 25, 64, 48}};
+    for (const Case& c : cases) {
+        auto ms = StreamOf(MakeJpeg(64, 48, RGB(200, 40, 60)));
+        TJPEGImage jpg;
+        jpg.SetLargestShownSize(c.shownW, c.shownH);
+        jpg.LoadFromStream(*ms);
+        EXPECT_EQ(jpg.Width, 64) << c.shownW << "x" << c.shownH;
+        EXPECT_EQ(jpg.Height, 48);
+        EXPECT_EQ(jpg.PixelsFor(c.shownW, c.shownH).width(), c.decodedW) << c.shownW << "x" << c.shownH;
+        EXPECT_EQ(jpg.Pixels().height(), c.decodedH);
+        EXPECT_TRUE(Near(jpg.Pixels().colorAt(c.decodedW / 2, c.decodedH / 2), RGB(200, 40, 60)));
+    }
+    // Drawn larger after all: decoded at its own size, as a change of its pixels.
+    auto ms = StreamOf(MakeJpeg(64, 48, RGB(200, 40, 60)));
+    TJPEGImage jpg;
+    jpg.SetLargestShownSize(30, 20);
+    jpg.LoadFromStream(*ms);
+    const auto changes = jpg.ChangeCount();
+    EXPECT_EQ(jpg.PixelsFor(40, 30).width(), 64);
+    EXPECT_EQ(jpg.Pixels().height(), 48);
+    EXPECT_GT(jpg.ChangeCount(), changes);
+    EXPECT_EQ(jpg.Clone()->Width, 64);
+}
+
 TEST(JpegTest, PictureTakesTheGraphicAndTellsItsImage)
 {
     auto ms = StreamOf(MakeJpeg(16, 8, clWhite));
