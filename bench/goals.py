@@ -75,10 +75,11 @@ def host(build, runs):
         shutil.rmtree(folder, ignore_errors=True)
 
 
-def usage(pid):
-    """CPU nanoseconds and context switches of all the process's threads so far."""
+def usage(pid, main_only=False):
+    """CPU nanoseconds and context switches of all the process's threads so far (or of its
+    main thread, the event loop's)."""
     cpu = switches = 0
-    for tid in os.listdir(f"/proc/{pid}/task"):
+    for tid in [str(pid)] if main_only else os.listdir(f"/proc/{pid}/task"):
         try:
             with open(f"/proc/{pid}/task/{tid}/schedstat") as f:
                 cpu += int(f.read().split()[0])
@@ -92,10 +93,11 @@ def usage(pid):
 
 
 def measure(pid, seconds):
-    cpu0, sw0 = usage(pid)
+    """% of a core and wake-ups a second: all threads, then the main thread alone."""
+    before = usage(pid), usage(pid, True)
     time.sleep(seconds)
-    cpu1, sw1 = usage(pid)
-    return (cpu1 - cpu0) / 1e9 / seconds * 100, (sw1 - sw0) / seconds
+    after = usage(pid), usage(pid, True)
+    return [((a[0] - b[0]) / 1e9 / seconds * 100, (a[1] - b[1]) / seconds) for a, b in zip(after, before)]
 
 
 def idle(build, seconds):
@@ -115,8 +117,10 @@ def idle(build, seconds):
             p.wait()
 
     def line(what, ours, theirs):
-        print(f"idle   {what}: {ours[0]:.3f} % of a core, {ours[1]:.1f} wake-ups/s; the plain SDL program "
-              f"{theirs[0]:.3f} %, {theirs[1]:.1f}/s")
+        (cpu, wake), (main_cpu, main_wake) = ours
+        print(f"idle   {what}: {cpu:.3f} % of a core, {wake:.1f} wake-ups/s (the event loop's thread "
+              f"{main_cpu:.3f} %, {main_wake:.1f}/s); the plain SDL program {theirs[0][0]:.3f} %, "
+              f"{theirs[0][1]:.1f}/s ({theirs[1][0]:.3f} %, {theirs[1][1]:.1f}/s)")
 
     d = Desktop(1920, 1080)
     try:
