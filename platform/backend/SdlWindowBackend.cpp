@@ -294,7 +294,11 @@ BackendEvent SdlWindowBackend::NextEvent(double deadline)
             // second connection, whose message can reach a window this connection has just
             // destroyed, which Xlib treats as fatal (seen as a crash right after a dialog
             // closed). Elsewhere SDL's wait has no such message and is used.
-            const int wait = forever ? -1 : static_cast<int>(std::ceil(std::min(ms, kMaxWaitMs)));
+            int wait = forever ? -1 : static_cast<int>(std::ceil(std::min(ms, kMaxWaitMs)));
+            // While an edit takes typed text, an input method may deliver it on a connection
+            // of its own (D-Bus), which no wait here sees: looked for at least this often.
+            if (textInput_ && (wait < 0 || wait > kTextInputWaitMs))
+                wait = kTextInputWaitMs;
             // What the display library has read off the connection meanwhile (presenting a frame
             // reads its replies, and the events with them) is on no connection any more: it is
             // taken in first, and only an empty queue waits.
@@ -486,6 +490,7 @@ void SdlWindowBackend::SetCursor(int cursor)
 
 void SdlWindowBackend::SetTextInput(bool on)
 {
+    textInput_ = on;
     if (on)
         SDL_StartTextInput();
     else
