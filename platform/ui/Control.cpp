@@ -267,8 +267,17 @@ void TControl::SendToBack()
 
 void TControl::Invalidate() const
 {
-    if (Application)
-        Application->Invalidate(ParentForm());
+    if (!Application)
+        return;
+    const TControl* root = this;
+    while (root->parent_)
+        root = root->parent_;
+    // A form on its way out is no form any more by the time its children go: what it covered
+    // is painted again, whatever that is.
+    if (root->Destroying())
+        Application->Invalidate();
+    else if (root->topLevel_)
+        Application->Invalidate(static_cast<TForm*>(const_cast<TControl*>(root)));
 }
 
 TRect TControl::ScreenBounds() const
