@@ -31,9 +31,10 @@ int RESDATFILE::LoadJpgEntry(int index, TImage* image)
     ReadEntry(index, stream);
     TPicture* picture = image->Picture;
     auto jpeg = std::make_unique<TJPEGImage>();
-    // A view that fits the photograph into itself never shows it larger than the view.
+    // A view that fills itself with the photograph, or fits it in keeping its aspect, never
+    // shows it larger than the view.
     if (image->GetStretch() || image->GetProportional())
-        jpeg->SetLargestShownSize(image->GetClientWidth(), image->GetClientHeight());
+        jpeg->SetLargestShownSize(image->GetClientWidth(), image->GetClientHeight(), image->GetProportional());
     picture->SetGraphic(std::move(jpeg));
     // The decoder's error is this call's result: the one place where a photograph that does
     // not decode is caught.

@@ -39,8 +39,8 @@ struct Decoder {
 };
 
 // Returns false (with the message in err) when libjpeg reported an error.
-bool decode(Decoder& d, const unsigned char* bytes, std::size_t size, raster::Surface& pixels, int shownWidth,
-            int shownHeight, JpegSizes& sizes)
+bool decode(Decoder& d, const unsigned char* bytes, std::size_t size, raster::Surface& pixels, JpegView view,
+            JpegSizes& sizes)
 {
     d.cinfo.err = jpeg_std_error(&d.err.mgr);
     d.err.mgr.error_exit = onError;
@@ -57,8 +57,9 @@ bool decode(Decoder& d, const unsigned char* bytes, std::size_t size, raster::Su
     sizes.ownHeight = static_cast<int>(d.cinfo.image_height);
     // Half of libjpeg-turbo's DCT is its one fast reduced scale; never drawn larger than half,
     // a picture loses nothing by it.
-    sizes.reduced = shownWidth > 0 && shownHeight > 0 && 2LL * shownWidth <= sizes.ownWidth &&
-                    2LL * shownHeight <= sizes.ownHeight;
+    // Fitted keeping its aspect, the picture takes the smaller of the two scales.
+    const bool narrow = 2LL * view.width <= sizes.ownWidth, low = 2LL * view.height <= sizes.ownHeight;
+    sizes.reduced = view.width > 0 && view.height > 0 && (view.keepAspect ? narrow || low : narrow && low);
     d.cinfo.scale_num = 1;
     d.cinfo.scale_denom = sizes.reduced ? 2 : 1;
     // Colour pictures are decoded straight into the surface's rows: libjpeg-turbo writes
@@ -101,15 +102,14 @@ bool decode(Decoder& d, const unsigned char* bytes, std::size_t size, raster::Su
 
 } // namespace
 
-JpegSizes DecodeJpeg(const unsigned char* bytes, std::size_t size, raster::Surface& out, int shownWidth,
-                     int shownHeight)
+JpegSizes DecodeJpeg(const unsigned char* bytes, std::size_t size, raster::Surface& out, JpegView view)
 {
     if (!bytes || size == 0)
         throw Exception("JPEG error: empty input");
     Decoder d;
     raster::Surface pixels;
     JpegSizes sizes;
-    bool ok = decode(d, bytes, size, pixels, shownWidth, shownHeight, sizes);
+    bool ok = decode(d, bytes, size, pixels, view, sizes);
     if (d.created)
         jpeg_destroy_decompress(&d.cinfo);
     if (!ok)
@@ -118,10 +118,9 @@ JpegSizes DecodeJpeg(const unsigned char* bytes, std::size_t size, raster::Surfa
     return sizes;
 }
 
-void TJPEGImage::SetLargestShownSize(int width, int height)
+void TJPEGImage::SetLargestShownSize(int width, int height, bool keepAspect)
 {
-    shownWidth_ = width > 0 && height > 0 ? width : 0;
-    shownHeight_ = width > 0 && height > 0 ? height : 0;
+    view_ = width > 0 && height > 0 ? JpegView{width, height, keepAspect} : JpegView{};
 }
 
 const raster::Surface& TJPEGImage::PixelsFor(int width, int height)
@@ -151,7 +150,7 @@ void TJPEGImage::LoadFromStream(TStream& stream)
     stream.ReadBuffer(bytes->data(), size);
     bytes_.reset();
     ownWidth_ = ownHeight_ = 0;
-    JpegSizes sizes = DecodeJpeg(bytes->data(), bytes->size(), pixels_, shownWidth_, shownHeight_);
+    JpegSizes sizes = DecodeJpeg(bytes->data(), bytes->size(), pixels_, view_);
     if (sizes.reduced) {
         // Width and Height stay the picture's own; the bytes stay for a larger drawing.
         ownWidth_ = sizes.ownWidth;
