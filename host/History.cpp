@@ -28,7 +28,7 @@ std::string HistoryLine(const TRN_RESULTS& results, const std::string& moduleId,
         .Key("title")
         .Utf8(title);
     if (patient)
-        json.Key("patient").Utf8(patient->name).Key("patientId").Utf8(patient->id);
+        json.Key("patient").Utf8(patient->name).Member("patientId", static_cast<long long>(patient->id));
     WriteResultsMembers(json, results);
     if (settings) {
         json.Key("settings").BeginArray();
@@ -42,12 +42,6 @@ std::string HistoryLine(const TRN_RESULTS& results, const std::string& moduleId,
     }
     json.EndObject();
     return json.str();
-}
-
-bool AppendHistory(const std::string& path, const std::string& line, std::string& error)
-{
-    return privatefiles::MakePrivateFolder(Utf8OfPath(Utf8Path(path).parent_path()), error) &&
-           privatefiles::AppendPrivateLine(path, line, error);
 }
 
 std::string FormatDuration(double days)
@@ -96,14 +90,11 @@ void ParseHistory(std::string_view bytes, const std::string& path, std::vector<n
     }
 }
 
-bool PrintHistory(const std::string& path, std::ostream& out, std::ostream& err)
+void PrintHistory(const std::vector<nlohmann::json>& records, const std::string& where, std::ostream& out)
 {
-    std::vector<nlohmann::json> records;
-    if (!ReadHistory(path, records, err))
-        return false;
-    if (records.empty() && !fs::exists(Utf8Path(path))) {
-        out << "No trainings recorded yet (" << path << ").\n";
-        return true;
+    if (records.empty()) {
+        out << "No trainings recorded yet (" << where << ").\n";
+        return;
     }
     char row[256];
     std::snprintf(row, sizeof row, "%-19s  %-8s  %-7s  %7s  %5s  %9s  %6s  %8s  %6s  %7s  %s\n", "date", "module",
@@ -122,6 +113,5 @@ bool PrintHistory(const std::string& path, std::ostream& out, std::ostream& err)
         out << row;
     }
     std::size_t rows = records.size();
-    out << rows << (rows == 1 ? " training" : " trainings") << " in " << path << "\n";
-    return true;
+    out << rows << (rows == 1 ? " training" : " trainings") << " in " << where << "\n";
 }

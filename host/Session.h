@@ -10,6 +10,7 @@
 
 #include "host/ModuleLibrary.h"
 #include "host/Options.h"
+#include "host/RecordStore.h"
 #include "host/Script.h"
 #include "host/Trace.h"
 
@@ -44,6 +45,11 @@ private:
     int runWithModule(const std::vector<ScriptCommand>& commands);
     void startTraining();
     void showSummary(const std::string& note);
+    // Tells the therapist, in a message box to acknowledge, that the last training's results
+    // could not be stored.
+    void sayNotStored();
+    // The window's line of where the records are and how many trainings wait to be sent.
+    void showRecordsPlace();
 
     HostOptions options_;
     ModuleLibrary module_;
@@ -59,6 +65,13 @@ private:
     std::size_t dialogsTraced_ = 0;
     // What the summary shows of the last training: empty until the module reports it.
     std::optional<TRN_RESULTS> last_;
-    // The patient chosen and the saving of the page for them (while the window is there).
+    // Where the patients' records are kept.
+    std::unique_ptr<RecordStore> store_;
+    // The patient chosen (while the window is there).
     std::unique_ptr<PatientChoice> patients_;
+    // Why the last training's results could not be stored (empty: they were, or none came).
+    std::string notStored_;
+    int notStoredCount_ = 0;
+    std::string storeNote_;  // what the window says of the move from the old folders
+    bool storeWarning_ = false;
 };

@@ -81,6 +81,14 @@ THostSettingsWindow::THostSettingsWindow(TComponent* owner, const AnsiString& ti
     BPostepy = MakeButton(this, "BPostepy", "Postępy"_a, &THostSettingsWindow::OnProgress);
     BPostepy->SetBounds(kMargin, buttonsTop, 100, kButtonHeight);
 
+    LDane = new TLabel(this);
+    LDane->Name = "LDane";
+    LDane->Parent = this;
+    LDane->AutoSize = false;
+    LDane->WordWrap = true;
+    LDane->SetBounds(BPostepy->Left + BPostepy->Width + 8, buttonsTop, BRozpocznij->Left - 16 - BPostepy->Width - 8,
+                     kButtonHeight);
+
     // The patient line, at the right of the title row; after the buttons in the Tab order, so
     // that the window starts with the focus where it always did.
     BNowyPacjent = MakeButton(this, "BNowyPacjent", "Nowy pacjent...", &THostSettingsWindow::OnNewPatient);
@@ -114,6 +122,12 @@ void THostSettingsWindow::EmbedPage(TControl* page)
     page->SetBounds(PStrona->Left, PStrona->Top, page->GetWidth(), page->GetHeight());
     PStrona->Visible = false;
     page->Visible = true;
+}
+
+void THostSettingsWindow::SetRecordsPlace(const AnsiString& text, bool warning)
+{
+    LDane->Font->Color = warning ? clMaroon : clWindowText;
+    LDane->Caption = text;
 }
 
 void THostSettingsWindow::SetSummary(const AnsiString& text, bool warning)

@@ -20,6 +20,8 @@ public:
     void EmbedPage(TControl* page);
     // The text under the page (Windows-1250; lines separated by "\n"). `warning` shows it in red.
     void SetSummary(const AnsiString& text, bool warning = false);
+    // Where the patients' records are kept, on the row of the buttons (Windows-1250).
+    void SetRecordsPlace(const AnsiString& text, bool warning = false);
 
     // What "Rozpocznij trening" does.
     std::function<void()> OnStartTraining;
@@ -35,6 +37,7 @@ public:
     TButton* BPostepy = nullptr;
     TPanel* PStrona = nullptr;     // where the page goes (and stays empty without one)
     TLabel* LPodsumowanie = nullptr;
+    TLabel* LDane = nullptr;
     TButton* BRozpocznij = nullptr;
     TButton* BZakoncz = nullptr;
 
