@@ -43,10 +43,10 @@ struct OldPatient {
 bool ReadOld(SqlRecordStore& store, const fs::path& root, const std::string& relative, OldFile& file,
              ImportReport& report, std::string& error)
 {
-    file.path = Utf8OfPath(root / Utf8Path(relative));
+    std::string path = Utf8OfPath(root / Utf8Path(relative));
     file.relative = relative;
     std::error_code ec;
-    if (fs::symlink_status(Utf8Path(file.path), ec).type() == fs::file_type::not_found)
+    if (fs::symlink_status(Utf8Path(path), ec).type() == fs::file_type::not_found)
         return true;
     std::vector<SqlRow> rows;
     if (!store.Connection().Run("SELECT path FROM imported_files WHERE path = $1", {relative}, &rows)) {
@@ -55,6 +55,7 @@ bool ReadOld(SqlRecordStore& store, const fs::path& root, const std::string& rel
     }
     if (!rows.empty())
         return true;
+    file.path = path;
     bool missing = false;
     std::string why;
     if (!privatefiles::ReadWholeFile(file.path, file.bytes, missing, why)) {

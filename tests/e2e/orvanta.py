@@ -21,6 +21,7 @@ temporary folder's path replaced by "<run>" in text files. Archives are left out
 import json
 import os
 import shutil
+import sqlite3
 import subprocess
 import tempfile
 import unittest
@@ -88,6 +89,29 @@ def keep_run(folder, proc, test_id, number):
                 store(os.path.join("files", os.path.relpath(path, folder)), f.read())
 
 
+def stored_trainings(database, patient=None):
+    """The history records of the patient's trainings (None: under no patient) in the host's
+    database, as the host hands them back: the patient as named now."""
+    if not os.path.exists(database):
+        return []
+    con = sqlite3.connect(database)
+    try:
+        if patient is None:
+            rows = con.execute("SELECT record, NULL FROM trainings WHERE patient_id IS NULL ORDER BY id").fetchall()
+        else:
+            rows = con.execute("SELECT t.record, p.name FROM trainings t JOIN patients p ON p.id = t.patient_id"
+                               " WHERE p.name = ? ORDER BY t.id", (patient,)).fetchall()
+    finally:
+        con.close()
+    records = []
+    for record, name in rows:
+        r = json.loads(record)
+        if name is not None:
+            r["patient"] = name
+        records.append(r)
+    return records
+
+
 class Run:
     """One finished run: exit status, the results records printed, the trace, the log."""
 
@@ -116,12 +140,12 @@ class Run:
             lines += [line.split(" > ", 1)[1] for line in raw.decode("cp1250").split("\r\n") if " > " in line]
         return lines
 
-    def history(self):
-        path = os.path.join(self.data, "orvanta", "history.jsonl")
-        if not os.path.exists(path):
-            return []
-        with open(path, encoding="utf-8") as f:
-            return [json.loads(line) for line in f if line.strip()]
+    def database(self):
+        return os.path.join(self.data, "orvanta", "orvanta.sqlite")
+
+    def history(self, patient=None):
+        """The trainings stored under the patient (by name; None: under no patient), oldest first."""
+        return stored_trainings(self.database(), patient)
 
     def file(self, name):
         return os.path.join(self.folder, name)
