@@ -213,7 +213,9 @@ void HostSession::showRecordsPlace()
 {
     if (!window_ || !store_)
         return;
-    std::string text = "Dane pacjentów: " + store_->Location();
+    // The default database needs no path: it is where every host on this computer keeps them.
+    std::string where = store_->Location() == DefaultDatabasePath() ? "na tym komputerze" : store_->Location();
+    std::string text = "Dane pacjentów: " + where;
     if (int waiting = store_->Waiting())
         text += "; czeka na wysłanie treningów: " + std::to_string(waiting);
     window_->SetRecordsPlace(Utf8ToAnsi(text), store_->Waiting() > 0);

@@ -86,6 +86,7 @@ THostSettingsWindow::THostSettingsWindow(TComponent* owner, const AnsiString& ti
     LDane->Parent = this;
     LDane->AutoSize = false;
     LDane->WordWrap = true;
+    LDane->Layout = tlCenter;
     LDane->SetBounds(BPostepy->Left + BPostepy->Width + 8, buttonsTop, BRozpocznij->Left - 16 - BPostepy->Width - 8,
                      kButtonHeight);
 

@@ -4,6 +4,7 @@ the trace, the control-tree dumps and the module's log."""
 import json
 import math
 import os
+import sqlite3
 import re
 
 from script_gen import SETTINGS_WINDOW, TRAINING_FORM, page_model_for
@@ -103,6 +104,18 @@ def record_problems(r, minimum=MIN_TASKS):
     if r["CzasPracy"] < 0 or r["PauseTime"] < 0 or r["PauseTime"] > r["CzasPracy"] + 1.5 / 86400:
         p.append(f"PauseTime {r['PauseTime']} against CzasPracy {r['CzasPracy']}")
     return p
+
+
+def _stored_records(database):
+    """The trainings under no patient that the host stored, oldest first."""
+    if not os.path.exists(database):
+        return []
+    con = sqlite3.connect(database)
+    try:
+        rows = con.execute("SELECT record FROM trainings WHERE patient_id IS NULL ORDER BY id").fetchall()
+    finally:
+        con.close()
+    return [json.loads(r) for (r,) in rows]
 
 
 def _read_jsonl(path):
@@ -298,8 +311,8 @@ def check_run(script, folder, status, stdout, stderr, timed_out, timeout):
             out.fault(f"record of training {n + 1}: {problem}")
     if not timed_out and status >= 0:
         _check_log(folder, records, out)
-        # The host keeps every record in its history as well.
-        history = _read_jsonl(os.path.join(folder, "xdg", "orvanta", "history.jsonl"))
+        # The host keeps every record in its database as well.
+        history = _stored_records(os.path.join(folder, "xdg", "orvanta", "orvanta.sqlite"))
         if len(history) != len(records):
             out.fault(f"history: {len(history)} lines for {len(records)} trainings")
         for n, (h, r) in enumerate(zip(history, records)):
