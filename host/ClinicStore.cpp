@@ -80,6 +80,23 @@ bool ClinicStore::CountTrainings(std::optional<int64_t> patientId, int& count, s
     return onServer([&](SqlRecordStore& s) { return s.CountTrainings(patientId, count, error); }, error);
 }
 
+bool ClinicStore::SaveNote(const std::string& uid, const std::string& note, std::string& error)
+{
+    // A training still waiting here takes its note along.
+    std::vector<SqlRow> rows;
+    if (local_->Connection().Run("SELECT id, payload FROM outbox WHERE uid = $1", {uid}, &rows) && !rows.empty()) {
+        nlohmann::json p = nlohmann::json::parse(rows[0][1].value_or(""), nullptr, false);
+        if (p.is_object() && p["record"].is_object()) {
+            p["record"]["note"] = note;
+            if (local_->Connection().Run("UPDATE outbox SET payload = $1 WHERE id = $2", {p.dump(), rows[0][0]}))
+                return true;
+        }
+        error = "cannot keep the note with the waiting training in " + local_->Location();
+        return false;
+    }
+    return onServer([&](SqlRecordStore& s) { return s.SaveNote(uid, note, error); }, error);
+}
+
 bool ClinicStore::Trainings(std::optional<int64_t> patientId, std::vector<nlohmann::json>& records, std::string& error)
 {
     return onServer([&](SqlRecordStore& s) { return s.Trainings(patientId, records, error); }, error);

@@ -10,6 +10,7 @@
 #include "host/Patients.h"
 #include "host/PrivateFiles.h"
 #include "host/ResultsJson.h"
+#include "host/TaskRowJson.h"
 #include "platform/sys/Files.h"
 #include "platform/text/Cp1250.h"
 #include "platform/text/DateTime.h"
@@ -18,7 +19,8 @@
 namespace fs = std::filesystem;
 
 std::string HistoryLine(const TRN_RESULTS& results, const std::string& moduleId, const std::string& title,
-                        const Patient* patient, const std::vector<SettingsGroup>* settings)
+                        const Patient* patient, const std::vector<SettingsGroup>* settings,
+                        const std::vector<TaskRow>* tasks)
 {
     JsonWriter json;
     json.BeginObject()
@@ -40,8 +42,24 @@ std::string HistoryLine(const TRN_RESULTS& results, const std::string& moduleId,
         }
         json.EndArray();
     }
+    if (tasks) {
+        json.Key("tasks");
+        WriteTaskRows(json, *tasks);
+    }
     json.EndObject();
     return json.str();
+}
+
+std::string CleanNote(const std::string& note)
+{
+    std::string clean = note;
+    for (char& c : clean)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = ' ';
+    std::size_t first = clean.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return std::string();
+    return clean.substr(first, clean.find_last_not_of(' ') - first + 1);
 }
 
 std::string FormatDuration(double days)

@@ -17,13 +17,20 @@
 #include <nlohmann/json.hpp>
 
 #include "host/PageState.h"
+#include "host/TaskRow.h"
 #include "module/abi.h"
 
 struct Patient;
 
-// The history line of one record (without the line end). `patient` and `settings` may be null.
+// The history line of one record (without the line end). `patient`, `settings` and `tasks` may
+// be null; with `tasks` the line has the member "tasks" (host/TaskRowJson.h), an empty array
+// for a training without any.
 std::string HistoryLine(const TRN_RESULTS& results, const std::string& moduleId, const std::string& title,
-                        const Patient* patient = nullptr, const std::vector<SettingsGroup>* settings = nullptr);
+                        const Patient* patient = nullptr, const std::vector<SettingsGroup>* settings = nullptr,
+                        const std::vector<TaskRow>* tasks = nullptr);
+// The therapist's note (UTF-8) as it is kept: control characters become blanks, blanks at the
+// ends go; an empty result is no note.
+std::string CleanNote(const std::string& note);
 // A training time (in days, as the results record keeps it) as h:mm:ss.
 std::string FormatDuration(double days);
 

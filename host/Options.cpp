@@ -24,7 +24,7 @@ const char* UsageText()
     return "usage: orvanta [options]\n"
            "       orvanta --history [--patient NAME]\n"
            "       orvanta --report [--patient NAME] [--out FILE]\n"
-           "       orvanta --export-csv FILE [--patient NAME]\n"
+           "       orvanta --export-csv FILE [--tasks] [--patient NAME]\n"
            "       orvanta --rename-patient NAME NEWNAME\n"
            "       orvanta --delete-patient NAME --yes\n"
            "Runs the naming exercise module: its settings page in the host's settings window,\n"
@@ -49,6 +49,7 @@ const char* UsageText()
            "  --report        write the progress report (one HTML page) and print where it is\n"
            "  --out FILE      where --report writes (default: report.html in the patient's folder)\n"
            "  --export-csv FILE  write the trainings as CSV for a spreadsheet (UTF-8, \";\")\n"
+           "  --tasks         with --export-csv: one row a task of the trainings instead\n"
            "  --database URL  where the records are: a postgresql:// URL (a clinic's server;\n"
            "                  credentials from libpq's service and password files or the\n"
            "                  environment) or a SQLite file; default: ORVANTA_DATABASE, else the\n"
@@ -90,6 +91,8 @@ bool ParseOptions(const std::vector<std::string>& args, HostOptions& o, std::str
         } else if (a == "--export-csv") {
             if (!value(o.exportCsv))
                 return false;
+        } else if (a == "--tasks") {
+            o.tasks = true;
         } else if (a == "--patient") {
             if (!value(o.patient, true))
                 return false;
@@ -155,6 +158,10 @@ bool ParseOptions(const std::vector<std::string>& args, HostOptions& o, std::str
     }
     if (reading && o.newPatientGiven) {
         error = "--new-patient makes a patient for trainings, not with --history, --report or --export-csv";
+        return false;
+    }
+    if (o.tasks && o.exportCsv.empty()) {
+        error = "--tasks says what --export-csv writes: add --export-csv FILE";
         return false;
     }
     if (!o.out.empty() && !o.report) {

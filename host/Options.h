@@ -5,7 +5,7 @@
 //           [--patient NAME] [--new-patient NAME]
 //   orvanta --history [--patient NAME]
 //   orvanta --report [--patient NAME] [--out FILE]
-//   orvanta --export-csv FILE [--patient NAME]
+//   orvanta --export-csv FILE [--tasks] [--patient NAME]
 //   orvanta --rename-patient NAME NEWNAME
 //   orvanta --delete-patient NAME [--yes]
 //   orvanta --help
@@ -38,6 +38,7 @@ struct HostOptions {
     bool deletePatientGiven = false;
     std::string deletePatient;   // --delete-patient NAME
     bool yes = false;            // --yes: the deletion is meant
+    bool tasks = false;          // --export-csv writes one row a task instead
 };
 
 // Reads the arguments (without the program name). False with a message when they are wrong.

@@ -64,6 +64,9 @@ public:
 
     // Stores the training with its task rows, note and page state in one transaction.
     virtual bool StoreTraining(const TrainingToStore& training, StoredAs& how, std::string& error) = 0;
+    // The therapist's note on a stored training (by its uid), in place of any before; an empty
+    // note is none.
+    virtual bool SaveNote(const std::string& uid, const std::string& note, std::string& error) = 0;
     // The trainings of the patient (none: under no patient), oldest first, as history records.
     virtual bool Trainings(std::optional<int64_t> patientId, std::vector<nlohmann::json>& records,
                            std::string& error) = 0;

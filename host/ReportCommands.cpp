@@ -137,12 +137,20 @@ int RunRecordsCommand(const HostOptions& options, std::ostream& out, std::ostrea
         PrintHistory(records, where, out);
         return 0;
     }
+    std::vector<TrainingRow> rows = TrainingRows(records);
+    records.clear();
+    std::size_t tasks = 0;
+    for (const TrainingRow& r : rows)
+        tasks += r.tasks.size();
     if (!MayWriteOutside(options.exportCsv, options, error) ||
-        !privatefiles::ReplacePrivateFile(options.exportCsv, TrainingsCsv(TrainingRows(records)), error)) {
+        !privatefiles::ReplacePrivateFile(options.exportCsv, options.tasks ? TasksCsv(rows) : TrainingsCsv(rows),
+                                          error)) {
         err << "orvanta: " << error << "\n";
         return 1;
     }
-    out << records.size() << (records.size() == 1 ? " training" : " trainings") << " written to " << options.exportCsv
+    if (options.tasks)
+        out << tasks << (tasks == 1 ? " task" : " tasks") << " of ";
+    out << rows.size() << (rows.size() == 1 ? " training" : " trainings") << " written to " << options.exportCsv
         << "\n";
     return 0;
 }

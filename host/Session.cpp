@@ -9,6 +9,7 @@
 
 #include "host/DataFolders.h"
 #include "host/History.h"
+#include "host/TaskRowJson.h"
 #include "host/PatientChoice.h"
 #include "host/ResultsJson.h"
 #include "host/ScriptRunner.h"
@@ -128,10 +129,18 @@ void HostSession::Results(const TRN_RESULTS& results)
             training.page = patients_->Page();
         }
     }
+    // The training with its tasks, as the module reported them.
+    bool journaled = journal_.TrainingReported();
+    std::vector<TaskRow> tasks = journal_.TakeRows();
+    if (journaled && !TaskRowsAgree(tasks, {results.Correct, results.Incorrect, results.TimeExp, results.Total,
+                                                 results.Presentations}))
+        std::fprintf(stderr, "orvanta: the module's task journal does not agree with its results (%zu tasks)\n",
+                     tasks.size());
     training.uid = NewTrainingUid();
     training.saved = AnsiToUtf8(FormatDateTime("yyyy-mm-dd hh:nn:ss", Now()));
-    training.record = nlohmann::json::parse(
-        HistoryLine(results, moduleId_, title_, patient, patients_ ? &settings : nullptr), nullptr, false);
+    training.record = nlohmann::json::parse(HistoryLine(results, moduleId_, title_, patient,
+                                                        patients_ ? &settings : nullptr, journaled ? &tasks : nullptr),
+                                            nullptr, false);
     std::string error;
     StoredAs how = StoredAs::Stored;
     if (!store_ || !store_->StoreTraining(training, how, error)) {
@@ -145,6 +154,7 @@ void HostSession::Results(const TRN_RESULTS& results)
         trace_.Write("stored", [&](JsonWriter& j) {
             j.Key("uid").Utf8(training.uid).Member("waiting", how == StoredAs::Waiting);
         });
+        noteUid_ = training.uid;
     }
 
     TRN_RESULTS copy = results;
@@ -189,6 +199,8 @@ void HostSession::startTraining()
     trainingRunning_ = true;
     last_.reset();
     notStored_.clear();
+    noteUid_.clear();
+    note_.clear();
     long first = nextFirst_, second = nextSecond_;
     nextFirst_ = nextSecond_ = 0;
     trace_.Write("start", [&](JsonWriter& json) {
@@ -205,8 +217,26 @@ void HostSession::startTraining()
         window_->ActiveControl = nullptr;
     showSummary(std::string());
     showRecordsPlace();
+    if (window_)
+        window_->ShowNoteRow(!noteUid_.empty());
     if (!notStored_.empty())
         sayNotStored();
+}
+
+void HostSession::saveNote()
+{
+    if (!window_ || noteUid_.empty() || !store_)
+        return;
+    std::string note = CleanNote(AnsiToUtf8(window_->EUwagi->GetText()));
+    std::string error;
+    if (note == note_ || store_->SaveNote(noteUid_, note, error)) {
+        note_ = note;
+        window_->NoteSaved();
+        trace_.Write("note", [&](JsonWriter& json) { json.Key("uid").Utf8(noteUid_); });
+    } else {
+        std::fprintf(stderr, "orvanta: the note could not be saved: %s\n", error.c_str());
+        window_->SetSummary(Utf8ToAnsi("Nie udało się zapisać uwag do treningu."), true);
+    }
 }
 
 void HostSession::showRecordsPlace()
@@ -331,6 +361,7 @@ int HostSession::runWithModule(const std::vector<ScriptCommand>& commands)
         Screen = screen.get();
         app_ = app.get();
         app->SetBackend(backend.get());
+        app->SetTaskJournal(&journal_);
         if (!options_.trace.empty() && !trace_.Open(options_.trace)) {
             std::fprintf(stderr, "orvanta: cannot write the trace %s\n", options_.trace.c_str());
             status = 2;
@@ -347,6 +378,7 @@ int HostSession::runWithModule(const std::vector<ScriptCommand>& commands)
 
         window_ = new THostSettingsWindow(app.get(), Utf8ToAnsi(title_));
         window_->OnStartTraining = [this] { startTraining(); };
+        window_->OnSaveNote = [this] { saveNote(); };
         // A headless screen smaller than the settings window would hide its buttons: no training
         // could be started or the program ended from it. A real display that small still gets
         // the window (its window manager may let the user move it), with a word of warning.

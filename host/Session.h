@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "host/HostJournal.h"
 #include "host/ModuleLibrary.h"
 #include "host/Options.h"
 #include "host/RecordStore.h"
@@ -50,12 +51,16 @@ private:
     void sayNotStored();
     // The window's line of where the records are and how many trainings wait to be sent.
     void showRecordsPlace();
+    // "Zapisz uwagi": the note of the settings window onto the last training stored.
+    void saveNote();
 
     HostOptions options_;
     ModuleLibrary module_;
     TApplication* app_ = nullptr;
     THostSettingsWindow* window_ = nullptr;
     Trace trace_;
+    // The tasks of the training running, reported by the module, stored with its results.
+    HostJournal journal_{trace_};
     std::string moduleId_;         // UTF-8
     std::string title_;            // UTF-8
     std::string home_;             // where the archive is looked for
@@ -65,6 +70,8 @@ private:
     std::size_t dialogsTraced_ = 0;
     // What the summary shows of the last training: empty until the module reports it.
     std::optional<TRN_RESULTS> last_;
+    // The last training stored (its uid; empty until one is) and the note saved on it.
+    std::string noteUid_, note_;
     // Where the patients' records are kept.
     std::unique_ptr<RecordStore> store_;
     // The patient chosen (while the window is there).

@@ -7,6 +7,7 @@ constexpr int kMargin = 12;
 constexpr int kTitleHeight = 30;
 constexpr int kSummaryHeight = 48;
 constexpr int kButtonHeight = 27;
+constexpr int kNoteRowHeight = 21;
 
 // One of the window's buttons, its click calling `action` (one of the window's On... slots, read
 // at the click: the host fills them in after the window is made).
@@ -113,6 +114,42 @@ THostSettingsWindow::THostSettingsWindow(TComponent* owner, const AnsiString& ti
         LTytul->AutoSize = false;
         LTytul->Width = LPacjent->Left - 8 - LTytul->Left;
     }
+
+    buildNoteRow();
+}
+
+// The therapist's note: a label, the one-line edit and its button, in a row at the foot of the
+// summary's band, hidden until a training has been kept.
+void THostSettingsWindow::buildNoteRow()
+{
+    const int top = LPodsumowanie->Top + kSummaryHeight - kNoteRowHeight + 4;
+    LUwagi = new TLabel(this);
+    LUwagi->Name = "LUwagi";
+    LUwagi->Parent = this;
+    LUwagi->Caption = "Uwagi do treningu:";
+    LUwagi->SetBounds(kMargin, top + 4, 96, 16);
+    BZapiszUwagi = MakeButton(this, "BZapiszUwagi", "Zapisz uwagi", &THostSettingsWindow::OnSaveNote);
+    BZapiszUwagi->SetBounds(kMargin + kPageWidth - 100, top, 100, kNoteRowHeight);
+    EUwagi = new TEdit(this);
+    EUwagi->Name = "EUwagi";
+    EUwagi->Parent = this;
+    EUwagi->MaxLength = kNoteLength;
+    int left = LUwagi->Left + LUwagi->Width + 6;
+    EUwagi->SetBounds(left, top, BZapiszUwagi->Left - 8 - left, kNoteRowHeight);
+    EUwagi->OnChange = [this](TObject*) { BZapiszUwagi->Caption = "Zapisz uwagi"; };
+    ShowNoteRow(false);
+}
+
+void THostSettingsWindow::NoteSaved() { BZapiszUwagi->Caption = "Zapisano"; }
+
+void THostSettingsWindow::ShowNoteRow(bool shown)
+{
+    for (TControl* c : std::initializer_list<TControl*>{LUwagi, EUwagi, BZapiszUwagi})
+        c->Visible = shown;
+    EUwagi->SetText(AnsiString());
+    BZapiszUwagi->Caption = "Zapisz uwagi";
+    // The summary keeps the lines above the row.
+    LPodsumowanie->Height = shown ? EUwagi->Top - LPodsumowanie->Top - 2 : kSummaryHeight;
 }
 
 void THostSettingsWindow::EmbedPage(TControl* page)

@@ -7,6 +7,7 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/Edit.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
@@ -41,6 +42,22 @@ public:
     TButton* BRozpocznij = nullptr;
     TButton* BZakoncz = nullptr;
 
+    // --- the therapist's note on the last training ---
+    // Shows or hides the note's row, in the lower part of the summary's band (the summary keeps
+    // the lines above it); shown, it starts empty.
+    void ShowNoteRow(bool shown);
+    // The note is kept: the button says so until the note is changed.
+    void NoteSaved();
+    // What "Zapisz uwagi" does.
+    std::function<void()> OnSaveNote;
+    TLabel* LUwagi = nullptr;
+    TEdit* EUwagi = nullptr;         // one line, up to kNoteLength characters (Windows-1250)
+    TButton* BZapiszUwagi = nullptr;
+    static constexpr int kNoteLength = 500;
+
     static constexpr int kPageWidth = 608;
     static constexpr int kPageHeight = 395;
+
+private:
+    void buildNoteRow();
 };

@@ -318,6 +318,25 @@ bool SqlRecordStore::StoreTraining(const TrainingToStore& training, StoredAs& ho
     return InTransaction([&] { return InsertTraining(training, already, error); }, error);
 }
 
+bool SqlRecordStore::SaveNote(const std::string& uid, const std::string& note, std::string& error)
+{
+    return InTransaction(
+        [&] {
+            std::vector<SqlRow> rows;
+            if (!db_->Run("SELECT id FROM trainings WHERE uid = $1", {uid}, &rows))
+                return failed(error, "cannot read the training from " + location_);
+            if (rows.empty()) {
+                error = "the training is no longer in " + location_;
+                return false;
+            }
+            if (!db_->Run("DELETE FROM notes WHERE training_id = $1", {rows[0][0]}) ||
+                (!note.empty() && !db_->Run("INSERT INTO notes (training_id, text) VALUES ($1, $2)", {rows[0][0], note})))
+                return failed(error, "cannot store the note in " + location_);
+            return true;
+        },
+        error);
+}
+
 bool SqlRecordStore::Trainings(std::optional<int64_t> patientId, std::vector<nlohmann::json>& records,
                                std::string& error)
 {

@@ -23,8 +23,13 @@ import os
 import shutil
 import sqlite3
 import subprocess
+import sys
 import tempfile
 import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "soak"))
+from stored import ALL, stored_records  # noqa: E402
+from task_rows import task_row_problems  # noqa: E402
 
 ORVANTA = os.environ.get("ORVANTA", "")
 SAMPLE_DAT = os.environ.get("KWZ_SAMPLE_DAT", "")
@@ -90,26 +95,9 @@ def keep_run(folder, proc, test_id, number):
 
 
 def stored_trainings(database, patient=None):
-    """The history records of the patient's trainings (None: under no patient) in the host's
-    database, as the host hands them back: the patient as named now."""
-    if not os.path.exists(database):
-        return []
-    con = sqlite3.connect(database)
-    try:
-        if patient is None:
-            rows = con.execute("SELECT record, NULL FROM trainings WHERE patient_id IS NULL ORDER BY id").fetchall()
-        else:
-            rows = con.execute("SELECT t.record, p.name FROM trainings t JOIN patients p ON p.id = t.patient_id"
-                               " WHERE p.name = ? ORDER BY t.id", (patient,)).fetchall()
-    finally:
-        con.close()
-    records = []
-    for record, name in rows:
-        r = json.loads(record)
-        if name is not None:
-            r["patient"] = name
-        records.append(r)
-    return records
+    """The history records of the patient's trainings (by name; None: under no patient) in the
+    host's database, as the host hands them back."""
+    return stored_records(database, patient)
 
 
 class Run:
@@ -182,7 +170,18 @@ class HostTest(unittest.TestCase):
         if KEEP:
             self.kept_runs = getattr(self, "kept_runs", 0) + 1
             keep_run(self.folder, proc, self.id(), self.kept_runs)
-        return Run(self.folder, proc)
+        run = Run(self.folder, proc)
+        self.check_task_rows(run)
+        return run
+
+    def check_task_rows(self, run):
+        """Every training the run's host stored has task rows that agree with its record."""
+        try:
+            records = stored_records(run.database(), ALL)
+        except sqlite3.DatabaseError:
+            return  # a database some tests plant on purpose
+        for number, record in enumerate(records, 1):
+            self.assertEqual(task_row_problems(record), [], f"{run.database()}: training {number}")
 
     def sample_home(self):
         return os.path.dirname(SAMPLE_DAT)

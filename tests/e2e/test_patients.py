@@ -266,13 +266,19 @@ class PatientTest(HostTest):
         for row, h in zip(rows, history):
             self.assertEqual(row[col["Data"]], h["date"][:16])
             self.assertEqual(row[col["Pacjent"]], "Grażyna; \"Gosia\"")
-            for column, key in (("Poziom na początku", "LevelStart"), ("Poziom na końcu", "LevelStop"),
-                                ("Dobrze", "Correct"), ("Źle", "Incorrect"), ("Zadania", "Total"),
+            for column, key in (("Dobrze", "Correct"), ("Źle", "Incorrect"), ("Zadania", "Total"),
                                 ("Po czasie", "TimeExp"), ("Pauzy", "Pauses")):
                 self.assertEqual(int(row[col[column]]), h[key], column)
             self.assertAlmostEqual(number(row[col["Czas pracy [s]"]]), h["CzasPracy"] * 86400, delta=0.05)
-            self.assertAlmostEqual(number(row[col["Średni czas odpowiedzi [s]"]]), h["MeanTime"], delta=0.005)
-            self.assertAlmostEqual(number(row[col["Wynik"]]), h["Score"], delta=0.005)
+            measured = (("Poziom na początku", "LevelStart"), ("Poziom na końcu", "LevelStop"),
+                        ("Najkrótszy czas odpowiedzi [s]", "MinTime"), ("Wynik", "Score"),
+                        ("MeanTime: czas dobrych odpowiedzi przez liczbę odpowiedzi w czasie [s]", "MeanTime"))
+            for column, key in measured:
+                if h["Total"] == 0:
+                    # No task: the record's placeholders (levels 100 and 0, shortest time 60) stay out.
+                    self.assertEqual(row[col[column]], "", column)
+                else:
+                    self.assertAlmostEqual(number(row[col[column]]), h[key], delta=0.005, msg=column)
             self.assertEqual(row[col["Przerwany"]], "tak" if h["UsrBreak"] else "nie")
         self.assertEqual(sum(int(r[col["Po czasie"]]) for r in rows), 1)
 

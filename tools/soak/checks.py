@@ -4,10 +4,11 @@ the trace, the control-tree dumps and the module's log."""
 import json
 import math
 import os
-import sqlite3
 import re
 
 from script_gen import SETTINGS_WINDOW, TRAINING_FORM, page_model_for
+from stored import stored_records
+from task_rows import task_row_problems
 
 MIN_TASKS = 3  # the page has no minimum-tasks row, so the settings keep their default
 CLOSE_LINE = "Zamknięcie: ".encode("cp1250")
@@ -104,18 +105,6 @@ def record_problems(r, minimum=MIN_TASKS):
     if r["CzasPracy"] < 0 or r["PauseTime"] < 0 or r["PauseTime"] > r["CzasPracy"] + 1.5 / 86400:
         p.append(f"PauseTime {r['PauseTime']} against CzasPracy {r['CzasPracy']}")
     return p
-
-
-def _stored_records(database):
-    """The trainings under no patient that the host stored, oldest first."""
-    if not os.path.exists(database):
-        return []
-    con = sqlite3.connect(database)
-    try:
-        rows = con.execute("SELECT record FROM trainings WHERE patient_id IS NULL ORDER BY id").fetchall()
-    finally:
-        con.close()
-    return [json.loads(r) for (r,) in rows]
 
 
 def _read_jsonl(path):
@@ -312,12 +301,16 @@ def check_run(script, folder, status, stdout, stderr, timed_out, timeout):
     if not timed_out and status >= 0:
         _check_log(folder, records, out)
         # The host keeps every record in its database as well.
-        history = _stored_records(os.path.join(folder, "xdg", "orvanta", "orvanta.sqlite"))
+        history = stored_records(os.path.join(folder, "xdg", "orvanta", "orvanta.sqlite"), None)
         if len(history) != len(records):
             out.fault(f"history: {len(history)} lines for {len(records)} trainings")
         for n, (h, r) in enumerate(zip(history, records)):
             if any(h.get(k) != v for k, v in r.items()):
                 out.fault(f"history: training {n + 1} kept otherwise than printed")
+            if "tasks" not in h and not out.load_failed:
+                out.fault(f"history: training {n + 1} without its task rows")
+            for problem in task_row_problems(h):
+                out.fault(f"history: training {n + 1}: {problem}")
 
     # How far the run went as planned. A training that ended before the script closed it lets
     # the following keys reach the settings window (where Tab and Space may even start another
