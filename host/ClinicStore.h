@@ -18,6 +18,7 @@ public:
     SqlRecordStore* Server();
 
     std::string Location() const override { return place_; }
+    bool IsShared() const override { return true; }
     bool ListPatients(std::vector<Patient>& patients, std::string& error) override;
     bool FindPatient(const std::string& name, std::optional<Patient>& found, std::string& error) override;
     bool CreatePatient(const std::string& name, Patient& created, std::string& error) override;

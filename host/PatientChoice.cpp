@@ -8,6 +8,7 @@
 #include "host/ReportCommands.h"
 #include "host/SettingsWindow.h"
 #include "platform/text/Cp1250.h"
+#include "platform/ui/Dialogs.h"
 
 namespace {
 
@@ -28,6 +29,8 @@ PatientChoice::PatientChoice(THostSettingsWindow& window, TWinControl* page, std
     window_.OnPatientPicked = [this](int index) { picked(index); };
     window_.OnNewPatient = [this] { newPatient(); };
     window_.OnProgress = [this] { progress(); };
+    window_.OnRenamePatient = [this] { rename(); };
+    window_.OnDeletePatient = [this] { remove(); };
     fillList();
 }
 
@@ -51,6 +54,8 @@ void PatientChoice::fillList()
             chosen = static_cast<int>(i) + 1;
     }
     window_.CBPacjent->ItemIndex = chosen;
+    window_.BZmienPacjenta->Enabled = current_.has_value();
+    window_.BUsunPacjenta->Enabled = current_.has_value();
 }
 
 void PatientChoice::say(const std::string& text, bool warning)
@@ -156,6 +161,57 @@ void PatientChoice::newPatient()
     delete dialog;
     if (created)
         choose(created);
+}
+
+void PatientChoice::rename()
+{
+    if (!current_)
+        return;
+    auto* dialog = new TNewPatientDialog(&window_);
+    dialog->Caption = "Zmiana nazwy pacjenta"_a;
+    dialog->EImie->Text = Utf8ToAnsi(current_->name);
+    std::optional<Patient> renamed;
+    int64_t id = current_->id;
+    dialog->Accept = [this, id, &renamed](const std::string& name, std::string& error) {
+        Patient p;
+        if (!store_.RenamePatient(id, name, p, error))
+            return false;
+        renamed = p;
+        return true;
+    };
+    dialog->ShowModal();
+    delete dialog;
+    if (!renamed)
+        return;
+    std::string before = current_->name;
+    current_ = renamed;
+    fillList();
+    say("Pacjent „" + before + "” nazywa się teraz „" + renamed->name + "”.", false);
+}
+
+void PatientChoice::remove()
+{
+    if (!current_)
+        return;
+    Patient patient = *current_;
+    int count = 0;
+    std::string error;
+    if (!store_.CountTrainings(patient.id, count, error)) {
+        std::fprintf(stderr, "orvanta: %s\n", error.c_str());
+        say(Unreachable(store_), true);
+        return;
+    }
+    std::string question = "Usunąć pacjenta „" + patient.name + "” i wszystkie jego dane? Treningów: " +
+                           std::to_string(count) + ", z ich zadaniami, uwagami i nagraniami.\n\nTego nie można cofnąć.";
+    if (MessageDlg(Utf8ToAnsi(question), mtWarning, TMsgDlgButtons{mbYes, mbNo}, 0) != mrYes)
+        return;
+    if (!store_.DeletePatient(patient.id, count, error)) {
+        std::fprintf(stderr, "orvanta: %s\n", error.c_str());
+        say("Nie udało się usunąć pacjenta „" + patient.name + "”.", true);
+        return;
+    }
+    choose(std::nullopt);
+    say("Usunięto pacjenta „" + patient.name + "” i jego treningi (" + std::to_string(count) + ").", false);
 }
 
 void PatientChoice::progress()

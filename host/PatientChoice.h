@@ -1,6 +1,7 @@
 #pragma once
 // The patient the settings window works for: the patient line of the window (the drop-down of
-// patients sorted by name, "Nowy pacjent..." and "Postępy"), the page state the patient's last
+// patients sorted by name, "Nowy pacjent...", and "Postępy", "Zmień..." and "Usuń..." for the
+// patient chosen), the page state the patient's last
 // training left put back into the module's page when a patient is chosen (the page's first
 // state when there is none or no patient is chosen), and whose trainings the next ones are.
 
@@ -41,6 +42,8 @@ private:
     void choose(const std::optional<Patient>& patient);
     void picked(int index);
     void newPatient();
+    void rename();
+    void remove();
     void progress();
     void say(const std::string& text, bool warning);
 

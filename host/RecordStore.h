@@ -74,6 +74,8 @@ public:
     virtual bool LoadPageState(int64_t patientId, const std::string& module, bool& found, PageState& state,
                                std::string& error) = 0;
 
+    // Whether the records are shared by several computers (a clinic's server).
+    virtual bool IsShared() const { return false; }
     // Trainings kept on this computer until the server takes them (always 0 on one computer).
     virtual int Waiting() { return 0; }
     // Sends what is waiting; true when nothing is left waiting.

@@ -243,12 +243,14 @@ void HostSession::showRecordsPlace()
 {
     if (!window_ || !store_)
         return;
-    // The default database needs no path: it is where every host on this computer keeps them.
-    std::string where = store_->Location() == DefaultDatabasePath() ? "na tym komputerze" : store_->Location();
-    std::string text = "Dane pacjentów: " + where;
-    if (int waiting = store_->Waiting())
-        text += "; czeka na wysłanie treningów: " + std::to_string(waiting);
-    window_->SetRecordsPlace(Utf8ToAnsi(text), store_->Waiting() > 0);
+    bool local = store_->Location() == DefaultDatabasePath();
+    std::string text = local ? "Dane: ten komputer" : store_->IsShared() ? "Dane: serwer kliniki" : "Dane: plik bazy";
+    std::string hint = "Dane pacjentów: " + store_->Location();
+    if (int waiting = store_->Waiting()) {
+        text += "; czeka " + std::to_string(waiting);
+        hint += "; treningi czekające na wysłanie: " + std::to_string(waiting);
+    }
+    window_->SetRecordsPlace(Utf8ToAnsi(text), Utf8ToAnsi(hint), store_->Waiting() > 0);
 }
 
 void HostSession::sayNotStored()

@@ -80,7 +80,12 @@ THostSettingsWindow::THostSettingsWindow(TComponent* owner, const AnsiString& ti
     BRozpocznij->SetBounds(kMargin + kPageWidth - 100 - 8 - 150, buttonsTop, 150, kButtonHeight);
 
     BPostepy = MakeButton(this, "BPostepy", "Postępy"_a, &THostSettingsWindow::OnProgress);
-    BPostepy->SetBounds(kMargin, buttonsTop, 100, kButtonHeight);
+    BPostepy->SetBounds(kMargin, buttonsTop, 84, kButtonHeight);
+    // What a therapist does with the chosen patient: rename, delete (after a confirmation).
+    BZmienPacjenta = MakeButton(this, "BZmienPacjenta", "Zmień..."_a, &THostSettingsWindow::OnRenamePatient);
+    BZmienPacjenta->SetBounds(BPostepy->Left + BPostepy->Width + 6, buttonsTop, 70, kButtonHeight);
+    BUsunPacjenta = MakeButton(this, "BUsunPacjenta", "Usuń..."_a, &THostSettingsWindow::OnDeletePatient);
+    BUsunPacjenta->SetBounds(BZmienPacjenta->Left + BZmienPacjenta->Width + 6, buttonsTop, 60, kButtonHeight);
 
     LDane = new TLabel(this);
     LDane->Name = "LDane";
@@ -88,11 +93,10 @@ THostSettingsWindow::THostSettingsWindow(TComponent* owner, const AnsiString& ti
     LDane->AutoSize = false;
     LDane->WordWrap = true;
     LDane->Layout = tlCenter;
-    LDane->SetBounds(BPostepy->Left + BPostepy->Width + 8, buttonsTop, BRozpocznij->Left - 16 - BPostepy->Width - 8,
-                     kButtonHeight);
+    LDane->ShowHint = true;
+    int placeLeft = BUsunPacjenta->Left + BUsunPacjenta->Width + 8;
+    LDane->SetBounds(placeLeft, buttonsTop, BRozpocznij->Left - 8 - placeLeft, kButtonHeight);
 
-    // The patient line, at the right of the title row; after the buttons in the Tab order, so
-    // that the window starts with the focus where it always did.
     BNowyPacjent = MakeButton(this, "BNowyPacjent", "Nowy pacjent...", &THostSettingsWindow::OnNewPatient);
     BNowyPacjent->SetBounds(kMargin + kPageWidth - 110, kMargin, 110, 25);
     CBPacjent = new TComboBox(this);
@@ -162,10 +166,11 @@ void THostSettingsWindow::EmbedPage(TControl* page)
     page->Visible = true;
 }
 
-void THostSettingsWindow::SetRecordsPlace(const AnsiString& text, bool warning)
+void THostSettingsWindow::SetRecordsPlace(const AnsiString& text, const AnsiString& hint, bool warning)
 {
     LDane->Font->Color = warning ? clMaroon : clWindowText;
     LDane->Caption = text;
+    LDane->Hint = hint;
 }
 
 void THostSettingsWindow::SetSummary(const AnsiString& text, bool warning)

@@ -218,6 +218,25 @@ class PatientTest(HostTest):
         self.assertEqual(p.returncode, 0, p.stderr)
         self.assertEqual(self.query("SELECT name FROM patients"), [("Jerzy Nowak",)])
 
+    def test_renamed_and_deleted_in_the_window(self):
+        self.host(START + RIGHT + END, "--new-patient", "Marek")
+        self.host("", "--new-patient", "Zofia")
+        run = self.host("select CBPacjent 1\nclick BZmienPacjenta\ntype EImie Zofia\nclick OK\nclick OK\n"
+                        "type EImie Marek  Nowak\nclick OK\ndump renamed.json\n"
+                        "click BUsunPacjenta\nclick Nie\nclick BUsunPacjenta\nclick Tak\ndump deleted.json\n")
+        self.assertEqual(run.status, 0, run.stderr)
+        dialogs = [e["text"] for e in run.events("dialog")]
+        self.assertIn("Zofia", dialogs[0])  # the name taken
+        self.assertEqual(dialogs[1], dialogs[2])
+        self.assertIn("Usunąć pacjenta „Marek Nowak” i wszystkie jego dane? Treningów: 1,", dialogs[1])
+        combo = find(self.dump(run, "renamed.json")["forms"], "CBPacjent")
+        self.assertEqual((combo["items"], combo["text"]), (["(bez pacjenta)", "Marek Nowak", "Zofia"], "Marek Nowak"))
+        dump = self.dump(run, "deleted.json")
+        self.assertEqual(find(dump["forms"], "CBPacjent")["items"], ["(bez pacjenta)", "Zofia"])
+        self.assertFalse(find(dump["forms"], "BUsunPacjenta")["enabled"])
+        self.assertEqual(self.query("SELECT name FROM patients"), [("Zofia",)])
+        self.assertEqual(self.query("SELECT COUNT(*) FROM trainings"), [(0,)])
+
     def test_exports_never_land_on_the_records(self):
         self.host(START + RIGHT + END, "--new-patient", "Kamil")
         before = self.query("SELECT COUNT(*) FROM trainings")
