@@ -43,7 +43,13 @@ struct OldPatient {
 bool ReadOld(SqlRecordStore& store, const fs::path& root, const std::string& relative, OldFile& file,
              ImportReport& report, std::string& error)
 {
-    std::string path = Utf8OfPath(root / Utf8Path(relative));
+    fs::path at = root;
+    for (std::size_t start = 0; start <= relative.size();) {
+        std::size_t slash = std::min(relative.find('/', start), relative.size());
+        at /= Utf8Path(relative.substr(start, slash - start));
+        start = slash + 1;
+    }
+    std::string path = Utf8OfPath(at);
     file.relative = relative;
     std::error_code ec;
     if (fs::symlink_status(Utf8Path(path), ec).type() == fs::file_type::not_found)

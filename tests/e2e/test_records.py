@@ -10,6 +10,7 @@ Anna's, one of each other patient's, two under no patient; then damaged by hand:
 the no-patient history cut in its middle (as a crash during the write leaves it), a line of
 garbage between Anna's two records, p0004's settings file cut short."""
 
+import fcntl
 import json
 import os
 import random
@@ -21,9 +22,10 @@ import subprocess
 from concurrent.futures import ThreadPoolExecutor
 import unittest
 
-from orvanta import HostTest, RUNNER, command, ORVANTA, stored_trainings
+from orvanta import HostTest, RUNNER, command, ORVANTA, stored_trainings, windows_path
 
 FIXTURE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "fixtures", "old-store", "orvanta")
+F_SETPIPE_SZ = 1031
 TRAINING = "start\ntick 6\nkey Enter\ntick 15\nkey Escape\ntick 10\n"
 
 
@@ -55,11 +57,14 @@ class RecordsTest(HostTest):
         self.assertEqual(run.status, 0, run.stderr)
         self.assertIn("took over 4 patients and 6 trainings from the old folders; 5 problems:", run.stderr)
         anna = os.path.join(self.orvanta, "patients", "p0001", "history.jsonl")
-        for problem in (general + ":2: not a training record, not taken over (kept in " + general + ".imported)",
-                        anna + ":2: not a training record",
+        said = windows_path if RUNNER else (lambda path: path)  # how the host names the files
+        for problem in (said(general) + ":2: not a training record, not taken over (kept in " + said(general) +
+                        ".imported)",
+                        said(anna) + ":2: not a training record",
                         'the name "(bez pacjenta)" is refused', 'taken over as "Pacjent p0003"',
                         'taken over as "Pacjent p0004"',
-                        "p0004/page-state.json: not a settings file"):
+                        said(os.path.join(self.orvanta, "patients", "p0004", "page-state.json")) +
+                        ": not a settings file"):
             self.assertIn(problem, run.stderr)
         # The training after the cut line is a training of its own, not glued to the fragment.
         history = run.history()
@@ -81,6 +86,8 @@ class RecordsTest(HostTest):
         self.assertEqual(query(self.database, "SELECT COUNT(*) FROM trainings"), [(7,)])
 
     def test_fifos_and_links_where_the_host_opens_its_files(self):
+        if RUNNER:
+            self.skipTest("FIFOs and symbolic links are a POSIX file system's")
         os.makedirs(self.orvanta)
         outside = os.path.join(self.folder, "outside.sqlite")
         for plant in (lambda p: os.mkfifo(p), lambda p: os.symlink(outside, p)):
@@ -149,6 +156,40 @@ class RecordsTest(HostTest):
         self.assertIn("Nie udało się zapisać wyników treningu", dialogs[0]["text"])
         self.assertEqual([e["event"] for e in events if e["event"] in ("stored", "not-stored")], ["not-stored"])
         self.assertEqual(query(self.database, "SELECT COUNT(*) FROM trainings"), [(0,)])
+
+    def test_a_patient_deleted_while_a_host_trains_them(self):
+        if RUNNER:
+            self.skipTest("the host is held by the size of its output pipe, a Linux pipe's")
+        self.assertEqual(self.host("", "--new-patient", "Rafał").status, 0)
+        script = os.path.join(self.folder, "two.txt")
+        with open(script, "w", encoding="utf-8") as f:
+            f.write(TRAINING * 2 + "click OK\n")
+        # The host's output into a pipe of one page: it waits in its second training until read.
+        read, write = os.pipe()
+        fcntl.fcntl(write, F_SETPIPE_SZ, 4096)
+        host = subprocess.Popen([ORVANTA, "--headless", "--home", self.home, "--script", script, "--patient", "Rafał",
+                                 "--trace", "/dev/stdout"], cwd=self.folder, env=self.env(), stdout=write,
+                                stderr=subprocess.PIPE, text=True)
+        os.close(write)
+        out = os.fdopen(read, encoding="utf-8")
+        starts = 0
+        while starts < 2:
+            starts += '"event":"start"' in out.readline()
+        p = subprocess.run(command(ORVANTA, "--delete-patient", "Rafał", "--yes"), env=self.env(),
+                           capture_output=True, text=True)
+        self.assertEqual(p.returncode, 0, p.stderr)
+        self.assertEqual(self.host("", "--new-patient", "Stefan").status, 0)
+        rest = out.read()
+        _, err = host.communicate(timeout=300)
+        out.close()
+        self.assertEqual(host.returncode, 4, err)
+        self.assertIn("the patient of the training is no longer in", err)
+        self.assertIn('"event":"not-stored"', rest)
+        self.assertIn("Nie udało się zapisać wyników treningu", rest)  # the message box
+        # Nothing of it went to the patient made since, nor under no patient.
+        self.assertEqual(stored_trainings(self.database, "Stefan"), [])
+        self.assertEqual(stored_trainings(self.database, None), [])
+        self.assertEqual(query(self.database, "SELECT id FROM patients"), [(2,)])
 
     def test_kill_9_at_random_moments_loses_no_stored_training(self):
         if RUNNER:
