@@ -115,6 +115,9 @@ class SameBytesAsLinuxTest(unittest.TestCase):
                     self.assertTrue(os.path.exists(other), rel)
                     with open(other, "rb") as b:
                         actual = b.read()
+                    if rel.endswith("trace.jsonl"):
+                        # A stored training's uid is random: the same in neither two runs nor two builds.
+                        expected, actual = (re.sub(rb'"uid":"[0-9a-f]{32}"', b'"uid":"-"', t) for t in (expected, actual))
                     if rel.endswith(".png") and actual != expected and shutil.which("compare"):
                         self.assertLessEqual(peak_channel_difference(os.path.join(linux, rel), other), 1.0001,
                                              f"{name}: {rel}")
