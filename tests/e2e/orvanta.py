@@ -94,6 +94,38 @@ def keep_run(folder, proc, test_id, number):
                 store(os.path.join("files", os.path.relpath(path, folder)), f.read())
 
 
+class HeldHost:
+    """A headless host whose trace goes to its standard output, into a pipe of one page: when the
+    test stops reading, the host waits at its next write, in the middle of whatever it does."""
+
+    F_SETPIPE_SZ = 1031
+
+    def __init__(self, args, cwd, env):
+        import fcntl  # a POSIX pipe's size
+        read, write = os.pipe()
+        fcntl.fcntl(write, self.F_SETPIPE_SZ, 4096)
+        self.process = subprocess.Popen([ORVANTA, "--headless", "--trace", "/dev/stdout", *args], cwd=cwd, env=env,
+                                        stdout=write, stderr=subprocess.PIPE, text=True)
+        os.close(write)
+        self.out = os.fdopen(read, encoding="utf-8")
+
+    def read_until(self, event, count=1):
+        """Reads the trace until the count-th line of the event (or the end)."""
+        seen = 0
+        while seen < count:
+            line = self.out.readline()
+            if not line:
+                return
+            seen += ('"event":"%s"' % event) in line
+
+    def finish(self):
+        """Lets the host go on to its end: (exit status, the rest of its output, its standard error)."""
+        rest = self.out.read()
+        _, err = self.process.communicate(timeout=300)
+        self.out.close()
+        return self.process.returncode, rest, err
+
+
 def stored_trainings(database, patient=None):
     """The history records of the patient's trainings (by name; None: under no patient) in the
     host's database, as the host hands them back."""

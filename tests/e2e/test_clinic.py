@@ -5,7 +5,6 @@ train one patient at once while a third lists the history; the server stopped in
 a training and started again (the training waits on this computer, then arrives, once); a wrong
 password is said clearly and never printed."""
 
-import fcntl
 import glob
 import os
 import pwd
@@ -14,12 +13,11 @@ import subprocess
 import tempfile
 import unittest
 
-from orvanta import HostTest, ORVANTA, RUNNER
+from orvanta import HeldHost, HostTest, ORVANTA, RUNNER
 
 START = "start\ntick 6\n"
 TRAINING = START + "key Enter\ntick 15\nkey Escape\ntick 10\n"
 PASSWORD = "Kl1nika-sekret"
-F_SETPIPE_SZ = 1031
 
 
 def postgres_bin():
@@ -134,22 +132,12 @@ class ClinicTest(HostTest):
         script = os.path.join(self.folder, "script.txt")
         with open(script, "w", encoding="utf-8") as f:
             f.write(TRAINING)
-        # The host's output goes into a pipe of one page: when the test stops reading, the host
-        # waits in the middle of its training, before it stores anything.
-        read, write = os.pipe()
-        fcntl.fcntl(write, F_SETPIPE_SZ, 4096)
-        host = subprocess.Popen([ORVANTA, "--headless", "--script", script, "--home", self.home, "--patient",
-                                 "Piotr", "--trace", "/dev/stdout"], cwd=self.folder, env=self.env(), stdout=write,
-                                stderr=subprocess.PIPE, text=True)
-        os.close(write)
-        out = os.fdopen(read, encoding="utf-8")
-        while '"event":"start"' not in out.readline():
-            pass
+        # The host waits in the middle of its training while its output is not read.
+        host = HeldHost(["--script", script, "--home", self.home, "--patient", "Piotr"], self.folder, self.env())
+        host.read_until("start")
         self.cluster.stop()
-        rest = out.read()
-        _, err = host.communicate(timeout=300)
-        out.close()
-        self.assertEqual(host.returncode, 0, err)
+        status, rest, err = host.finish()
+        self.assertEqual(status, 0, err)
         self.assertIn('"event":"stored"', rest)
         self.assertIn('"waiting":true', rest)
         # While the server is away no patient can be chosen, and the host says why.

@@ -10,7 +10,6 @@ Anna's, one of each other patient's, two under no patient; then damaged by hand:
 the no-patient history cut in its middle (as a crash during the write leaves it), a line of
 garbage between Anna's two records, p0004's settings file cut short."""
 
-import fcntl
 import json
 import os
 import random
@@ -22,10 +21,9 @@ import subprocess
 from concurrent.futures import ThreadPoolExecutor
 import unittest
 
-from orvanta import HostTest, RUNNER, command, ORVANTA, stored_trainings, windows_path
+from orvanta import HeldHost, HostTest, RUNNER, command, ORVANTA, stored_trainings, windows_path
 
 FIXTURE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "fixtures", "old-store", "orvanta")
-F_SETPIPE_SZ = 1031
 TRAINING = "start\ntick 6\nkey Enter\ntick 15\nkey Escape\ntick 10\n"
 
 
@@ -164,25 +162,15 @@ class RecordsTest(HostTest):
         script = os.path.join(self.folder, "two.txt")
         with open(script, "w", encoding="utf-8") as f:
             f.write(TRAINING * 2 + "click OK\n")
-        # The host's output into a pipe of one page: it waits in its second training until read.
-        read, write = os.pipe()
-        fcntl.fcntl(write, F_SETPIPE_SZ, 4096)
-        host = subprocess.Popen([ORVANTA, "--headless", "--home", self.home, "--script", script, "--patient", "Rafał",
-                                 "--trace", "/dev/stdout"], cwd=self.folder, env=self.env(), stdout=write,
-                                stderr=subprocess.PIPE, text=True)
-        os.close(write)
-        out = os.fdopen(read, encoding="utf-8")
-        starts = 0
-        while starts < 2:
-            starts += '"event":"start"' in out.readline()
+        # The host waits in its second training while its output is not read.
+        host = HeldHost(["--home", self.home, "--script", script, "--patient", "Rafał"], self.folder, self.env())
+        host.read_until("start", 2)
         p = subprocess.run(command(ORVANTA, "--delete-patient", "Rafał", "--yes"), env=self.env(),
                            capture_output=True, text=True)
         self.assertEqual(p.returncode, 0, p.stderr)
         self.assertEqual(self.host("", "--new-patient", "Stefan").status, 0)
-        rest = out.read()
-        _, err = host.communicate(timeout=300)
-        out.close()
-        self.assertEqual(host.returncode, 4, err)
+        status, rest, err = host.finish()
+        self.assertEqual(status, 4, err)
         self.assertIn("the patient of the training is no longer in", err)
         self.assertIn('"event":"not-stored"', rest)
         self.assertIn("Nie udało się zapisać wyników treningu", rest)  # the message box
