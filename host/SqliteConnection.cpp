@@ -86,7 +86,7 @@ long long SqlInteger(const std::optional<std::string>& value)
     }
 }
 
-std::unique_ptr<SqliteConnection> SqliteConnection::Open(const std::string& path, std::string& error)
+std::unique_ptr<SqliteConnection> SqliteConnection::Open(const std::string& path, std::string& error, int busyWaitMs)
 {
     for (const char* suffix : {"", "-wal", "-shm", "-journal"})
         if (!PlainOrMissing(path + suffix, error))
@@ -104,7 +104,7 @@ std::unique_ptr<SqliteConnection> SqliteConnection::Open(const std::string& path
         return nullptr;
     }
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, kBusyWaitMs);
+    sqlite3_busy_timeout(db, busyWaitMs);
     std::unique_ptr<SqliteConnection> c(new SqliteConnection(db));
     // The write-ahead log lets hosts read while one writes; FULL puts every commit on the disc.
     std::vector<SqlRow> mode;

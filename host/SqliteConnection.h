@@ -14,8 +14,10 @@ class SqliteConnection : public SqlConnection {
 public:
     static constexpr int kBusyWaitMs = 10000;
 
-    // Opens (creating when missing) the database file. Null with the reason when it cannot.
-    static std::unique_ptr<SqliteConnection> Open(const std::string& path, std::string& error);
+    // Opens (creating when missing) the database file; a write lock held by another program is
+    // waited for `busyWaitMs` at most. Null with the reason when it cannot.
+    static std::unique_ptr<SqliteConnection> Open(const std::string& path, std::string& error,
+                                                  int busyWaitMs = kBusyWaitMs);
     ~SqliteConnection() override;
 
     SqlDialect Dialect() const override { return SqlDialect::Sqlite; }

@@ -180,6 +180,24 @@ TEST_F(RecordStoreTest, AFullDatabaseKeepsNoPartOfATraining)
     EXPECT_EQ(check[0][0], "ok");
 }
 
+TEST_F(RecordStoreTest, ADatabaseLockedBeyondTheWaitRefusesTheTrainingWhole)
+{
+    Patient anna = Make("Anna");
+    std::string error;
+    // This host's connection waits for a lock not at all; another program then holds it.
+    auto impatient = SqlRecordStore::Open(SqliteConnection::Open(file_.string(), error, 0), "impatient", error);
+    ASSERT_TRUE(impatient) << error;
+    auto other = SqliteConnection::Open(file_.string(), error);
+    ASSERT_TRUE(other && other->BeginWrite()) << error;
+    StoredAs how;
+    EXPECT_FALSE(impatient->StoreTraining(Training(anna.id, "u1"), how, error));
+    EXPECT_EQ(impatient->LastFault(), SqlFault::Busy);
+    EXPECT_NE(error.find("locked"), std::string::npos) << error;
+    ASSERT_TRUE(other->Run("ROLLBACK"));
+    EXPECT_EQ(Count(*store_, "trainings"), 0);
+    ASSERT_TRUE(impatient->StoreTraining(Training(anna.id, "u1"), how, error)) << error;
+}
+
 TEST_F(RecordStoreTest, ADatabaseOfANewerVersionIsLeftAlone)
 {
     ASSERT_TRUE(store_->Connection().Run("INSERT INTO schema_migrations VALUES (99, 'later', 'x')"));
