@@ -291,7 +291,10 @@ int HostSession::Run()
     std::string storeError;
     if (!OpenRecordStore(options_, opened, storeError)) {
         std::fprintf(stderr, "orvanta: the patients' records cannot be kept: %s\n", storeError.c_str());
-        return 4;
+        // Headless that is all; a window says it in a message box first (below), then ends.
+        if (options_.headless)
+            return 4;
+        storeError_ = storeError;
     }
     store_ = std::move(opened.store);
     if (opened.imported.Any()) {
@@ -389,6 +392,12 @@ int HostSession::runWithModule(const std::vector<ScriptCommand>& commands)
                          backend->ScreenWidth(), backend->ScreenHeight(), window_->GetWidth(), window_->GetHeight());
             if (headless)
                 status = 2;
+        }
+        if (status == 0 && !store_) {
+            MessageDlg(Utf8ToAnsi("Nie można otworzyć danych pacjentów (" + storeError_ +
+                                  ").\n\nBez nich wyniki treningów nie zostałyby zapisane; program kończy działanie."),
+                       mtError, TMsgDlgButtons{mbOK}, 0);
+            status = 4;
         }
         std::set<TComponent*> ours;
         for (int i = 0; i < app->GetComponentCount(); ++i)

@@ -74,6 +74,7 @@ private:
     std::string noteUid_, note_;
     // Where the patients' records are kept.
     std::unique_ptr<RecordStore> store_;
+    std::string storeError_;  // why it could not be opened (the window says so, then ends)
     // The patient chosen (while the window is there).
     std::unique_ptr<PatientChoice> patients_;
     // Why the last training's results could not be stored (empty: they were, or none came).
