@@ -20,6 +20,7 @@ temporary folder's path replaced by "<run>" in text files. Archives are left out
 
 import json
 import os
+import random
 import shutil
 import sqlite3
 import subprocess
@@ -214,6 +215,23 @@ class HostTest(unittest.TestCase):
             return  # a database some tests plant on purpose
         for number, record in enumerate(records, 1):
             self.assertEqual(task_row_problems(record), [], f"{run.database()}: training {number}")
+
+    def killed_run(self, args, seed):
+        """Runs a headless host and kills it (kill -9) after a random number of its trace lines,
+        read from a pipe as they come; returns the uids it reported as stored before it died."""
+        moment = random.Random(seed).randrange(1, 100)
+        p = subprocess.Popen([ORVANTA, "--headless", "--trace", "/dev/stdout", *args], cwd=self.folder,
+                             env=self.env(), stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        lines = []
+        while len(lines) < moment:
+            line = p.stdout.readline()
+            if not line:
+                break
+            lines.append(line)
+        p.kill()
+        rest, _ = p.communicate(timeout=60)
+        lines += rest.splitlines(keepends=True)
+        return {json.loads(line)["uid"] for line in lines if line.endswith("\n") and '"event":"stored"' in line}
 
     def sample_home(self):
         return os.path.dirname(SAMPLE_DAT)

@@ -6,14 +6,17 @@ a training and started again (the training waits on this computer, then arrives,
 password is said clearly and never printed."""
 
 import glob
+import json
 import os
 import pwd
 import shutil
 import subprocess
 import tempfile
 import unittest
+from concurrent.futures import ThreadPoolExecutor
 
-from orvanta import HeldHost, HostTest, ORVANTA, RUNNER
+from orvanta import HeldHost, HostTest, ORVANTA, RUNNER, task_row_problems
+from stored import TASK_COLUMNS
 
 START = "start\ntick 6\n"
 TRAINING = START + "key Enter\ntick 15\nkey Escape\ntick 10\n"
@@ -152,6 +155,36 @@ class ClinicTest(HostTest):
         run = self.run_host(TRAINING, home=self.home, args=["--patient", "Piotr"])
         self.assertEqual(run.status, 0, run.stderr)
         self.assertEqual(self.count("Piotr"), 2)  # the waiting one once, and the new one
+
+    def test_kill_9_at_random_moments_loses_no_stored_training(self):
+        self.assertEqual(self.run_host("", home=self.home, args=["--new-patient", "Lena"]).status, 0)
+        script = os.path.join(self.folder, "trainings.txt")
+        with open(script, "w", encoding="utf-8") as f:
+            f.write(TRAINING * 3)
+        args = ["--home", self.home, "--script", script, "--patient", "Lena"]
+        stored = set()
+        with ThreadPoolExecutor(max_workers=4) as pool:
+            for uids in pool.map(lambda seed: self.killed_run(args, seed), range(20270201, 20270201 + 100)):
+                stored |= uids
+        self.assertGreater(len(stored), 20)
+        self.assertEqual(stored - set(self.psql("SELECT uid FROM trainings")), set())
+        # The server's own check of every index of the records' tables.
+        self.psql("CREATE EXTENSION IF NOT EXISTS amcheck")
+        checked = self.psql("SELECT bt_index_check(c.oid, true) FROM pg_index i JOIN pg_class c ON c.oid = i.indexrelid"
+                            " JOIN pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname = 'public'")
+        self.assertGreaterEqual(len(checked), 8)
+        # Every training came with its task rows, none without: they agree with its record.
+        members = ", ".join("'%s', r.%s" % pair for pair in TASK_COLUMNS)
+        for line in self.psql("SELECT t.record::jsonb || jsonb_build_object('tasks', COALESCE((SELECT jsonb_agg("
+                              "jsonb_strip_nulls(jsonb_build_object(" + members + ")) ORDER BY r.place) FROM task_rows r"
+                              " WHERE r.training_id = t.id), '[]'::jsonb)) FROM trainings t"):
+            self.assertEqual(task_row_problems(json.loads(line)), [])
+
+    def psql(self, sql):
+        p = subprocess.run([os.path.join(self.cluster.bin, "psql"), "-h", self.cluster.folder, "-U", "clinic", "-d",
+                            "orvanta", "-At", "-c", sql], env=dict(os.environ, PGPASSWORD=PASSWORD),
+                           capture_output=True, text=True, check=True)
+        return p.stdout.splitlines()
 
     def test_wrong_password_is_said_and_never_printed(self):
         with open(self.pgpass, "w") as f:

@@ -12,7 +12,6 @@ garbage between Anna's two records, p0004's settings file cut short."""
 
 import json
 import os
-import random
 import resource
 import shutil
 import signal
@@ -21,7 +20,7 @@ import subprocess
 from concurrent.futures import ThreadPoolExecutor
 import unittest
 
-from orvanta import HeldHost, HostTest, RUNNER, command, ORVANTA, stored_trainings, windows_path
+from orvanta import HeldHost, HostTest, RUNNER, command, ORVANTA, stored_trainings, task_row_problems, windows_path
 
 FIXTURE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "fixtures", "old-store", "orvanta")
 TRAINING = "start\ntick 6\nkey Enter\ntick 15\nkey Escape\ntick 10\n"
@@ -187,26 +186,10 @@ class RecordsTest(HostTest):
         with open(script, "w", encoding="utf-8") as f:
             f.write(("start\ntick 6\nkey Enter\ntick 12\nkey Escape\ntick 8\n") * 4)
 
-        def one_run(seed):
-            """Kills a host after a random number of its trace lines (read as they come, from
-            the pipe); returns the uids it reported as stored before it died."""
-            moment = random.Random(seed).randrange(1, 100)
-            args = ["--database", self.database] if seed % 2 else []
-            p = subprocess.Popen([ORVANTA, "--headless", "--home", self.home, "--script", script,
-                                  "--trace", "/dev/stdout", "--patient", "Lena"] + args,
-                                 cwd=self.folder, env=self.env(), stdout=subprocess.PIPE,
-                                 stderr=subprocess.DEVNULL, text=True)
-            lines = []
-            while len(lines) < moment:
-                line = p.stdout.readline()
-                if not line:
-                    break
-                lines.append(line)
-            p.kill()
-            rest, _ = p.communicate(timeout=60)
-            lines += rest.splitlines(keepends=True)
-            return {json.loads(line)["uid"] for line in lines
-                    if line.endswith("\n") and '"event":"stored"' in line}
+        args = ["--home", self.home, "--script", script, "--patient", "Lena"]
+
+        def one_run(seed):  # every other one names the database itself
+            return self.killed_run(args + (["--database", self.database] if seed % 2 else []), seed)
 
         stored = set()
         with ThreadPoolExecutor(max_workers=4) as pool:
@@ -216,9 +199,9 @@ class RecordsTest(HostTest):
         uids = {uid for (uid,) in query(self.database, "SELECT uid FROM trainings")}
         self.assertGreater(len(stored), 20)
         self.assertEqual(stored - uids, set())
-        # No training without its rows: each of Lena's has the one task it was given.
-        self.assertEqual(query(self.database, "SELECT COUNT(*) FROM trainings t WHERE NOT EXISTS"
-                                              " (SELECT 1 FROM page_states)"), [(0,)])
+        # Every training came with its task rows, none without: they agree with its record.
+        for record in stored_trainings(self.database, "Lena"):
+            self.assertEqual(task_row_problems(record), [])
 
 
 if __name__ == "__main__":
