@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Cross-builds libjpeg-turbo, libpng, FreeType, SDL2, SDL2_ttf, SQLite (+ nlohmann-json, GoogleTest) for i686-w64-mingw32 from
+# Cross-builds libjpeg-turbo, libpng, FreeType, SDL2, SDL2_ttf, SQLite, libpq (+ nlohmann-json, GoogleTest) for i686-w64-mingw32 from
 # Debian's source packages into CACHE/prefix (DLLs in prefix/bin, import and static libraries in
 # prefix/lib, .pc and CMake package files). zlib comes from Debian's libz-mingw-w64-dev.
 #   usage: build-deps.sh CACHE [JOBS]
@@ -108,6 +108,34 @@ build_sqlite() {
   echo "   sqlite $ver: $((SECONDS - t0)) s"
 }
 build_sqlite
+# libpq (a clinic's PostgreSQL server) as libpq.dll, from Debian's postgresql source package:
+# PostgreSQL's own configure for the cross compiler, then only the client library and the
+# headers a client includes. No OpenSSL: sslmode=require is refused by this build's libpq.
+build_libpq() {
+  local pkg opts="--without-readline --without-zlib --without-icu --without-openssl --without-ldap --without-gssapi"
+  # The source of the Linux build's libpq (postgresql-15 on Debian 12).
+  pkg=$(dpkg-query -W -f='${source:Package}' libpq-dev)
+  local key dir ver b
+  key=$(printf '%s\n' "$pkg" "$opts" | sha1sum | cut -c1-12)
+  if [ -e "$STAMPS/libpq-$key" ]; then echo "== libpq $(cut -d' ' -f1 "$STAMPS/libpq-$key"): up to date"; return; fi
+  dir=$(fetch "$pkg"); ver=${dir##*/$pkg-}; ver=${ver%.src}
+  echo "== libpq $ver: building with $JOBS jobs"
+  local t0=$SECONDS
+  # shellcheck disable=SC2086
+  (cd "$dir" && ./configure --host=i686-w64-mingw32 --prefix="$PREFIX" $opts > "$BUILD/libpq.configure.log" 2>&1 \
+     && make -C src/interfaces/libpq -j "$JOBS" > "$BUILD/libpq.build.log" 2>&1) \
+    || { tail -30 "$BUILD/libpq.configure.log" "$BUILD/libpq.build.log"; exit 1; }
+  mkdir -p "$PREFIX/bin" "$PREFIX/lib" "$PREFIX/include"
+  cp "$dir/src/interfaces/libpq/libpq.dll" "$PREFIX/bin/"
+  i686-w64-mingw32-strip --strip-unneeded "$PREFIX/bin/libpq.dll"
+  cp "$dir/src/interfaces/libpq/libpq.a" "$PREFIX/lib/libpq.dll.a"
+  cp "$dir/src/interfaces/libpq/libpq-fe.h" "$dir/src/interfaces/libpq/libpq-events.h" \
+     "$dir/src/include/postgres_ext.h" "$dir/src/include/pg_config_ext.h" "$PREFIX/include/"
+  rm -f "$STAMPS/libpq-"*; echo "$ver $opts" > "$STAMPS/libpq-$key"
+  rm -rf "$dir"
+  echo "   libpq $ver: $((SECONDS - t0)) s"
+}
+build_libpq
 # wine names Unix files in the encoding of its locale, and takes the ANSI code page (1250) from
 # the locale's name: pl_PL.UTF-8 for both, made here when the system has not generated it.
 # LOCPATH=$PREFIX/lib/locale points wine at it (wine-run.sh, the toolchain's test runner).
