@@ -221,6 +221,11 @@ class ClinicTest(HostTest):
             self.assertNotIn(PASSWORD, text)
         self.assertEqual(run.status, 0, run.stderr)  # the training itself waits on this computer
         self.assertEqual([e["waiting"] for e in run.events("stored")], [True])
+        # A password on the command line, where every user of the computer sees it, is refused.
+        p = self.orvanta("--history", "--database", "postgresql://clinic:Na-widoku@127.0.0.1/orvanta")
+        self.assertEqual(p.returncode, 2)
+        self.assertIn("~/.pgpass", p.stderr)
+        self.assertNotIn("Na-widoku", p.stderr)
 
 
 if __name__ == "__main__":
