@@ -129,8 +129,11 @@ bool ClinicStore::StoreTraining(const TrainingToStore& training, StoredAs& how, 
     SendWaiting(waiting);  // the older ones first, when the server is back
     if (onServer([&](SqlRecordStore& s) { return s.StoreTraining(training, how, error); }, error))
         return true;
-    if (server_)  // the server answered and refused it (the patient deleted meanwhile ...)
+    // A patient deleted meanwhile refuses it for good; anything else the server could not take
+    // now (away, full, locked) waits here for it.
+    if (server_ && server_->LastFault() == SqlFault::ForeignKey)
         return false;
+    std::fprintf(stderr, "orvanta: the training waits on this computer: %s\n", error.c_str());
     if (!keep(training, error))
         return false;
     how = StoredAs::Waiting;

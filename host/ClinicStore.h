@@ -1,7 +1,7 @@
 #pragma once
 // The records on a clinic's PostgreSQL server, shared by every computer of the clinic, with
-// nothing lost while the server is away: a training that cannot reach it is kept in this
-// computer's SQLite database (its table `outbox`) and sent when the server answers again, at
+// nothing lost while the server is away: a training that cannot reach it (or that it cannot
+// take now: full, locked) is kept in this computer's SQLite database (its table `outbox`) and sent when the server answers again, at
 // the next start and before the next training; each arrives once (the server keeps a training's
 // uid unique). Patients can be listed, chosen, made, renamed and deleted only while the server
 // answers. The connection is made again after the server went away.
