@@ -97,9 +97,9 @@ bool ClinicStore::SaveNote(const std::string& uid, const std::string& note, std:
     return onServer([&](SqlRecordStore& s) { return s.SaveNote(uid, note, error); }, error);
 }
 
-bool ClinicStore::Trainings(std::optional<int64_t> patientId, std::vector<nlohmann::json>& records, std::string& error)
+bool ClinicStore::EachTraining(std::optional<int64_t> patientId, const TrainingSink& take, std::string& error)
 {
-    return onServer([&](SqlRecordStore& s) { return s.Trainings(patientId, records, error); }, error);
+    return onServer([&](SqlRecordStore& s) { return s.EachTraining(patientId, take, error); }, error);
 }
 
 bool ClinicStore::LoadPageState(int64_t patientId, const std::string& module, bool& found, PageState& state,

@@ -127,18 +127,23 @@ int RunRecordsCommand(const HostOptions& options, std::ostream& out, std::ostrea
         out << written << "\n";
         return 0;
     }
-    std::vector<nlohmann::json> records;
-    if (!store.Trainings(patient ? std::optional<int64_t>(patient->id) : std::nullopt, records, error)) {
-        err << "orvanta: " << error << "\n";
-        return kStoreFailed;
-    }
+    std::optional<int64_t> id = patient ? std::optional<int64_t>(patient->id) : std::nullopt;
     std::string where = store.Location() + (patient ? ", patient " + patient->name : ", no patient");
     if (options.history) {
+        std::vector<nlohmann::json> records;
+        if (!store.Trainings(id, records, error)) {
+            err << "orvanta: " << error << "\n";
+            return kStoreFailed;
+        }
         PrintHistory(records, where, out);
         return 0;
     }
-    std::vector<TrainingRow> rows = TrainingRows(records);
-    records.clear();
+    // A long history is read record by record, never held whole as JSON.
+    std::vector<TrainingRow> rows;
+    if (!store.EachTraining(id, [&rows](nlohmann::json& j) { rows.push_back(TrainingRowOf(j)); }, error)) {
+        err << "orvanta: " << error << "\n";
+        return kStoreFailed;
+    }
     std::size_t tasks = 0;
     for (const TrainingRow& r : rows)
         tasks += r.tasks.size();

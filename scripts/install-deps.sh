@@ -21,6 +21,9 @@ packages=(
   fonts-noto-color-emoji pango1.0-tools imagemagick   # pictures of the sample content
   ffmpeg libheif-examples             # nomiga-material: decoding and levelling recordings; HEIC photographs
   libimage-exiftool-perl              # tests of nomiga-material: phone photographs with EXIF, none left after
+  libebur128-dev libunistring-dev     # nomiga-material: loudness of recordings; words in one Unicode form
+  colord-data                         # nomiga-material: the sRGB colour profile (and a wide-gamut one for tests)
+  libgs-common                        # tests of nomiga-material: a CMYK colour profile
   python3                             # the sample-content builder's scripts
   nlohmann-json3-dev                  # the host's history records and page states (JSON)
   libsqlite3-dev                      # the patients' records on one computer (SQLite)

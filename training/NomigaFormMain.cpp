@@ -153,6 +153,8 @@ void TNomigaFormMain::buildTaskWidgets()
 
 void TNomigaFormMain::FormShow(TObject*)
 {
+    // Every training is the journal's, also one that closes at once without a task.
+    journalFeed_.Start(journal);
     if (scenarioLoadFailed) {
         // The host still gets the record of a training without tasks.
         scenario.InitResults(scenario.trainingResults);
@@ -166,7 +168,6 @@ void TNomigaFormMain::FormShow(TObject*)
 
     scenario.PropertiesFromForm();
     scenario.TrainingReset();
-    journalFeed_.Start(journal);
 
     PCenter->Show();
     trainingEnding = false;
