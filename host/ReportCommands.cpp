@@ -89,15 +89,16 @@ std::string DefaultReportPath(const std::optional<Patient>& patient)
 bool WriteProgressReport(RecordStore& store, const std::optional<Patient>& patient, const std::string& out,
                          const HostOptions& options, std::string& written, std::string& error)
 {
-    std::vector<nlohmann::json> records;
-    if (!store.Trainings(patient ? std::optional<int64_t>(patient->id) : std::nullopt, records, error))
+    std::vector<TrainingRow> rows;
+    if (!store.EachTraining(patient ? std::optional<int64_t>(patient->id) : std::nullopt,
+                            [&rows](nlohmann::json& j) { rows.push_back(TrainingRowOf(j)); }, error))
         return false;
     written = out.empty() ? DefaultReportPath(patient) : out;
     if (out.empty() ? !privatefiles::MakePrivateFolder(Utf8OfPath(Utf8Path(written).parent_path()), error)
                     : !MayWriteOutside(out, options, error))
         return false;
     ReportInfo info{patient ? patient->name : std::string(), AnsiToUtf8(FormatDateTime("yyyy-mm-dd hh:nn", Now()))};
-    return privatefiles::ReplacePrivateFile(written, ProgressReportHtml(info, TrainingRows(records)), error);
+    return privatefiles::ReplacePrivateFile(written, ProgressReportHtml(info, rows), error);
 }
 
 int RunRecordsCommand(const HostOptions& options, std::ostream& out, std::ostream& err)
@@ -130,8 +131,14 @@ int RunRecordsCommand(const HostOptions& options, std::ostream& out, std::ostrea
     std::optional<int64_t> id = patient ? std::optional<int64_t>(patient->id) : std::nullopt;
     std::string where = store.Location() + (patient ? ", patient " + patient->name : ", no patient");
     if (options.history) {
+        // The table shows the records' own numbers: the tasks and the page in words stay out.
         std::vector<nlohmann::json> records;
-        if (!store.Trainings(id, records, error)) {
+        auto slim = [&records](nlohmann::json& r) {
+            r.erase("tasks");
+            r.erase("settings");
+            records.push_back(std::move(r));
+        };
+        if (!store.EachTraining(id, slim, error)) {
             err << "orvanta: " << error << "\n";
             return kStoreFailed;
         }
