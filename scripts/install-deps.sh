@@ -14,9 +14,11 @@ packages=(
   fonts-liberation2                   # Liberation Sans, metric stand-in for the Windows UI fonts
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth                          # the window backend tested without a display
-  libx11-dev                          # the window test reads the X server's own window sizes
+  libx11-dev                          # the X server's pixels per inch (Xft.dpi, screen size); the
+                                      # window test reads its own window sizes
   xdotool openbox x11-utils x11-xkb-utils   # desktop tests: real input (XTest), a window
                                       # manager, xwininfo and xprop, a Polish keyboard layout
+  icewm                               # desktop tests: a window manager with a taskbar
   espeak-ng sox                       # synthesized recordings and tones of the sample content
   fonts-noto-color-emoji pango1.0-tools imagemagick   # pictures of the sample content
   ffmpeg libheif-examples             # nomiga-material: decoding and levelling recordings; HEIC photographs
@@ -31,6 +33,7 @@ packages=(
   libunistring-dev                    # patients' names in Unicode normal form C
   postgresql                          # tests: a PostgreSQL cluster started by the test itself
   chromium                            # the progress report rendered in a real browser (tests)
+  poppler-utils                       # pdftotext: the printed report's pages read back (tests)
   xdg-utils                           # xdg-open: the report opened in the desktop's browser
 )
 

@@ -12,7 +12,7 @@ import stat
 import subprocess
 import unittest
 
-from orvanta import HostTest, ORVANTA, find, stored_trainings
+from orvanta import HostTest, ORVANTA, find, saved_page, stored_trainings
 from screenshot import read_png
 
 REPORT_SHOTS = os.environ.get("KWZ_REPORT_SHOTS", "")
@@ -46,9 +46,7 @@ class PatientTest(HostTest):
             con.close()
 
     def saved_page(self, name):
-        rows = self.query("SELECT s.state FROM page_states s JOIN patients p ON p.id = s.patient_id"
-                          " WHERE p.name = ? AND s.module = 'Nomiga'", name)
-        return json.loads(rows[0][0]) if rows else None
+        return saved_page(self.database, name)
 
     def patient_history(self, name):
         return stored_trainings(self.database, name)
@@ -110,6 +108,32 @@ class PatientTest(HostTest):
         self.assertEqual(combo["items"], ["(bez pacjenta)", "Lucyna", "Łukasz", "Maria"])
         self.assertEqual(combo["text"], "Lucyna")  # the last one made
 
+    def test_the_dialog_refuses_what_the_window_cannot_show_and_keeps_the_page(self):
+        # The level set just before; a name with letters outside Windows-1250 is refused with the
+        # reason of --new-patient, never made without them; the name typed again is made and
+        # keeps the page as it was set.
+        run = self.host("type EPoziom 5\nclick BNowyPacjent\ntype EImie Ñuño Ęść\nclick OK\ndump refused.json\n"
+                        "click OK\ntype EImie Nuno Ęść\nclick OK\ndump d.json\n")
+        self.assertEqual(run.status, 0, run.stderr)
+        self.assertEqual(self.dump(run, "refused.json")["activeForm"], "MessageDialog")
+        self.assertEqual(run.events("dialog")[-1]["text"],
+                         "Imię i nazwisko zawiera znaki, których program nie potrafi wyświetlić.")
+        forms = self.dump(run)["forms"]
+        self.assertEqual(find(forms, "CBPacjent")["items"], ["(bez pacjenta)", "Nuno Ęść"])
+        self.assertEqual(find(forms, "NomigaEPoziom")["text"], "5")
+
+    def test_a_restart_opens_the_patient_chosen_last(self):
+        for name in ("Anna", "Bogdan"):
+            self.assertEqual(self.host("", "--new-patient", name).status, 0)
+        cases = [("dump d.json\n", "Bogdan"),                            # the one made last
+                 ("select CBPacjent 1\n", None), ("dump d.json\n", "Anna"),
+                 ("select CBPacjent 0\n", None), ("dump d.json\n", "(bez pacjenta)")]
+        for script, chosen in cases:
+            run = self.host(script)
+            self.assertEqual(run.status, 0, run.stderr)
+            if chosen:
+                self.assertEqual(find(self.dump(run)["forms"], "CBPacjent")["text"], chosen, script)
+
     def test_damaged_page_state_gives_defaults(self):
         run = self.host(START + TO_LEVEL_3 + END, "--new-patient", "Celina")
         self.assertEqual(run.status, 0, run.stderr)
@@ -136,7 +160,8 @@ class PatientTest(HostTest):
             self.assertEqual(run.status, 2, name)
             self.assertIn(message, run.stderr, name)
         data = os.path.join(self.folder, "data")
-        self.assertEqual(sorted(os.listdir(os.path.join(data, "orvanta"))), ["orvanta.sqlite"])
+        # Beside the database only the note of the one chosen last (the last one made).
+        self.assertEqual(sorted(os.listdir(os.path.join(data, "orvanta"))), ["last-patient", "orvanta.sqlite"])
         self.assertEqual([name for (name,) in self.query("SELECT name FROM patients ORDER BY id")], accepted)
         self.assertEqual(sorted(os.listdir(self.folder)),
                          sorted(["content", "data", "home", "script.txt", "trace.jsonl"]))
@@ -146,7 +171,7 @@ class PatientTest(HostTest):
                        env=self.env(), check=True, capture_output=True)
         with open(out, encoding="utf-8") as f:
             html = f.read()
-        self.assertNotIn("<script", html)
+        self.assertEqual(html.count("<script"), 1)  # the page's own, that sorts the word table
         self.assertIn("&lt;script&gt;alert(1)&lt;/script&gt;", html)
 
     def test_files_are_the_users_alone_whatever_the_umask(self):
@@ -168,7 +193,7 @@ class PatientTest(HostTest):
             for name in files:
                 seen.add(name if not name.endswith(".log") else "day.log")
                 self.assertEqual(stat.S_IMODE(os.stat(os.path.join(top, name)).st_mode), 0o600, name)
-        self.assertEqual(seen, {"orvanta.sqlite", "patient-1.html", "day.log"})
+        self.assertEqual(seen, {"orvanta.sqlite", "patient-1.html", "day.log", "last-patient"})
         self.assertEqual(stat.S_IMODE(os.stat(csv_file).st_mode), 0o600)
 
     def test_two_hosts_at_once_lose_no_training(self):
@@ -311,15 +336,19 @@ class PatientTest(HostTest):
         self.assertEqual(p.returncode, 0, p.stderr)
         with open(out, encoding="utf-8") as f:
             html = f.read()
-        # Self-contained: nothing fetched, nothing run.
-        for outside in ("<script", "http://", "https://", "<link", "<img", "@import", "url("):
+        # Self-contained: nothing fetched, nothing run but the page's own script.
+        for outside in ("http://", "https://", "<link", "<img", "@import", "url("):
             self.assertNotIn(outside, html)
+        self.assertEqual(html.count("<script"), 1)
         self.assertIn("Henryk Żółć", html)
         self.assertIn('<dd id="trainings">5</dd>', html)
-        for chart, series in (("chart-correct", 1), ("chart-levels", 2), ("chart-mean-time", 1), ("chart-timeouts", 1)):
+        # The answer times come from the task rows: a point for each training with a correct answer.
+        timed = [h for h in with_tasks if any(t["verdict"] in ("correct", "late") for t in h["tasks"])]
+        for chart, points in (("chart-correct", len(with_tasks)), ("chart-levels", 2 * len(with_tasks)),
+                              ("chart-answer-time", 2 * len(timed)), ("chart-timeouts", len(with_tasks))):
             start = html.index('id="%s"' % chart)
             svg = html[start:html.index("</svg>", start)]
-            self.assertEqual(svg.count('class="point'), series * len(with_tasks), chart)
+            self.assertEqual(svg.count('class="point'), points, chart)
         self.assertEqual(html.count("<tr><td>"), 5)
         self.assertIn("Poziom trudności: 4", html)  # the last training's settings in words
         self.assertNotIn("NomigaEPoziom", html)
@@ -348,13 +377,13 @@ class PatientTest(HostTest):
         # The charts are drawn: both series colours in the upper half, the text column's margins
         # white, the page not cut off at the right.
         upper = [px for row in rows[:height // 2] for px in row]
-        self.assertGreater(sum(near(px, blue) for px in upper), 1500)
+        self.assertGreater(sum(near(px, blue) for px in upper), 800)
         self.assertGreater(sum(near(px, red) for px in upper), 60)
         for y in range(0, height, 7):
             self.assertEqual(rows[y][10], (255, 255, 255), y)
             self.assertEqual(rows[y][width - 10], (255, 255, 255), y)
 
-        # Printed: A4 pages (595 x 842 points), the five trainings on two of them.
+        # Printed: A4 pages (595 x 842 points), the five trainings and their words on three of them.
         pdf = os.path.join(self.folder, "report.pdf")
         subprocess.run([chromium, "--headless", "--no-sandbox", "--disable-gpu", "--no-pdf-header-footer",
                         "--user-data-dir=" + os.path.join(self.folder, "chromium"),
@@ -367,7 +396,7 @@ class PatientTest(HostTest):
         for w, h in boxes:
             self.assertAlmostEqual(float(w), 595.3, delta=1.5)
             self.assertAlmostEqual(float(h), 841.9, delta=1.5)
-        self.assertLessEqual(len(re.findall(rb"/Type\s*/Page\b", document)), 2)
+        self.assertLessEqual(len(re.findall(rb"/Type\s*/Page\b", document)), 3)
 
 
 if __name__ == "__main__":

@@ -24,10 +24,11 @@ TEST(Script, EveryCommandIsRead)
                             "type EPoziom \n"
                             "select CBSzybkosc 2\n"
                             "updown UDPoziom up\nupdown UDPoziom DOWN\n"
-                            "shot out/a.png\ndump a.json\n",
+                            "shot out/a.png\ndump a.json\n"
+                            "close\nterminate  # SIGTERM\n",
                             c, e))
         << e.line << ": " << e.message;
-    ASSERT_EQ(c.size(), 18u);
+    ASSERT_EQ(c.size(), 20u);
     EXPECT_EQ(c[0].op, ScriptOp::Start);
     EXPECT_EQ(c[0].line, 2);
     EXPECT_EQ(c[0].first, 0);
@@ -52,6 +53,8 @@ TEST(Script, EveryCommandIsRead)
     EXPECT_EQ(c[16].op, ScriptOp::Shot);
     EXPECT_EQ(c[16].file, "out/a.png");
     EXPECT_EQ(c[17].op, ScriptOp::Dump);
+    EXPECT_EQ(c[18].op, ScriptOp::Close);
+    EXPECT_EQ(c[19].op, ScriptOp::Terminate);
 }
 
 TEST(Script, AnUnreadableLineIsNamed)
@@ -76,6 +79,8 @@ TEST(Script, AnUnreadableLineIsNamed)
         {"updown UDPoziom sideways\n", 1},
         {"shot\n", 1},
         {"dump a b\n", 1},
+        {"close now\n", 1},
+        {"terminate 15\n", 1},
     };
     for (const auto& k : cases) {
         std::vector<ScriptCommand> c;
@@ -100,11 +105,15 @@ TEST(Options, CommandLine)
     EXPECT_EQ(o.modulePath, "m.so");
     EXPECT_EQ(o.script, "s.txt");
     EXPECT_EQ(o.trace, "t.jsonl");
+    ASSERT_TRUE(ParseOptions({"--report", "--from", "2026-01-01", "--to", "2026-03-31"}, o, error)) << error;
+    EXPECT_EQ((std::pair{o.period.from, o.period.to}), (std::pair<std::string, std::string>{"2026-01-01", "2026-03-31"}));
 
     for (std::vector<std::string> bad : std::vector<std::vector<std::string>>{
              {"--screen", "800"}, {"--screen", "10x10"}, {"--home"}, {"--bogus"}, {"--script", "s.txt"},
              {"--patient"}, {"--report", "--history"}, {"--export-csv", "a.csv", "--report"},
-             {"--history", "--new-patient", "Ala"}, {"--out", "r.html"}, {"--export-csv"}}) {
+             {"--history", "--new-patient", "Ala"}, {"--out", "r.html"}, {"--export-csv"},
+             {"--from", "2026-01-01"}, {"--report", "--to"}, {"--report", "--from", "2026-02-30"},
+             {"--report", "--to", "1.01.2026"}, {"--report", "--from", "2026-02-02", "--to", "2026-02-01"}}) {
         HostOptions x;
         EXPECT_FALSE(ParseOptions(bad, x, error)) << bad[0];
     }
