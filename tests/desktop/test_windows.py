@@ -8,14 +8,17 @@ window where it was moved, and Alt+Tab during a training leaves the training abo
 """
 
 import os
-import sqlite3
 import stat
+import sys
 import tempfile
 import unittest
 
 import desktop
 from desktop import Desktop, Host, poll
 from test_desktop import Reference, find
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "soak"))
+from stored import patient_names  # noqa: E402
 
 SETTINGS_TITLE = "Orvanta: Rzeczowniki - Wyrazka"
 # The buttons' middles in the window's client area (host/SettingsWindow.cpp), from the bottom.
@@ -244,13 +247,7 @@ class OpenboxStacking(unittest.TestCase):
         database = os.path.join(self.desktop.folder, "home", "data", "orvanta", "orvanta.sqlite")
 
         def made():
-            if not os.path.exists(database):
-                return []
-            con = sqlite3.connect(database)
-            try:
-                return [name for (name,) in con.execute("SELECT name FROM patients ORDER BY id")]
-            finally:
-                con.close()
+            return patient_names(database)
         # A Spanish keyboard: "ñ" is a key of its own (xdotool types only the keys of the layout
         # reliably; a character it has to map to a spare key can come out as nothing).
         self.desktop.run("setxkbmap", "-layout", "es")
