@@ -30,7 +30,7 @@ std::string HistoryLine(const TRN_RESULTS& results, const std::string& moduleId,
         .Key("title")
         .Utf8(title);
     if (patient)
-        json.Key("patient").Utf8(patient->name).Key("patientId").Utf8(patient->id);
+        json.Key("patient").Utf8(patient->name).Member("patientId", static_cast<long long>(patient->id));
     WriteResultsMembers(json, results);
     if (settings) {
         json.Key("settings").BeginArray();
@@ -50,51 +50,16 @@ std::string HistoryLine(const TRN_RESULTS& results, const std::string& moduleId,
     return json.str();
 }
 
-bool AppendHistory(const std::string& path, const std::string& line, std::string& error)
-{
-    return privatefiles::MakePrivateFolder(Utf8OfPath(Utf8Path(path).parent_path()), error) &&
-           privatefiles::AppendPrivateLine(path, line, error);
-}
-
-std::string HistoryLineWithNote(const std::string& line, const std::string& note)
+std::string CleanNote(const std::string& note)
 {
     std::string clean = note;
     for (char& c : clean)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
             c = ' ';
     std::size_t first = clean.find_first_not_of(' ');
-    if (first == std::string::npos || line.empty() || line.back() != '}')
-        return line;
-    clean = clean.substr(first, clean.find_last_not_of(' ') - first + 1);
-    JsonWriter value;
-    value.Utf8(clean);
-    return line.substr(0, line.size() - 1) + ",\"note\":" + value.str() + "}";
-}
-
-bool ReplaceHistoryLine(const std::string& path, const std::string& line, const std::string& replacement,
-                        std::string& error)
-{
-    std::string bytes;
-    bool missing = false;
-    if (!privatefiles::ReadWholeFile(path, bytes, missing, error))
-        return false;
-    // The last whole line that is `line`: the training's own, written last by this host.
-    std::size_t at = std::string::npos;
-    for (std::size_t start = 0; start < bytes.size();) {
-        std::size_t end = bytes.find('\n', start);
-        if (end == std::string::npos)
-            end = bytes.size();
-        std::size_t stop = end > start && bytes[end - 1] == '\r' ? end - 1 : end;
-        if (std::string_view(bytes).substr(start, stop - start) == line)
-            at = start;
-        start = end + 1;
-    }
-    if (at == std::string::npos) {
-        error = "the training is no longer in " + path;
-        return false;
-    }
-    bytes.replace(at, line.size(), replacement);
-    return privatefiles::ReplacePrivateFile(path, bytes, error);
+    if (first == std::string::npos)
+        return std::string();
+    return clean.substr(first, clean.find_last_not_of(' ') - first + 1);
 }
 
 std::string FormatDuration(double days)
@@ -154,14 +119,11 @@ void ParseHistoryEach(std::string_view bytes, const std::string& path, const His
     }
 }
 
-bool PrintHistory(const std::string& path, std::ostream& out, std::ostream& err)
+void PrintHistory(const std::vector<nlohmann::json>& records, const std::string& where, std::ostream& out)
 {
-    std::vector<nlohmann::json> records;
-    if (!ReadHistory(path, records, err))
-        return false;
-    if (records.empty() && !fs::exists(Utf8Path(path))) {
-        out << "No trainings recorded yet (" << path << ").\n";
-        return true;
+    if (records.empty()) {
+        out << "No trainings recorded yet (" << where << ").\n";
+        return;
     }
     char row[256];
     std::snprintf(row, sizeof row, "%-19s  %-8s  %-7s  %7s  %5s  %9s  %6s  %8s  %6s  %7s  %s\n", "date", "module",
@@ -180,6 +142,5 @@ bool PrintHistory(const std::string& path, std::ostream& out, std::ostream& err)
         out << row;
     }
     std::size_t rows = records.size();
-    out << rows << (rows == 1 ? " training" : " trainings") << " in " << path << "\n";
-    return true;
+    out << rows << (rows == 1 ? " training" : " trainings") << " in " << where << "\n";
 }

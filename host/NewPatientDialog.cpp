@@ -47,7 +47,7 @@ TNewPatientDialog::TNewPatientDialog(TComponent* owner) : TForm(owner)
         // Characters the edit could not hold were typed: the name is refused as the command
         // line refuses it, never made without them.
         if (EImie->LostCharacters() > 0)
-            error = PatientStore::kNotShownReason;
+            error = kNotShownReason;
         if (!error.empty() || (Accept && !Accept(AnsiToUtf8(EImie->GetText()), error))) {
             MessageDlg(Utf8ToAnsi(error), mtError, TMsgDlgButtons{mbOK}, 0);
             ActiveControl = EImie;

@@ -6,7 +6,10 @@
 //   orvanta --history [--patient NAME]
 //   orvanta --report [--patient NAME] [--out FILE] [--from YYYY-MM-DD] [--to YYYY-MM-DD]
 //   orvanta --export-csv FILE [--tasks] [--patient NAME]
+//   orvanta --rename-patient NAME NEWNAME
+//   orvanta --delete-patient NAME [--yes]
 //   orvanta --help
+// Every form takes --database URL (where the records are kept).
 
 #include <string>
 #include <vector>
@@ -32,6 +35,12 @@ struct HostOptions {
     std::string out;             // where the report goes; empty: the patient's folder
     ReportPeriod period;         // the days the report covers (--from, --to); open: all
     std::string exportCsv;       // write the trainings as CSV to this file and stop
+    std::string database;        // --database: a postgresql:// URL or a SQLite file; empty: the default
+    bool renamePatientGiven = false;
+    std::string renamePatient, renameTo;  // --rename-patient NAME NEWNAME
+    bool deletePatientGiven = false;
+    std::string deletePatient;   // --delete-patient NAME
+    bool yes = false;            // --yes: the deletion is meant
     bool tasks = false;          // --export-csv writes one row a task instead
 };
 

@@ -82,7 +82,22 @@ THostSettingsWindow::THostSettingsWindow(TComponent* owner, const AnsiString& ti
     BRozpocznij->SetBounds(kMargin + kPageWidth - 100 - 8 - 150, buttonsTop, 150, kButtonHeight);
 
     BPostepy = MakeButton(this, "BPostepy", "Postępy"_a, &THostSettingsWindow::OnProgress);
-    BPostepy->SetBounds(kMargin, buttonsTop, 100, kButtonHeight);
+    BPostepy->SetBounds(kMargin, buttonsTop, 84, kButtonHeight);
+    // What a therapist does with the chosen patient: rename, delete (after a confirmation).
+    BZmienPacjenta = MakeButton(this, "BZmienPacjenta", "Zmień..."_a, &THostSettingsWindow::OnRenamePatient);
+    BZmienPacjenta->SetBounds(BPostepy->Left + BPostepy->Width + 6, buttonsTop, 70, kButtonHeight);
+    BUsunPacjenta = MakeButton(this, "BUsunPacjenta", "Usuń..."_a, &THostSettingsWindow::OnDeletePatient);
+    BUsunPacjenta->SetBounds(BZmienPacjenta->Left + BZmienPacjenta->Width + 6, buttonsTop, 60, kButtonHeight);
+
+    LDane = new TLabel(this);
+    LDane->Name = "LDane";
+    LDane->Parent = this;
+    LDane->AutoSize = false;
+    LDane->WordWrap = true;
+    LDane->Layout = tlCenter;
+    LDane->ShowHint = true;
+    int placeLeft = BUsunPacjenta->Left + BUsunPacjenta->Width + 8;
+    LDane->SetBounds(placeLeft, buttonsTop, BRozpocznij->Left - 8 - placeLeft, kButtonHeight);
 
     // The window starts with the focus on "Rozpocznij trening": Enter or Space right after the
     // start starts a training, never ends the program.
@@ -158,6 +173,13 @@ void THostSettingsWindow::EmbedPage(TControl* page)
     page->Visible = true;
 }
 
+void THostSettingsWindow::SetRecordsPlace(const AnsiString& text, const AnsiString& hint, bool warning)
+{
+    LDane->Font->Color = warning ? clMaroon : clWindowText;
+    LDane->Caption = text;
+    LDane->Hint = hint;
+}
+
 void THostSettingsWindow::UseCompactLayout()
 {
     constexpr int kCompactMargin = 4;
@@ -171,8 +193,10 @@ void THostSettingsWindow::UseCompactLayout()
     const int summaryTop = pageTop + kPageHeight + 2;
     LPodsumowanie->SetBounds(kMargin, summaryTop, kPageWidth, kSummaryHeight / 3);
     const int buttonsTop = summaryTop + kSummaryHeight / 3 + 2;
-    for (TButton* b : {BPostepy, BRozpocznij, BZakoncz})
-        b->Top = buttonsTop;
+    for (TControl* c : {static_cast<TControl*>(BPostepy), static_cast<TControl*>(BZmienPacjenta),
+                        static_cast<TControl*>(BUsunPacjenta), static_cast<TControl*>(LDane),
+                        static_cast<TControl*>(BRozpocznij), static_cast<TControl*>(BZakoncz)})
+        c->Top = buttonsTop;
     ClientHeight = buttonsTop + kButtonHeight + kCompactMargin;
 }
 

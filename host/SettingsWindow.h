@@ -25,6 +25,9 @@ public:
     void UseCompactLayout();
     // The text under the page (Windows-1250; lines separated by "\n"). `warning` shows it in red.
     void SetSummary(const AnsiString& text, bool warning = false);
+    // Where the patients' records are kept, in short on the row of the buttons and in full as
+    // its hint (Windows-1250).
+    void SetRecordsPlace(const AnsiString& text, const AnsiString& hint, bool warning = false);
 
     // What "Rozpocznij trening" does.
     std::function<void()> OnStartTraining;
@@ -32,14 +35,19 @@ public:
     std::function<void(int index)> OnPatientPicked;
     std::function<void()> OnNewPatient;
     std::function<void()> OnProgress;
+    std::function<void()> OnRenamePatient;
+    std::function<void()> OnDeletePatient;
 
     TLabel* LTytul = nullptr;
     TLabel* LPacjent = nullptr;
     TComboBox* CBPacjent = nullptr;
     TButton* BNowyPacjent = nullptr;
     TButton* BPostepy = nullptr;
+    TButton* BZmienPacjenta = nullptr;
+    TButton* BUsunPacjenta = nullptr;
     TPanel* PStrona = nullptr;     // where the page goes (and stays empty without one)
     TLabel* LPodsumowanie = nullptr;
+    TLabel* LDane = nullptr;
     TButton* BRozpocznij = nullptr;
     TButton* BZakoncz = nullptr;
 

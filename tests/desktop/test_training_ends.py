@@ -13,6 +13,7 @@ to be looked at. One class a desktop, each a CTest test of its own.
 import glob
 import json
 import os
+import sqlite3
 import shutil
 import signal
 import subprocess
@@ -161,10 +162,17 @@ class EndsTest:
             self.fail_with_shot("the training's window stayed")
         self.settings = self.settings_window()
 
+    def database(self):
+        return os.path.join(self.desktop.folder, "home", "data", "orvanta", "orvanta.sqlite")
+
     def history(self):
-        path = os.path.join(self.desktop.folder, "home", "data", "orvanta", "history.jsonl")
-        with open(path, encoding="utf-8") as f:
-            return [json.loads(line) for line in f if line.strip()]
+        """The trainings under no patient the host stored."""
+        con = sqlite3.connect(self.database())
+        try:
+            rows = con.execute("SELECT record FROM trainings WHERE patient_id IS NULL ORDER BY id").fetchall()
+        finally:
+            con.close()
+        return [json.loads(record) for (record,) in rows]
 
 
 class EscapeWithinVerdictAndReveal(EndsTest, unittest.TestCase):
@@ -233,10 +241,12 @@ class LevelEarnedThenEscape(EndsTest, unittest.TestCase):
         self.assertEqual((record["Total"], record["LevelStart"], record["LevelStop"]), (3, 1, 2))
         self.assertIn("NomigaEPoziom=2; ", record["Props"])
         self.settings_back()
-        state = glob.glob(os.path.join(self.desktop.folder, "home", "data", "orvanta", "patients", "*",
-                                       "page-state.json"))
-        with open(state[0], encoding="utf-8") as f:
-            self.assertEqual(json.load(f)["modules"]["Nomiga"]["state"]["NomigaEPoziom"], "2")
+        con = sqlite3.connect(self.database())
+        try:
+            (state,) = con.execute("SELECT state FROM page_states WHERE module = 'Nomiga'").fetchone()
+        finally:
+            con.close()
+        self.assertEqual(json.loads(state)["NomigaEPoziom"], "2")
 
         # The next training starts at level 2.
         self.start_training()

@@ -9,12 +9,16 @@ window where it was moved, and Alt+Tab during a training leaves the training abo
 
 import os
 import stat
+import sys
 import tempfile
 import unittest
 
 import desktop
 from desktop import Desktop, Host, poll
 from test_desktop import Reference, find
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "soak"))
+from stored import patient_names  # noqa: E402
 
 SETTINGS_TITLE = "Orvanta: Rzeczowniki - Wyrazka"
 # The buttons' middles in the window's client area (host/SettingsWindow.cpp), from the bottom.
@@ -84,7 +88,7 @@ class WorkAreaTest:
         self.click(window, "BPostepy")
         if not poll(lambda: "xdg-open could not open" in self.host.stderr(), 10):
             self.fail_with_shot("the failed browser was not noticed")
-        self.assertIn("report.html (exit status 4)", self.host.stderr())
+        self.assertIn("no-patient.html (exit status 4)", self.host.stderr())
         self.assertTrue(poll(lambda: not self.host.zombies(), 5), "an ended xdg-open is left unreaped")
 
         # "Rozpocznij trening" starts a training; Escape ends it and the settings come back.
@@ -240,16 +244,10 @@ class OpenboxStacking(unittest.TestCase):
         self.assertEqual(self.host.wait(10), 0, self.host.stderr())
 
     def test_new_patient_dialog_refuses_letters_outside_the_code_page(self):
-        patients = os.path.join(self.desktop.folder, "home", "data", "orvanta", "patients")
+        database = os.path.join(self.desktop.folder, "home", "data", "orvanta", "orvanta.sqlite")
 
         def made():
-            if not os.path.isdir(patients):
-                return []
-            names = []
-            for pid in sorted(os.listdir(patients)):
-                with open(os.path.join(patients, pid, "name.txt"), encoding="utf-8") as f:
-                    names.append(f.read())
-            return names
+            return patient_names(database)
         # A Spanish keyboard: "ñ" is a key of its own (xdotool types only the keys of the layout
         # reliably; a character it has to map to a spare key can come out as nothing).
         self.desktop.run("setxkbmap", "-layout", "es")

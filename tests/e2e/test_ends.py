@@ -8,7 +8,7 @@ import json
 import os
 import unittest
 
-from orvanta import HostTest, find
+from orvanta import HostTest, find, saved_page
 
 START = "start\ntick 6\n"
 
@@ -101,9 +101,7 @@ class EarnedLevelTest(HostTest):
             self.assertEqual(find(json.load(f)["forms"], "NomigaEPoziom")["text"], "2")
         # The next training starts at 2, in the same run and after a restart with the patient.
         self.assertIn("NomigaEPoziom=2; ", second["Props"])
-        patients = os.path.join(self.folder, "data", "orvanta", "patients")
-        with open(os.path.join(patients, os.listdir(patients)[0], "page-state.json"), encoding="utf-8") as f:
-            self.assertEqual(json.load(f)["modules"]["Nomiga"]["state"]["NomigaEPoziom"], "2")
+        self.assertEqual(saved_page(run.database(), "Anna")["NomigaEPoziom"], "2")
         again = self.run_host(START + "key Escape\ntick 10\n", home=home, args=["--patient", "Anna"])
         self.assertEqual(again.status, 0, again.stderr)
         started = [line for line in again.log_lines() if line.startswith("Właściwości: ")]

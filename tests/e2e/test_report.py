@@ -27,6 +27,9 @@ def chart_points(html, chart):
 class ReportTest(HostTest):
 
     def write_history(self, records, patient=PATIENT):
+        # The records are kept in a database that takes an old store's folders over at the
+        # start: each history into a data folder of its own, taken over afresh.
+        shutil.rmtree(os.path.join(self.folder, "data"), ignore_errors=True)
         return history_maker.write_patient(os.path.join(self.folder, "data"), patient, records)
 
     def report(self, *args, patient=PATIENT):

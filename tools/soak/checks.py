@@ -7,6 +7,7 @@ import os
 import re
 
 from script_gen import SETTINGS_WINDOW, TRAINING_FORM, page_model_for
+from stored import stored_records
 from task_rows import task_row_problems
 
 MIN_TASKS = 3  # the page has no minimum-tasks row, so the settings keep their default
@@ -299,8 +300,8 @@ def check_run(script, folder, status, stdout, stderr, timed_out, timeout):
             out.fault(f"record of training {n + 1}: {problem}")
     if not timed_out and status >= 0:
         _check_log(folder, records, out)
-        # The host keeps every record in its history as well.
-        history = _read_jsonl(os.path.join(folder, "xdg", "orvanta", "history.jsonl"))
+        # The host keeps every record in its database as well.
+        history = stored_records(os.path.join(folder, "xdg", "orvanta", "orvanta.sqlite"), None)
         if len(history) != len(records):
             out.fault(f"history: {len(history)} lines for {len(records)} trainings")
         for n, (h, r) in enumerate(zip(history, records)):
