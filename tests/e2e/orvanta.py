@@ -95,6 +95,12 @@ def keep_run(folder, proc, test_id, number):
                 store(os.path.join("files", os.path.relpath(path, folder)), f.read())
 
 
+# A training whose trace before its results (some 6 KB of answer events) is more than the pipe
+# of a HeldHost holds: however much of the pipe's page is taken when the test stops reading, the
+# host is held before it has its results, let alone stores them.
+HELD_TRAINING = "start\ntick 6\n" + "key Enter\ntick 12\n" * 40 + "key Escape\ntick 10\n"
+
+
 class HeldHost:
     """A headless host whose trace goes to its standard output, into a pipe of one page: when the
     test stops reading, the host waits at its next write, in the middle of whatever it does."""
@@ -108,23 +114,30 @@ class HeldHost:
         self.process = subprocess.Popen([ORVANTA, "--headless", "--trace", "/dev/stdout", *args], cwd=cwd, env=env,
                                         stdout=write, stderr=subprocess.PIPE, text=True)
         os.close(write)
-        self.out = os.fdopen(read, encoding="utf-8")
+        self.out = read
 
     def read_until(self, event, count=1):
-        """Reads the trace until the count-th line of the event (or the end)."""
+        """Reads the trace until the count-th line of the event (or the end). A byte at a time:
+        a buffered reader would take more of the pipe than the lines it hands back, as much as
+        happened to be there, and the host would be held at a place that depends on timing."""
         seen = 0
         while seen < count:
-            line = self.out.readline()
-            if not line:
-                return
-            seen += ('"event":"%s"' % event) in line
+            line = bytearray()
+            while not line.endswith(b"\n"):
+                byte = os.read(self.out, 1)
+                if not byte:
+                    return
+                line += byte
+            seen += ('"event":"%s"' % event).encode() in line
 
     def finish(self):
         """Lets the host go on to its end: (exit status, the rest of its output, its standard error)."""
-        rest = self.out.read()
+        chunks = []
+        while chunk := os.read(self.out, 65536):
+            chunks.append(chunk)
         _, err = self.process.communicate(timeout=300)
-        self.out.close()
-        return self.process.returncode, rest, err
+        os.close(self.out)
+        return self.process.returncode, b"".join(chunks).decode("utf-8"), err
 
 
 def stored_trainings(database, patient=None):

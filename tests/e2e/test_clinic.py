@@ -17,7 +17,7 @@ import tempfile
 import unittest
 from concurrent.futures import ThreadPoolExecutor
 
-from orvanta import HeldHost, HostTest, ORVANTA, RUNNER, command, task_row_problems
+from orvanta import HELD_TRAINING, HeldHost, HostTest, ORVANTA, RUNNER, command, task_row_problems
 from stored import TASK_COLUMNS
 
 START = "start\ntick 6\n"
@@ -156,7 +156,7 @@ class ClinicTest(HostTest):
         self.assertEqual(run.status, 0, run.stderr)
         script = os.path.join(self.folder, "script.txt")
         with open(script, "w", encoding="utf-8") as f:
-            f.write(TRAINING)
+            f.write(HELD_TRAINING)
         # The host waits in the middle of its training while its output is not read.
         host = HeldHost(["--script", script, "--home", self.home, "--patient", "Piotr"], self.folder, self.env())
         host.read_until("start")

@@ -20,7 +20,7 @@ import subprocess
 from concurrent.futures import ThreadPoolExecutor
 import unittest
 
-from orvanta import HeldHost, HostTest, RUNNER, command, ORVANTA, stored_trainings, task_row_problems, windows_path
+from orvanta import HELD_TRAINING, HeldHost, HostTest, RUNNER, command, ORVANTA, stored_trainings, task_row_problems, windows_path
 
 FIXTURE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "fixtures", "old-store", "orvanta")
 TRAINING = "start\ntick 6\nkey Enter\ntick 15\nkey Escape\ntick 10\n"
@@ -170,7 +170,7 @@ class RecordsTest(HostTest):
         self.assertEqual(self.host("", "--new-patient", "Rafał").status, 0)
         script = os.path.join(self.folder, "two.txt")
         with open(script, "w", encoding="utf-8") as f:
-            f.write(TRAINING * 2 + "click OK\n")
+            f.write(TRAINING + HELD_TRAINING + "click OK\n")
         # The host waits in its second training while its output is not read.
         host = HeldHost(["--home", self.home, "--script", script, "--patient", "Rafał"], self.folder, self.env())
         host.read_until("start", 2)
