@@ -23,6 +23,7 @@ packages=(
   libimage-exiftool-perl              # tests of nomiga-material: phone photographs with EXIF, none left after
   python3                             # the sample-content builder's scripts
   nlohmann-json3-dev                  # the host's history and patients' page states (JSON)
+  libopus-dev libogg-dev              # the patient's recorded answers, Opus in Ogg
   chromium                            # the progress report rendered in a real browser (tests)
   xdg-utils                           # xdg-open: the report opened in the desktop's browser
 )
