@@ -39,6 +39,8 @@ const char* UsageText()
            "                  select, updown, shot, dump; # begins a comment)\n"
            "  --trace FILE    JSON lines of sounds, dialogs, results, screenshots and dumps, each\n"
            "                  with the time in seconds since the start\n"
+           "  --microphone FILE.wav  headless: the microphone hears this wave file (16-bit PCM,\n"
+           "                  mono or stereo, any rate), played from the start on the virtual clock\n"
            "  --patient NAME  the patient whose settings the page starts from and whose history\n"
            "                  the trainings go to (with --history, --report, --export-csv: whose\n"
            "                  trainings are shown); without it, trainings are kept under no patient\n"
@@ -110,6 +112,9 @@ bool ParseOptions(const std::vector<std::string>& args, HostOptions& o, std::str
         } else if (a == "--trace") {
             if (!value(o.trace))
                 return false;
+        } else if (a == "--microphone") {
+            if (!value(o.microphone))
+                return false;
         } else {
             error = "unknown argument \"" + a + "\"";
             return false;
@@ -131,6 +136,10 @@ bool ParseOptions(const std::vector<std::string>& args, HostOptions& o, std::str
     if (o.newPatientGiven && !o.patientGiven) {
         o.patient = o.newPatient;
         o.patientGiven = true;
+    }
+    if (!o.microphone.empty() && !o.headless) {
+        error = "--microphone plays a wave file on the headless clock: add --headless (a window records from the system's microphone)";
+        return false;
     }
     if (!o.script.empty() && !o.headless) {
         error = "--script drives the headless screen: add --headless";

@@ -2,6 +2,7 @@
 // The command line of orvanta.
 //
 //   orvanta [--headless] [--screen WxH] [--home DIR] [--module PATH] [--script FILE] [--trace FILE]
+//           [--microphone FILE.wav]
 //           [--patient NAME] [--new-patient NAME]
 //   orvanta --history [--patient NAME]
 //   orvanta --report [--patient NAME] [--out FILE]
@@ -22,6 +23,7 @@ struct HostOptions {
     std::string modulePath;      // the module library; empty: the one beside the executable
     std::string script;          // headless input, one command a line
     std::string trace;           // JSON lines of what happened, with the time
+    std::string microphone;      // headless: the wave file the microphone hears
     bool patientGiven = false;   // --patient (or --new-patient alone): `patient` is chosen
     std::string patient;         // the patient chosen (UTF-8)
     bool newPatientGiven = false;
