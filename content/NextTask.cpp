@@ -5,13 +5,12 @@
 #include <algorithm>
 #include <optional>
 
+#include "content/CategorySets.h"
 #include "content/MaxLevel.h"
 #include "content/Scenario.h"
 
 namespace {
 
-// Category sets 1 to kCategorySets; the page's CBKategoria lists one entry for each.
-constexpr int kCategorySets = 27;
 // Redraws that may land on items already given before the block is given up.
 constexpr int kRedrawsTested = 1001;
 
@@ -26,6 +25,8 @@ static int ServingBlock(const CThisScenario& s)
         return kMaxLevel + s.category - 17;
     return s.settings.level < 17 ? s.settings.level : s.settings.level + 11;
 }
+
+int CThisScenario::CurrentBlock() const { return ServingBlock(*this); }
 
 // Items in block b; a block the scenario does not have counts as empty.
 static int BlockSize(const CThisScenario& s, int b)

@@ -48,6 +48,8 @@ public:
     // it within the sets 1 to 27, the level stays within the page's levels, and the page's
     // category list selects the category's own entry. False when the last set is passed.
     bool MoveCategory(int step);
+    // The block that serves the current level, or the current category set in sets mode.
+    int CurrentBlock() const;
     // Loads the text entry `name` of the archive into `levels`; true on success. On failure
     // the error line is logged and what was read so far stays.
     bool ParseScenario(const AnsiString& name);

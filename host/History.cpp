@@ -10,6 +10,7 @@
 #include "host/Patients.h"
 #include "host/PrivateFiles.h"
 #include "host/ResultsJson.h"
+#include "host/TaskRowJson.h"
 #include "platform/sys/Files.h"
 #include "platform/text/Cp1250.h"
 #include "platform/text/DateTime.h"
@@ -18,7 +19,8 @@
 namespace fs = std::filesystem;
 
 std::string HistoryLine(const TRN_RESULTS& results, const std::string& moduleId, const std::string& title,
-                        const Patient* patient, const std::vector<SettingsGroup>* settings)
+                        const Patient* patient, const std::vector<SettingsGroup>* settings,
+                        const std::vector<TaskRow>* tasks)
 {
     JsonWriter json;
     json.BeginObject()
@@ -28,7 +30,7 @@ std::string HistoryLine(const TRN_RESULTS& results, const std::string& moduleId,
         .Key("title")
         .Utf8(title);
     if (patient)
-        json.Key("patient").Utf8(patient->name).Key("patientId").Utf8(patient->id);
+        json.Key("patient").Utf8(patient->name).Member("patientId", static_cast<long long>(patient->id));
     WriteResultsMembers(json, results);
     if (settings) {
         json.Key("settings").BeginArray();
@@ -40,14 +42,24 @@ std::string HistoryLine(const TRN_RESULTS& results, const std::string& moduleId,
         }
         json.EndArray();
     }
+    if (tasks) {
+        json.Key("tasks");
+        WriteTaskRows(json, *tasks);
+    }
     json.EndObject();
     return json.str();
 }
 
-bool AppendHistory(const std::string& path, const std::string& line, std::string& error)
+std::string CleanNote(const std::string& note)
 {
-    return privatefiles::MakePrivateFolder(Utf8OfPath(Utf8Path(path).parent_path()), error) &&
-           privatefiles::AppendPrivateLine(path, line, error);
+    std::string clean = note;
+    for (char& c : clean)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = ' ';
+    std::size_t first = clean.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return std::string();
+    return clean.substr(first, clean.find_last_not_of(' ') - first + 1);
 }
 
 std::string FormatDuration(double days)
@@ -96,14 +108,11 @@ void ParseHistory(std::string_view bytes, const std::string& path, std::vector<n
     }
 }
 
-bool PrintHistory(const std::string& path, std::ostream& out, std::ostream& err)
+void PrintHistory(const std::vector<nlohmann::json>& records, const std::string& where, std::ostream& out)
 {
-    std::vector<nlohmann::json> records;
-    if (!ReadHistory(path, records, err))
-        return false;
-    if (records.empty() && !fs::exists(Utf8Path(path))) {
-        out << "No trainings recorded yet (" << path << ").\n";
-        return true;
+    if (records.empty()) {
+        out << "No trainings recorded yet (" << where << ").\n";
+        return;
     }
     char row[256];
     std::snprintf(row, sizeof row, "%-19s  %-8s  %-7s  %7s  %5s  %9s  %6s  %8s  %6s  %7s  %s\n", "date", "module",
@@ -122,6 +131,5 @@ bool PrintHistory(const std::string& path, std::ostream& out, std::ostream& err)
         out << row;
     }
     std::size_t rows = records.size();
-    out << rows << (rows == 1 ? " training" : " trainings") << " in " << path << "\n";
-    return true;
+    out << rows << (rows == 1 ? " training" : " trainings") << " in " << where << "\n";
 }

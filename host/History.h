@@ -2,8 +2,9 @@
 // The history of trainings: one JSON object a line, appended after every training: "date" (the
 // training's start as "yyyy-mm-dd hh:nn:ss"), "module" (the module's identifier), "title", for a
 // patient's training "patient" (the name) and "patientId", then every field of the results record,
-// and "settings", the page the training ended with in words. Trainings under no patient go to
-// HistoryPath(), a patient's to the history file in the patient's folder.
+// and "settings", the page the training ended with in words; "tasks" and "note" are added by
+// whoever has them. The record store keeps such records and hands them back; the history files
+// of the old store (one line a record) are read when they are taken over.
 
 #include <cmath>
 #include <limits>
@@ -16,16 +17,20 @@
 #include <nlohmann/json.hpp>
 
 #include "host/PageState.h"
+#include "host/TaskRow.h"
 #include "module/abi.h"
 
 struct Patient;
 
-// The history line of one record (without the line end). `patient` and `settings` may be null.
+// The history line of one record (without the line end). `patient`, `settings` and `tasks` may
+// be null; with `tasks` the line has the member "tasks" (host/TaskRowJson.h), an empty array
+// for a training without any.
 std::string HistoryLine(const TRN_RESULTS& results, const std::string& moduleId, const std::string& title,
-                        const Patient* patient = nullptr, const std::vector<SettingsGroup>* settings = nullptr);
-// Appends the line to the file with one write, creating the file and its folder (both readable by
-// the user alone). False with the reason when it fails.
-bool AppendHistory(const std::string& path, const std::string& line, std::string& error);
+                        const Patient* patient = nullptr, const std::vector<SettingsGroup>* settings = nullptr,
+                        const std::vector<TaskRow>* tasks = nullptr);
+// The therapist's note (UTF-8) as it is kept: control characters become blanks, blanks at the
+// ends go; an empty result is no note.
+std::string CleanNote(const std::string& note);
 // A training time (in days, as the results record keeps it) as h:mm:ss.
 std::string FormatDuration(double days);
 
@@ -65,6 +70,5 @@ T HistoryValue(const nlohmann::json& record, const char* key, T fallback)
     }
 }
 
-// Prints the history as a table, oldest first. Returns false when the file cannot be read at
-// all (none yet is fine).
-bool PrintHistory(const std::string& path, std::ostream& out, std::ostream& err);
+// Prints the records as a table, oldest first; `where` names where they are kept.
+void PrintHistory(const std::vector<nlohmann::json>& records, const std::string& where, std::ostream& out);

@@ -24,7 +24,9 @@ const char* UsageText()
     return "usage: orvanta [options]\n"
            "       orvanta --history [--patient NAME]\n"
            "       orvanta --report [--patient NAME] [--out FILE]\n"
-           "       orvanta --export-csv FILE [--patient NAME]\n"
+           "       orvanta --export-csv FILE [--tasks] [--patient NAME]\n"
+           "       orvanta --rename-patient NAME NEWNAME\n"
+           "       orvanta --delete-patient NAME --yes\n"
            "Runs the naming exercise module: its settings page in the host's settings window,\n"
            "trainings started from there, every training's results printed as one JSON line\n"
            "and kept in the history.\n"
@@ -49,11 +51,21 @@ const char* UsageText()
            "  --report        write the progress report (one HTML page) and print where it is\n"
            "  --out FILE      where --report writes (default: report.html in the patient's folder)\n"
            "  --export-csv FILE  write the trainings as CSV for a spreadsheet (UTF-8, \";\")\n"
+           "  --tasks         with --export-csv: one row a task of the trainings instead\n"
+           "  --database URL  where the records are: a postgresql:// URL (a clinic's server;\n"
+           "                  credentials from libpq's service and password files or the\n"
+           "                  environment) or a SQLite file; default: ORVANTA_DATABASE, else the\n"
+           "                  line \"database = URL\" of orvanta.conf in the data folder, else\n"
+           "                  orvanta.sqlite there\n"
+           "  --rename-patient NAME NEWNAME  gives the patient another name\n"
+           "  --delete-patient NAME  deletes the patient with every training, note and recording\n"
+           "                  of theirs; only with --yes (without it, says what would go)\n"
            "  --help          this text\n"
            "\n"
            "Exit status: 0 done; 1 the module or the window could not be opened; 2 wrong\n"
            "arguments or a script line that cannot be carried out; 3 the script ended during a\n"
-           "training (which was then broken off).\n";
+           "training (which was then broken off); 4 the records could not be kept (a training's\n"
+           "results not stored, or the database not opened).\n";
 }
 
 bool ParseOptions(const std::vector<std::string>& args, HostOptions& o, std::string& error)
@@ -81,6 +93,8 @@ bool ParseOptions(const std::vector<std::string>& args, HostOptions& o, std::str
         } else if (a == "--export-csv") {
             if (!value(o.exportCsv))
                 return false;
+        } else if (a == "--tasks") {
+            o.tasks = true;
         } else if (a == "--patient") {
             if (!value(o.patient, true))
                 return false;
@@ -89,6 +103,19 @@ bool ParseOptions(const std::vector<std::string>& args, HostOptions& o, std::str
             if (!value(o.newPatient, true))
                 return false;
             o.newPatientGiven = true;
+        } else if (a == "--database") {
+            if (!value(o.database))
+                return false;
+        } else if (a == "--rename-patient") {
+            if (!value(o.renamePatient) || !value(o.renameTo, true))
+                return false;
+            o.renamePatientGiven = true;
+        } else if (a == "--delete-patient") {
+            if (!value(o.deletePatient))
+                return false;
+            o.deletePatientGiven = true;
+        } else if (a == "--yes") {
+            o.yes = true;
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--screen") {
@@ -121,12 +148,25 @@ bool ParseOptions(const std::vector<std::string>& args, HostOptions& o, std::str
         }
     }
     int reading = int(o.history) + int(o.report) + int(!o.exportCsv.empty());
-    if (reading > 1) {
-        error = "--history, --report and --export-csv are one at a time";
+    int changing = int(o.renamePatientGiven) + int(o.deletePatientGiven);
+    if (reading + changing > 1) {
+        error = "--history, --report, --export-csv, --rename-patient and --delete-patient are one at a time";
+        return false;
+    }
+    if (changing && (o.patientGiven || o.newPatientGiven)) {
+        error = "--rename-patient and --delete-patient name their patient themselves";
+        return false;
+    }
+    if (o.yes && !o.deletePatientGiven) {
+        error = "--yes confirms --delete-patient";
         return false;
     }
     if (reading && o.newPatientGiven) {
         error = "--new-patient makes a patient for trainings, not with --history, --report or --export-csv";
+        return false;
+    }
+    if (o.tasks && o.exportCsv.empty()) {
+        error = "--tasks says what --export-csv writes: add --export-csv FILE";
         return false;
     }
     if (!o.out.empty() && !o.report) {

@@ -6,8 +6,11 @@
 //           [--patient NAME] [--new-patient NAME]
 //   orvanta --history [--patient NAME]
 //   orvanta --report [--patient NAME] [--out FILE]
-//   orvanta --export-csv FILE [--patient NAME]
+//   orvanta --export-csv FILE [--tasks] [--patient NAME]
+//   orvanta --rename-patient NAME NEWNAME
+//   orvanta --delete-patient NAME [--yes]
 //   orvanta --help
+// Every form takes --database URL (where the records are kept).
 
 #include <string>
 #include <vector>
@@ -31,6 +34,13 @@ struct HostOptions {
     bool report = false;         // write the progress report and stop
     std::string out;             // where the report goes; empty: the patient's folder
     std::string exportCsv;       // write the trainings as CSV to this file and stop
+    std::string database;        // --database: a postgresql:// URL or a SQLite file; empty: the default
+    bool renamePatientGiven = false;
+    std::string renamePatient, renameTo;  // --rename-patient NAME NEWNAME
+    bool deletePatientGiven = false;
+    std::string deletePatient;   // --delete-patient NAME
+    bool yes = false;            // --yes: the deletion is meant
+    bool tasks = false;          // --export-csv writes one row a task instead
 };
 
 // Reads the arguments (without the program name). False with a message when they are wrong.

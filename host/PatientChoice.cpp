@@ -1,37 +1,49 @@
 #include "host/PatientChoice.h"
 
 #include <cstdio>
-#include <filesystem>
-#include <iostream>
 #include <memory>
 
 #include "host/NewPatientDialog.h"
-#include "host/PageStateFile.h"
 #include "host/PrivateFiles.h"
 #include "host/ReportCommands.h"
 #include "host/SettingsWindow.h"
-#include "platform/sys/Clock.h"
 #include "platform/text/Cp1250.h"
-#include "platform/text/DateTime.h"
+#include "platform/ui/Dialogs.h"
 
-namespace fs = std::filesystem;
+namespace {
 
-PatientChoice::PatientChoice(THostSettingsWindow& window, TWinControl* page, std::string moduleId, bool headless)
-    : window_(window), page_(page), moduleId_(std::move(moduleId)), headless_(headless), store_(PatientsRoot()),
-      defaults_(ReadPageState(page))
+// What the window says when the records cannot be reached (a clinic's server away).
+std::string Unreachable(const RecordStore& store)
+{
+    return "Nie można teraz sięgnąć do danych pacjentów (" + store.Location() +
+           "): pacjenta można wybrać dopiero, gdy serwer odpowiada. Treningi bez pacjenta są zapisywane.";
+}
+
+} // namespace
+
+PatientChoice::PatientChoice(THostSettingsWindow& window, TWinControl* page, std::string moduleId, bool headless,
+                             RecordStore& store, const HostOptions& options)
+    : window_(window), page_(page), moduleId_(std::move(moduleId)), headless_(headless), store_(store),
+      options_(options), defaults_(ReadPageState(page))
 {
     window_.OnPatientPicked = [this](int index) { picked(index); };
     window_.OnNewPatient = [this] { newPatient(); };
     window_.OnProgress = [this] { progress(); };
+    window_.OnRenamePatient = [this] { rename(); };
+    window_.OnDeletePatient = [this] { remove(); };
     fillList();
 }
 
 void PatientChoice::fillList()
 {
-    std::vector<std::string> warnings;
-    list_ = store_.List(&warnings);
-    for (const std::string& w : warnings)
-        std::fprintf(stderr, "orvanta: %s\n", w.c_str());
+    std::string error;
+    if (!store_.ListPatients(list_, error)) {
+        std::fprintf(stderr, "orvanta: %s\n", error.c_str());
+        list_.clear();
+        if (current_)
+            list_.push_back(*current_);
+        say(Unreachable(store_), true);
+    }
     TStrings* items = window_.CBPacjent->Items();
     items->Clear();
     items->Add("(bez pacjenta)");
@@ -42,6 +54,8 @@ void PatientChoice::fillList()
             chosen = static_cast<int>(i) + 1;
     }
     window_.CBPacjent->ItemIndex = chosen;
+    window_.BZmienPacjenta->Enabled = current_.has_value();
+    window_.BUsunPacjenta->Enabled = current_.has_value();
 }
 
 void PatientChoice::say(const std::string& text, bool warning)
@@ -51,32 +65,35 @@ void PatientChoice::say(const std::string& text, bool warning)
 
 void PatientChoice::choose(const std::optional<Patient>& patient)
 {
+    bool found = false;
+    PageState saved;
+    std::string error;
+    if (patient && page_ && !store_.LoadPageState(patient->id, moduleId_, found, saved, error)) {
+        std::fprintf(stderr, "orvanta: %s\n", error.c_str());
+        fillList();  // the choice stays as it was
+        say(Unreachable(store_), true);
+        return;
+    }
     current_ = patient;
     fillList();
     if (!page_)
         return;
+    // Every patient starts from the page's first state; a saved one is put over it.
+    RestorePageState(page_, defaults_);
     if (!patient) {
-        RestorePageState(page_, defaults_);
         say("Treningi bez wybranego pacjenta: ustawienia domyślne, wyniki w historii ogólnej.", false);
         return;
     }
-    LoadedPageState loaded = LoadPageState(PageStatePath(*patient), moduleId_);
-    // Every patient starts from the page's first state; a saved one is put over it.
-    RestorePageState(page_, defaults_);
-    if (loaded.damaged) {
-        std::string kept = loaded.keptAs.empty() ? std::string() : " Uszkodzony plik zachowano jako " +
-                                                                       fs::path(loaded.keptAs).filename().string() + ".";
-        std::fprintf(stderr, "orvanta: the saved settings of patient %s could not be read; defaults used%s\n",
-                     patient->id.c_str(), loaded.keptAs.empty() ? "" : (" (kept as " + loaded.keptAs + ")").c_str());
-        say("Pacjent: " + patient->name + ". Zapisanych ustawień nie dało się odczytać: ustawienia domyślne." + kept,
-            true);
+    if (!error.empty()) {
+        std::fprintf(stderr, "orvanta: %s; defaults used\n", error.c_str());
+        say("Pacjent: " + patient->name + ". Zapisanych ustawień nie dało się odczytać: ustawienia domyślne.", true);
         return;
     }
-    if (!loaded.found) {
+    if (!found) {
         say("Pacjent: " + patient->name + ". Pierwszy trening: ustawienia domyślne.", false);
         return;
     }
-    RestoreResult r = RestorePageState(page_, loaded.state);
+    RestoreResult r = RestorePageState(page_, saved);
     std::string text = "Pacjent: " + patient->name + ". Ustawienia jak po ostatnim treningu.";
     if (!r.refused.empty())
         text += " " + std::to_string(r.refused.size()) + " z zapisanych ustawień strona nie przyjęła.";
@@ -86,7 +103,7 @@ void PatientChoice::choose(const std::optional<Patient>& patient)
 bool PatientChoice::Create(const std::string& name, std::string& error)
 {
     Patient created;
-    if (!store_.Create(name, created, error))
+    if (!store_.CreatePatient(name, created, error))
         return false;
     choose(created);
     return true;
@@ -94,35 +111,29 @@ bool PatientChoice::Create(const std::string& name, std::string& error)
 
 bool PatientChoice::Choose(const std::string& name, std::string& error)
 {
-    std::optional<Patient> p = store_.Find(name);
+    std::optional<Patient> p;
+    if (!store_.FindPatient(name, p, error))
+        return false;
     if (!p) {
         error = "no patient \"" + name + "\" (--new-patient NAME makes one)";
         return false;
     }
     choose(p);
+    if (!current_ || current_->id != p->id) {
+        error = "the patient's settings cannot be read from " + store_.Location();
+        return false;
+    }
     return true;
 }
 
-std::string PatientChoice::HistoryFile() const
+PageState PatientChoice::Page() const
 {
-    return HistoryFileOf(current_);
+    return ReadPageState(page_);
 }
 
 std::vector<SettingsGroup> PatientChoice::Settings() const
 {
     return DescribePage(page_);
-}
-
-std::string PatientChoice::AfterTraining()
-{
-    if (!current_ || !page_)
-        return std::string();
-    std::string error;
-    std::string saved = AnsiToUtf8(FormatDateTime("yyyy-mm-dd hh:nn:ss", Now()));
-    if (SavePageState(PageStatePath(*current_), moduleId_, ReadPageState(page_), saved, error))
-        return std::string();
-    std::fprintf(stderr, "orvanta: %s\n", error.c_str());
-    return "Nie udało się zapisać ustawień pacjenta.";
 }
 
 void PatientChoice::picked(int index)
@@ -141,7 +152,7 @@ void PatientChoice::newPatient()
     std::optional<Patient> created;
     dialog->Accept = [this, &created](const std::string& name, std::string& error) {
         Patient p;
-        if (!store_.Create(name, p, error))
+        if (!store_.CreatePatient(name, p, error))
             return false;
         created = p;
         return true;
@@ -152,10 +163,61 @@ void PatientChoice::newPatient()
         choose(created);
 }
 
+void PatientChoice::rename()
+{
+    if (!current_)
+        return;
+    auto* dialog = new TNewPatientDialog(&window_);
+    dialog->Caption = "Zmiana nazwy pacjenta"_a;
+    dialog->EImie->Text = Utf8ToAnsi(current_->name);
+    std::optional<Patient> renamed;
+    int64_t id = current_->id;
+    dialog->Accept = [this, id, &renamed](const std::string& name, std::string& error) {
+        Patient p;
+        if (!store_.RenamePatient(id, name, p, error))
+            return false;
+        renamed = p;
+        return true;
+    };
+    dialog->ShowModal();
+    delete dialog;
+    if (!renamed)
+        return;
+    std::string before = current_->name;
+    current_ = renamed;
+    fillList();
+    say("Pacjent „" + before + "” nazywa się teraz „" + renamed->name + "”.", false);
+}
+
+void PatientChoice::remove()
+{
+    if (!current_)
+        return;
+    Patient patient = *current_;
+    int count = 0;
+    std::string error;
+    if (!store_.CountTrainings(patient.id, count, error)) {
+        std::fprintf(stderr, "orvanta: %s\n", error.c_str());
+        say(Unreachable(store_), true);
+        return;
+    }
+    std::string question = "Usunąć pacjenta „" + patient.name + "” i wszystkie jego dane? Treningów: " +
+                           std::to_string(count) + ", z ich zadaniami, uwagami i nagraniami.\n\nTego nie można cofnąć.";
+    if (MessageDlg(Utf8ToAnsi(question), mtWarning, TMsgDlgButtons{mbYes, mbNo}, 0) != mrYes)
+        return;
+    if (!store_.DeletePatient(patient.id, count, error)) {
+        std::fprintf(stderr, "orvanta: %s\n", error.c_str());
+        say("Nie udało się usunąć pacjenta „" + patient.name + "”.", true);
+        return;
+    }
+    choose(std::nullopt);
+    say("Usunięto pacjenta „" + patient.name + "” i jego treningi (" + std::to_string(count) + ").", false);
+}
+
 void PatientChoice::progress()
 {
     std::string written, error;
-    if (!WriteProgressReport(current_, std::string(), written, error, std::cerr)) {
+    if (!WriteProgressReport(store_, current_, std::string(), options_, written, error)) {
         std::fprintf(stderr, "orvanta: %s\n", error.c_str());
         say("Nie udało się zapisać raportu postępów.", true);
         return;

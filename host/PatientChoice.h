@@ -1,17 +1,18 @@
 #pragma once
 // The patient the settings window works for: the patient line of the window (the drop-down of
-// patients sorted by name, "Nowy pacjent..." and "Postępy"), the saved page state put back into
-// the module's page when a patient is chosen (the page's first state when none is saved or no
-// patient is chosen), the state saved again after every training, and where the trainings'
-// history goes.
+// patients sorted by name, "Nowy pacjent...", and "Postępy", "Zmień..." and "Usuń..." for the
+// patient chosen), the page state the patient's last
+// training left put back into the module's page when a patient is chosen (the page's first
+// state when there is none or no patient is chosen), and whose trainings the next ones are.
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "host/Options.h"
 #include "host/PageState.h"
-#include "host/Patients.h"
+#include "host/RecordStore.h"
 
 class THostSettingsWindow;
 class TWinControl;
@@ -20,19 +21,18 @@ class PatientChoice {
 public:
     // `page` is the module's page embedded in `window` (may be null); its state now is the
     // state every patient without a saved one starts from.
-    PatientChoice(THostSettingsWindow& window, TWinControl* page, std::string moduleId, bool headless);
+    PatientChoice(THostSettingsWindow& window, TWinControl* page, std::string moduleId, bool headless,
+                  RecordStore& store, const HostOptions& options);
 
     // --new-patient and --patient. False with the reason (UTF-8).
     bool Create(const std::string& name, std::string& error);
     bool Choose(const std::string& name, std::string& error);
 
     const std::optional<Patient>& Current() const { return current_; }
-    std::string HistoryFile() const;
-    // Saves the page as the training left it for the chosen patient. Empty, or what went wrong
-    // in the host's words (Polish, UTF-8).
-    std::string AfterTraining();
-    // The page in words, for the history.
+    // The page as it is now (to be stored with a training), and in words, for the history.
+    PageState Page() const;
     std::vector<SettingsGroup> Settings() const;
+    const std::string& ModuleId() const { return moduleId_; }
 
     // A progress report was written (its path).
     std::function<void(const std::string& file)> OnReport;
@@ -42,6 +42,8 @@ private:
     void choose(const std::optional<Patient>& patient);
     void picked(int index);
     void newPatient();
+    void rename();
+    void remove();
     void progress();
     void say(const std::string& text, bool warning);
 
@@ -49,7 +51,8 @@ private:
     TWinControl* page_;
     std::string moduleId_;
     bool headless_;
-    PatientStore store_;
+    RecordStore& store_;
+    const HostOptions& options_;
     std::vector<Patient> list_;     // the drop-down's items after the first, "(bez pacjenta)"
     std::optional<Patient> current_;
     PageState defaults_;

@@ -1,33 +1,12 @@
 #include "host/Patients.h"
 
-#include <algorithm>
-#include <cstdio>
-#include <filesystem>
+#include <vector>
 
-#include "host/DataFolders.h"
-#include "host/PrivateFiles.h"
+#include "host/UnicodeNfc.h"
 #include "platform/text/Casing.h"
 #include "platform/text/Cp1250.h"
 
-namespace fs = std::filesystem;
-
 namespace {
-
-constexpr const char* kNameFile = "name.txt";
-
-bool IsPatientId(const std::string& s)
-{
-    if (s.size() < 2 || s[0] != 'p')
-        return false;
-    return std::all_of(s.begin() + 1, s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-std::string FormatId(int number)
-{
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "p%04d", number);
-    return buf;
-}
 
 // The letter a Windows-1250 byte sorts as: a rank in the Polish alphabet (a ą b c ć ... z ź ż)
 // with the accents of other languages on their base letter; 0 for a byte that is no letter.
@@ -85,27 +64,39 @@ SortKey KeyOf(const std::string& utf8)
     return key;
 }
 
-std::string Trimmed(const std::string& s)
+// A blank of any kind: what a name's words are separated by, however it was typed or pasted.
+bool IsBlank(char32_t cp)
 {
-    std::size_t b = s.find_first_not_of(" \t");
-    if (b == std::string::npos)
-        return std::string();
-    std::size_t e = s.find_last_not_of(" \t");
-    return s.substr(b, e - b + 1);
+    return cp == ' ' || cp == '\t' || cp == 0xA0 || cp == 0x1680 || (cp >= 0x2000 && cp <= 0x200A) || cp == 0x202F ||
+           cp == 0x205F || cp == 0x3000;
 }
 
-bool SameName(const std::string& a, const std::string& b)
+// A character that shows nothing (or only sometimes): two names that differ by one look the same.
+bool IsInvisible(char32_t cp)
 {
-    return AnsiLowerCase(Utf8ToAnsi(a)) == AnsiLowerCase(Utf8ToAnsi(b));
+    return cp == 0xAD || cp == 0x34F || cp == 0x61C || cp == 0x115F || cp == 0x1160 || cp == 0x17B4 ||
+           cp == 0x17B5 || (cp >= 0x180B && cp <= 0x180F) || (cp >= 0x200B && cp <= 0x200F) ||
+           (cp >= 0x202A && cp <= 0x202E) || (cp >= 0x2060 && cp <= 0x206F) || cp == 0x3164 ||
+           (cp >= 0xFE00 && cp <= 0xFE0F) || cp == 0xFEFF || cp == 0xFFA0 || (cp >= 0xFFF0 && cp <= 0xFFFB);
 }
 
-bool ReadName(const std::string& folder, std::string& name)
+void AppendUtf8(std::string& out, char32_t cp)
 {
-    std::string bytes, error;
-    bool missing = false;
-    if (!privatefiles::ReadWholeFile((fs::path(folder) / kNameFile).string(), bytes, missing, error))
-        return false;
-    return PatientStore::CheckName(bytes, name, error);
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
 }
 
 } // namespace
@@ -122,40 +113,44 @@ bool PolishLess(const std::string& a, const std::string& b)
     return a < b;
 }
 
-std::string PatientsRoot()
+bool CheckName(const std::string& typed, std::string& shown, std::string& error)
 {
-    return (fs::path(UserDataFolder()) / "orvanta" / "patients").string();
-}
-
-std::string PageStatePath(const Patient& patient)
-{
-    return (fs::path(patient.folder) / "page-state.json").string();
-}
-
-std::string PatientHistoryPath(const Patient& patient)
-{
-    return (fs::path(patient.folder) / "history.jsonl").string();
-}
-
-PatientStore::PatientStore(std::string root) : root_(std::move(root)) {}
-
-bool PatientStore::CheckName(const std::string& name, std::string& trimmed, std::string& error)
-{
-    trimmed = Trimmed(name);
-    if (trimmed.empty()) {
-        error = "Podaj imię i nazwisko pacjenta.";
+    shown.clear();
+    std::string nfc;
+    if (!ToNfc(typed, nfc)) {
+        error = "Imię i nazwisko zawiera znaki, których program nie potrafi wyświetlić.";
         return false;
     }
+    // Blanks of every kind as one space, none at either end.
     int length = 0;
-    for (std::size_t i = 0; i < trimmed.size();) {
-        char32_t cp = cp1250::DecodeUtf8(trimmed, i);
-        if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0)) {
+    bool blank = false;
+    for (std::size_t i = 0; i < nfc.size();) {
+        char32_t cp = cp1250::DecodeUtf8(nfc, i);
+        if (IsBlank(cp)) {
+            blank = !shown.empty();
+            continue;
+        }
+        if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0) || cp == 0x2028 || cp == 0x2029) {
             error = "Imię i nazwisko nie może zawierać znaków sterujących.";
             return false;
         }
+        if (IsInvisible(cp)) {
+            error = "Imię i nazwisko zawiera niewidoczne znaki (na przykład miękki dywiz); wpisz je jeszcze raz.";
+            return false;
+        }
+        if (blank) {
+            shown += ' ';
+            ++length;
+            blank = false;
+        }
+        AppendUtf8(shown, cp);
         ++length;
     }
-    if (!IsRepresentable(trimmed)) {
+    if (shown.empty()) {
+        error = "Podaj imię i nazwisko pacjenta.";
+        return false;
+    }
+    if (!IsRepresentable(shown)) {
         error = "Imię i nazwisko zawiera znaki, których program nie potrafi wyświetlić.";
         return false;
     }
@@ -163,74 +158,19 @@ bool PatientStore::CheckName(const std::string& name, std::string& trimmed, std:
         error = "Imię i nazwisko może mieć najwyżej " + std::to_string(kMaxNameLength) + " znaków.";
         return false;
     }
+    // The window's own entries of the patients' list are in parentheses ("(bez pacjenta)") or
+    // end in an ellipsis ("Nowy pacjent..."): a patient's name looks like neither.
+    std::string key = NameKey(shown);
+    bool bracketed = key.front() == '(' && key.back() == ')';
+    bool ellipsis = key.size() >= 3 && (key.ends_with("...") || key.ends_with("\xE2\x80\xA6"));
+    if (bracketed || ellipsis || key == "bez pacjenta" || key == "nowy pacjent") {
+        error = "„" + shown + "” wygląda jak pozycja listy pacjentów; podaj imię i nazwisko.";
+        return false;
+    }
     return true;
 }
 
-std::vector<Patient> PatientStore::List(std::vector<std::string>* warnings) const
+std::string NameKey(const std::string& shown)
 {
-    std::vector<Patient> patients;
-    for (const std::string& id : privatefiles::ListFolders(root_)) {
-        if (!IsPatientId(id))
-            continue;
-        Patient p{id, std::string(), (fs::path(root_) / id).string()};
-        if (!ReadName(p.folder, p.name)) {
-            if (warnings)
-                warnings->push_back("the patient folder " + p.folder + " has no readable name; left out");
-            continue;
-        }
-        patients.push_back(std::move(p));
-    }
-    std::stable_sort(patients.begin(), patients.end(),
-                     [](const Patient& a, const Patient& b) { return PolishLess(a.name, b.name); });
-    return patients;
-}
-
-std::optional<Patient> PatientStore::Find(const std::string& name) const
-{
-    std::string trimmed = Trimmed(name);
-    for (Patient& p : List())
-        if (SameName(p.name, trimmed))
-            return p;
-    return std::nullopt;
-}
-
-bool PatientStore::Create(const std::string& name, Patient& created, std::string& error) const
-{
-    std::string trimmed;
-    if (!CheckName(name, trimmed, error))
-        return false;
-    if (Find(trimmed)) {
-        error = "Pacjent „" + trimmed + "” już jest na liście.";
-        return false;
-    }
-    std::string why;
-    if (!privatefiles::MakePrivateFolder(root_, why)) {
-        error = "Nie udało się utworzyć folderu pacjentów (" + why + ").";
-        return false;
-    }
-    // The next number after the highest one in use; a folder made meanwhile by another host
-    // moves it on.
-    int number = 0;
-    for (const std::string& id : privatefiles::ListFolders(root_))
-        if (IsPatientId(id))
-            number = std::max(number, std::atoi(id.c_str() + 1));
-    for (int attempt = 0; attempt < 1000; ++attempt) {
-        ++number;
-        Patient p{FormatId(number), trimmed, (fs::path(root_) / FormatId(number)).string()};
-        bool exists = false;
-        if (!privatefiles::CreatePrivateFolderOnce(p.folder, exists, why)) {
-            if (exists)
-                continue;
-            error = "Nie udało się utworzyć folderu pacjenta (" + why + ").";
-            return false;
-        }
-        if (!privatefiles::ReplacePrivateFile((fs::path(p.folder) / kNameFile).string(), trimmed, why)) {
-            error = "Nie udało się zapisać pacjenta (" + why + ").";
-            return false;
-        }
-        created = p;
-        return true;
-    }
-    error = "Nie udało się utworzyć folderu pacjenta.";
-    return false;
+    return AnsiToUtf8(AnsiLowerCase(Utf8ToAnsi(shown)));
 }

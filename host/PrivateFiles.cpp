@@ -146,10 +146,18 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, bool& missing, s
 {
     missing = false;
     bytes.clear();
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Never through a planted link, and never waiting on a FIFO or a device: only a regular
+    // file is read.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) {
         missing = errno == ENOENT;
         return Fail(error, "cannot read", path);
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        error = "not a regular file: " + path;
+        return false;
     }
     char buf[65536];
     for (;;) {

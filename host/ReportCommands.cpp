@@ -3,31 +3,98 @@
 #include <filesystem>
 
 #include "host/CsvExport.h"
-#include "host/DataFolders.h"
 #include "host/History.h"
 #include "host/PrivateFiles.h"
 #include "host/ProgressReport.h"
+#include "host/StoreOpen.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/Files.h"
 #include "platform/text/Cp1250.h"
 #include "platform/text/DateTime.h"
 
 namespace fs = std::filesystem;
 
-std::string HistoryFileOf(const std::optional<Patient>& patient)
+namespace {
+
+constexpr int kStoreFailed = 4;
+
+// The patient named by the command line (none when `name` is not given); 0, or the exit status.
+int PatientNamed(RecordStore& store, bool given, const std::string& name, std::optional<Patient>& patient,
+                 std::ostream& err)
 {
-    return patient ? PatientHistoryPath(*patient) : HistoryPath();
+    patient.reset();
+    if (!given)
+        return 0;
+    std::string error;
+    if (!store.FindPatient(name, patient, error)) {
+        err << "orvanta: " << error << "\n";
+        return kStoreFailed;
+    }
+    if (!patient) {
+        err << "orvanta: no patient \"" << name << "\" (--new-patient NAME makes one)\n";
+        return 2;
+    }
+    return 0;
 }
 
-bool WriteProgressReport(const std::optional<Patient>& patient, const std::string& out, std::string& written,
-                         std::string& error, std::ostream& warnings)
+int Rename(RecordStore& store, const HostOptions& options, std::ostream& out, std::ostream& err)
+{
+    std::optional<Patient> patient;
+    if (int status = PatientNamed(store, true, options.renamePatient, patient, err))
+        return status;
+    Patient renamed;
+    std::string error;
+    if (!store.RenamePatient(patient->id, options.renameTo, renamed, error)) {
+        err << "orvanta: " << error << "\n";
+        return 2;
+    }
+    out << "patient \"" << patient->name << "\" is now \"" << renamed.name << "\"\n";
+    return 0;
+}
+
+int Delete(RecordStore& store, const HostOptions& options, std::ostream& out, std::ostream& err)
+{
+    std::optional<Patient> patient;
+    if (int status = PatientNamed(store, true, options.deletePatient, patient, err))
+        return status;
+    std::string error;
+    int count = 0;
+    if (!store.CountTrainings(patient->id, count, error)) {
+        err << "orvanta: " << error << "\n";
+        return kStoreFailed;
+    }
+    std::string what = "patient \"" + patient->name + "\" with " + std::to_string(count) +
+                       (count == 1 ? " training" : " trainings") + " and every task, note and recording of them";
+    if (!options.yes) {
+        err << "orvanta: this would delete the " << what << "; add --yes to delete them\n";
+        return 2;
+    }
+    if (!store.DeletePatient(patient->id, count, error)) {
+        err << "orvanta: " << error << "\n";
+        return kStoreFailed;
+    }
+    out << "deleted the patient \"" << patient->name << "\" with " << count << (count == 1 ? " training" : " trainings")
+        << "\n";
+    return 0;
+}
+
+} // namespace
+
+std::string DefaultReportPath(const std::optional<Patient>& patient)
+{
+    std::string name = patient ? "patient-" + std::to_string(patient->id) + ".html" : "no-patient.html";
+    return Utf8OfPath(Utf8Path(DataFolder()) / "reports" / name);
+}
+
+bool WriteProgressReport(RecordStore& store, const std::optional<Patient>& patient, const std::string& out,
+                         const HostOptions& options, std::string& written, std::string& error)
 {
     std::vector<nlohmann::json> records;
-    if (!ReadHistory(HistoryFileOf(patient), records, warnings)) {
-        error = "cannot read " + HistoryFileOf(patient);
+    if (!store.Trainings(patient ? std::optional<int64_t>(patient->id) : std::nullopt, records, error))
         return false;
-    }
-    written = out.empty() ? (fs::path(HistoryFileOf(patient)).parent_path() / "report.html").string() : out;
-    if (out.empty() && !privatefiles::MakePrivateFolder(fs::path(written).parent_path().string(), error))
+    written = out.empty() ? DefaultReportPath(patient) : out;
+    if (out.empty() ? !privatefiles::MakePrivateFolder(Utf8OfPath(Utf8Path(written).parent_path()), error)
+                    : !MayWriteOutside(out, options, error))
         return false;
     ReportInfo info{patient ? patient->name : std::string(), AnsiToUtf8(FormatDateTime("yyyy-mm-dd hh:nn", Now()))};
     return privatefiles::ReplacePrivateFile(written, ProgressReportHtml(info, TrainingRows(records)), error);
@@ -35,20 +102,25 @@ bool WriteProgressReport(const std::optional<Patient>& patient, const std::strin
 
 int RunRecordsCommand(const HostOptions& options, std::ostream& out, std::ostream& err)
 {
-    std::optional<Patient> patient;
-    if (options.patientGiven) {
-        patient = PatientStore(PatientsRoot()).Find(options.patient);
-        if (!patient) {
-            err << "orvanta: no patient \"" << options.patient << "\" (--new-patient NAME makes one)\n";
-            return 2;
-        }
-    }
-    if (options.history)
-        return PrintHistory(HistoryFileOf(patient), out, err) ? 0 : 1;
+    OpenedStore opened;
     std::string error;
+    if (!OpenRecordStore(options, opened, error)) {
+        err << "orvanta: " << error << "\n";
+        return kStoreFailed;
+    }
+    if (opened.imported.Any())
+        err << "orvanta: " << opened.imported.Summary() << "\n";
+    RecordStore& store = *opened.store;
+    if (options.renamePatientGiven)
+        return Rename(store, options, out, err);
+    if (options.deletePatientGiven)
+        return Delete(store, options, out, err);
+    std::optional<Patient> patient;
+    if (int status = PatientNamed(store, options.patientGiven, options.patient, patient, err))
+        return status;
     if (options.report) {
         std::string written;
-        if (!WriteProgressReport(patient, options.out, written, error, err)) {
+        if (!WriteProgressReport(store, patient, options.out, options, written, error)) {
             err << "orvanta: " << error << "\n";
             return 1;
         }
@@ -56,13 +128,29 @@ int RunRecordsCommand(const HostOptions& options, std::ostream& out, std::ostrea
         return 0;
     }
     std::vector<nlohmann::json> records;
-    if (!ReadHistory(HistoryFileOf(patient), records, err))
-        return 1;
-    if (!privatefiles::ReplacePrivateFile(options.exportCsv, TrainingsCsv(TrainingRows(records)), error)) {
+    if (!store.Trainings(patient ? std::optional<int64_t>(patient->id) : std::nullopt, records, error)) {
+        err << "orvanta: " << error << "\n";
+        return kStoreFailed;
+    }
+    std::string where = store.Location() + (patient ? ", patient " + patient->name : ", no patient");
+    if (options.history) {
+        PrintHistory(records, where, out);
+        return 0;
+    }
+    std::vector<TrainingRow> rows = TrainingRows(records);
+    records.clear();
+    std::size_t tasks = 0;
+    for (const TrainingRow& r : rows)
+        tasks += r.tasks.size();
+    if (!MayWriteOutside(options.exportCsv, options, error) ||
+        !privatefiles::ReplacePrivateFile(options.exportCsv, options.tasks ? TasksCsv(rows) : TrainingsCsv(rows),
+                                          error)) {
         err << "orvanta: " << error << "\n";
         return 1;
     }
-    out << records.size() << (records.size() == 1 ? " training" : " trainings") << " written to " << options.exportCsv
+    if (options.tasks)
+        out << tasks << (tasks == 1 ? " task" : " tasks") << " of ";
+    out << rows.size() << (rows.size() == 1 ? " training" : " trainings") << " written to " << options.exportCsv
         << "\n";
     return 0;
 }

@@ -1,21 +1,24 @@
 #pragma once
 // What the host does with the kept trainings besides running new ones: the history table, the
-// progress report and the CSV export, each for one patient or for the trainings under none.
+// progress report and the CSV export, each for one patient or for the trainings under none; and
+// the patients' renaming and deletion from the command line.
 
 #include <optional>
 #include <ostream>
 #include <string>
 
 #include "host/Options.h"
-#include "host/Patients.h"
+#include "host/RecordStore.h"
 
-// The history file of the patient, or of the trainings under no patient.
-std::string HistoryFileOf(const std::optional<Patient>& patient);
-// Writes the progress report of the patient's trainings to `out` (empty: report.html in the
-// patient's folder, or beside the history of no patient), readable by the user alone. `written`
-// is the file's path. Warnings about unreadable history lines go to `warnings`.
-bool WriteProgressReport(const std::optional<Patient>& patient, const std::string& out, std::string& written,
-                         std::string& error, std::ostream& warnings);
-// --history, --report or --export-csv: runs it and returns the exit status (0 done, 1 a file
-// that cannot be read or written, 2 a patient that is not there).
+// Where a report goes when no file is given: reports/ in the host's data folder, one file a
+// patient (and one for the trainings under none).
+std::string DefaultReportPath(const std::optional<Patient>& patient);
+// Writes the progress report of the patient's trainings to `out` (empty: the default path),
+// readable by the user alone; never onto the database or into the data folder. `written` is the
+// file's path.
+bool WriteProgressReport(RecordStore& store, const std::optional<Patient>& patient, const std::string& out,
+                         const HostOptions& options, std::string& written, std::string& error);
+// --history, --report, --export-csv, --rename-patient or --delete-patient: runs it and returns
+// the exit status (0 done, 1 a file that cannot be written, 2 a patient that is not there or a
+// deletion not confirmed, 4 the records that cannot be read or changed).
 int RunRecordsCommand(const HostOptions& options, std::ostream& out, std::ostream& err);

@@ -3,15 +3,18 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <set>
 #include <sstream>
 
 #include "host/DataFolders.h"
 #include "host/History.h"
+#include "host/TaskRowJson.h"
 #include "host/PatientChoice.h"
 #include "host/ResultsJson.h"
 #include "host/ScriptRunner.h"
 #include "host/SettingsWindow.h"
+#include "host/StoreOpen.h"
 #include "host/TracingSound.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/backend/SdlWindowBackend.h"
@@ -23,7 +26,9 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/Files.h"
 #include "platform/text/Cp1250.h"
+#include "platform/text/DateTime.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Screen.h"
 
 namespace fs = std::filesystem;
@@ -51,6 +56,15 @@ std::string Field(const char* chars, std::size_t width)
     while (n < width && chars[n])
         ++n;
     return AnsiToUtf8(std::string_view(chars, n));
+}
+
+// A training's own id, unique across hosts and computers: 128 random bits in hex.
+std::string NewTrainingUid()
+{
+    std::random_device random;
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%08x%08x%08x%08x", random(), random(), random(), random());
+    return buf;
 }
 
 bool ReadFile(const std::string& path, std::string& text)
@@ -103,14 +117,45 @@ void HostSession::Results(const TRN_RESULTS& results)
     NoteDialogs();
     trace_.Write("results", [&](JsonWriter& j) { WriteResultsMembers(j, results); });
 
-    std::string error;
-    std::string path = patients_ ? patients_->HistoryFile() : HistoryPath();
+    // The training, its task rows, note and page state: all stored at once, or none of it.
     const Patient* patient = patients_ && patients_->Current() ? &*patients_->Current() : nullptr;
     std::vector<SettingsGroup> settings;
-    if (patients_)
+    TrainingToStore training;
+    if (patients_) {
         settings = patients_->Settings();
-    if (!AppendHistory(path, HistoryLine(results, moduleId_, title_, patient, patients_ ? &settings : nullptr), error))
-        std::fprintf(stderr, "orvanta: %s\n", error.c_str());
+        if (patient) {
+            training.patientId = patient->id;
+            training.module = moduleId_;
+            training.page = patients_->Page();
+        }
+    }
+    // The training with its tasks, as the module reported them.
+    bool journaled = journal_.TrainingReported();
+    std::vector<TaskRow> tasks = journal_.TakeRows();
+    if (journaled && !TaskRowsAgree(tasks, {results.Correct, results.Incorrect, results.TimeExp, results.Total,
+                                                 results.Presentations}))
+        std::fprintf(stderr, "orvanta: the module's task journal does not agree with its results (%zu tasks)\n",
+                     tasks.size());
+    training.uid = NewTrainingUid();
+    training.saved = AnsiToUtf8(FormatDateTime("yyyy-mm-dd hh:nn:ss", Now()));
+    training.record = nlohmann::json::parse(HistoryLine(results, moduleId_, title_, patient,
+                                                        patients_ ? &settings : nullptr, journaled ? &tasks : nullptr),
+                                            nullptr, false);
+    std::string error;
+    StoredAs how = StoredAs::Stored;
+    if (!store_ || !store_->StoreTraining(training, how, error)) {
+        if (!store_)
+            error = "no database is open";
+        std::fprintf(stderr, "orvanta: the results of the training were not stored: %s\n", error.c_str());
+        notStored_ = error;
+        ++notStoredCount_;
+        trace_.Write("not-stored", [&](JsonWriter& j) { j.Key("uid").Utf8(training.uid).Key("error").Utf8(error); });
+    } else {
+        trace_.Write("stored", [&](JsonWriter& j) {
+            j.Key("uid").Utf8(training.uid).Member("waiting", how == StoredAs::Waiting);
+        });
+        noteUid_ = training.uid;
+    }
 
     TRN_RESULTS copy = results;
     copy.Script = nullptr;  // the module's texts live only as long as the callback
@@ -153,6 +198,9 @@ void HostSession::startTraining()
         return;
     trainingRunning_ = true;
     last_.reset();
+    notStored_.clear();
+    noteUid_.clear();
+    note_.clear();
     long first = nextFirst_, second = nextSecond_;
     nextFirst_ = nextSecond_ = 0;
     trace_.Write("start", [&](JsonWriter& json) {
@@ -167,8 +215,52 @@ void HostSession::startTraining()
     // The patient may go on pressing Enter after the end: it must not start the next training.
     if (window_ && window_->ActiveControl == window_->BRozpocznij)
         window_->ActiveControl = nullptr;
-    // The module has written where the training ended into the page: the next one starts there.
-    showSummary(patients_ ? patients_->AfterTraining() : std::string());
+    showSummary(std::string());
+    showRecordsPlace();
+    if (window_)
+        window_->ShowNoteRow(!noteUid_.empty());
+    if (!notStored_.empty())
+        sayNotStored();
+}
+
+void HostSession::saveNote()
+{
+    if (!window_ || noteUid_.empty() || !store_)
+        return;
+    std::string note = CleanNote(AnsiToUtf8(window_->EUwagi->GetText()));
+    std::string error;
+    if (note == note_ || store_->SaveNote(noteUid_, note, error)) {
+        note_ = note;
+        window_->NoteSaved();
+        trace_.Write("note", [&](JsonWriter& json) { json.Key("uid").Utf8(noteUid_); });
+    } else {
+        std::fprintf(stderr, "orvanta: the note could not be saved: %s\n", error.c_str());
+        window_->SetSummary(Utf8ToAnsi("Nie udało się zapisać uwag do treningu."), true);
+    }
+}
+
+void HostSession::showRecordsPlace()
+{
+    if (!window_ || !store_)
+        return;
+    bool local = store_->Location() == DefaultDatabasePath();
+    std::string text = local ? "Dane: ten komputer" : store_->IsShared() ? "Dane: serwer kliniki" : "Dane: plik bazy";
+    std::string hint = "Dane pacjentów: " + store_->Location();
+    if (int waiting = store_->Waiting()) {
+        text += "; czeka " + std::to_string(waiting);
+        hint += "; treningi czekające na wysłanie: " + std::to_string(waiting);
+    }
+    window_->SetRecordsPlace(Utf8ToAnsi(text), Utf8ToAnsi(hint), store_->Waiting() > 0);
+}
+
+void HostSession::sayNotStored()
+{
+    std::string text = "Nie udało się zapisać wyników treningu (" + notStored_ +
+                       ").\n\nWyniki wypisano na standardowe wyjście programu; zanotuj je, zanim zamkniesz to okno.";
+    if (window_)
+        window_->SetSummary(Utf8ToAnsi("Wyniki ostatniego treningu NIE zostały zapisane."), true);
+    MessageDlg(Utf8ToAnsi(text), mtError, TMsgDlgButtons{mbOK}, 0);
+    NoteDialogs();
 }
 
 int HostSession::Run()
@@ -194,6 +286,27 @@ int HostSession::Run()
         std::fprintf(stderr, "orvanta: the home folder %s does not exist\n", home_.c_str());
     SetApplicationFolder(Utf8ToAnsi(home_));
     PrepareSuiteRoot();
+
+    OpenedStore opened;
+    std::string storeError;
+    if (!OpenRecordStore(options_, opened, storeError)) {
+        std::fprintf(stderr, "orvanta: the patients' records cannot be kept: %s\n", storeError.c_str());
+        // Headless that is all; a window says it in a message box first (below), then ends.
+        if (options_.headless)
+            return 4;
+        storeError_ = storeError;
+    }
+    store_ = std::move(opened.store);
+    if (opened.imported.Any()) {
+        std::fprintf(stderr, "orvanta: %s\n", opened.imported.Summary().c_str());
+        storeNote_ = "Dane z dawnych folderów przeniesiono do bazy: pacjenci " + std::to_string(opened.imported.patients) +
+                     ", treningi " + std::to_string(opened.imported.trainings) +
+                     (opened.imported.problems.empty()
+                          ? std::string(".")
+                          : "; nieodczytanych pozycji: " + std::to_string(opened.imported.problems.size()) +
+                                " (wypisane na standardowe wyjście błędów).");
+        storeWarning_ = !opened.imported.problems.empty();
+    }
 
     std::string modulePath = options_.modulePath.empty() ? Utf8OfPath(Utf8Path(exeFolder) / kModuleFileName)
                                                          : options_.modulePath;
@@ -253,6 +366,7 @@ int HostSession::runWithModule(const std::vector<ScriptCommand>& commands)
         Screen = screen.get();
         app_ = app.get();
         app->SetBackend(backend.get());
+        app->SetTaskJournal(&journal_);
         if (!options_.trace.empty() && !trace_.Open(options_.trace)) {
             std::fprintf(stderr, "orvanta: cannot write the trace %s\n", options_.trace.c_str());
             status = 2;
@@ -269,6 +383,7 @@ int HostSession::runWithModule(const std::vector<ScriptCommand>& commands)
 
         window_ = new THostSettingsWindow(app.get(), Utf8ToAnsi(title_));
         window_->OnStartTraining = [this] { startTraining(); };
+        window_->OnSaveNote = [this] { saveNote(); };
         // A headless screen smaller than the settings window would hide its buttons: no training
         // could be started or the program ended from it. A real display that small still gets
         // the window (its window manager may let the user move it), with a word of warning.
@@ -277,6 +392,12 @@ int HostSession::runWithModule(const std::vector<ScriptCommand>& commands)
                          backend->ScreenWidth(), backend->ScreenHeight(), window_->GetWidth(), window_->GetHeight());
             if (headless)
                 status = 2;
+        }
+        if (status == 0 && !store_) {
+            MessageDlg(Utf8ToAnsi("Nie można otworzyć danych pacjentów (" + storeError_ +
+                                  ").\n\nBez nich wyniki treningów nie zostałyby zapisane; program kończy działanie."),
+                       mtError, TMsgDlgButtons{mbOK}, 0);
+            status = 4;
         }
         std::set<TComponent*> ours;
         for (int i = 0; i < app->GetComponentCount(); ++i)
@@ -293,7 +414,11 @@ int HostSession::runWithModule(const std::vector<ScriptCommand>& commands)
             contentLoaded_ = init == 0;
             NoteDialogs();
 
-            patients_ = std::make_unique<PatientChoice>(*window_, dynamic_cast<TWinControl*>(page), moduleId_, headless);
+            showRecordsPlace();
+            patients_ = std::make_unique<PatientChoice>(*window_, dynamic_cast<TWinControl*>(page), moduleId_, headless,
+                                                        *store_, options_);
+            if (!storeNote_.empty())
+                window_->SetSummary(Utf8ToAnsi(storeNote_), storeWarning_);
             patients_->OnReport = [this](const std::string& file) {
                 trace_.Write("report", [&](JsonWriter& json) { json.Key("file").Utf8(file); });
             };
@@ -347,5 +472,8 @@ int HostSession::runWithModule(const std::vector<ScriptCommand>& commands)
     }
     if (runner && status == 0)
         status = runner->ExitStatus();
+    // Results that were not stored count for more than how the script ended.
+    if (notStoredCount_ > 0 && (status == 0 || status == 3))
+        status = 4;
     return status;
 }

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "host/HostJournal.h"
 #include "host/ModuleLibrary.h"
 #include "host/Options.h"
+#include "host/RecordStore.h"
 #include "host/Script.h"
 #include "host/Trace.h"
 
@@ -44,12 +46,21 @@ private:
     int runWithModule(const std::vector<ScriptCommand>& commands);
     void startTraining();
     void showSummary(const std::string& note);
+    // Tells the therapist, in a message box to acknowledge, that the last training's results
+    // could not be stored.
+    void sayNotStored();
+    // The window's line of where the records are and how many trainings wait to be sent.
+    void showRecordsPlace();
+    // "Zapisz uwagi": the note of the settings window onto the last training stored.
+    void saveNote();
 
     HostOptions options_;
     ModuleLibrary module_;
     TApplication* app_ = nullptr;
     THostSettingsWindow* window_ = nullptr;
     Trace trace_;
+    // The tasks of the training running, reported by the module, stored with its results.
+    HostJournal journal_{trace_};
     std::string moduleId_;         // UTF-8
     std::string title_;            // UTF-8
     std::string home_;             // where the archive is looked for
@@ -59,6 +70,16 @@ private:
     std::size_t dialogsTraced_ = 0;
     // What the summary shows of the last training: empty until the module reports it.
     std::optional<TRN_RESULTS> last_;
-    // The patient chosen and the saving of the page for them (while the window is there).
+    // The last training stored (its uid; empty until one is) and the note saved on it.
+    std::string noteUid_, note_;
+    // Where the patients' records are kept.
+    std::unique_ptr<RecordStore> store_;
+    std::string storeError_;  // why it could not be opened (the window says so, then ends)
+    // The patient chosen (while the window is there).
     std::unique_ptr<PatientChoice> patients_;
+    // Why the last training's results could not be stored (empty: they were, or none came).
+    std::string notStored_;
+    int notStoredCount_ = 0;
+    std::string storeNote_;  // what the window says of the move from the old folders
+    bool storeWarning_ = false;
 };

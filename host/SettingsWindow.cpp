@@ -7,6 +7,7 @@ constexpr int kMargin = 12;
 constexpr int kTitleHeight = 30;
 constexpr int kSummaryHeight = 48;
 constexpr int kButtonHeight = 27;
+constexpr int kNoteRowHeight = 21;
 
 // One of the window's buttons, its click calling `action` (one of the window's On... slots, read
 // at the click: the host fills them in after the window is made).
@@ -79,10 +80,23 @@ THostSettingsWindow::THostSettingsWindow(TComponent* owner, const AnsiString& ti
     BRozpocznij->SetBounds(kMargin + kPageWidth - 100 - 8 - 150, buttonsTop, 150, kButtonHeight);
 
     BPostepy = MakeButton(this, "BPostepy", "Postępy"_a, &THostSettingsWindow::OnProgress);
-    BPostepy->SetBounds(kMargin, buttonsTop, 100, kButtonHeight);
+    BPostepy->SetBounds(kMargin, buttonsTop, 84, kButtonHeight);
+    // What a therapist does with the chosen patient: rename, delete (after a confirmation).
+    BZmienPacjenta = MakeButton(this, "BZmienPacjenta", "Zmień..."_a, &THostSettingsWindow::OnRenamePatient);
+    BZmienPacjenta->SetBounds(BPostepy->Left + BPostepy->Width + 6, buttonsTop, 70, kButtonHeight);
+    BUsunPacjenta = MakeButton(this, "BUsunPacjenta", "Usuń..."_a, &THostSettingsWindow::OnDeletePatient);
+    BUsunPacjenta->SetBounds(BZmienPacjenta->Left + BZmienPacjenta->Width + 6, buttonsTop, 60, kButtonHeight);
 
-    // The patient line, at the right of the title row; after the buttons in the Tab order, so
-    // that the window starts with the focus where it always did.
+    LDane = new TLabel(this);
+    LDane->Name = "LDane";
+    LDane->Parent = this;
+    LDane->AutoSize = false;
+    LDane->WordWrap = true;
+    LDane->Layout = tlCenter;
+    LDane->ShowHint = true;
+    int placeLeft = BUsunPacjenta->Left + BUsunPacjenta->Width + 8;
+    LDane->SetBounds(placeLeft, buttonsTop, BRozpocznij->Left - 8 - placeLeft, kButtonHeight);
+
     BNowyPacjent = MakeButton(this, "BNowyPacjent", "Nowy pacjent...", &THostSettingsWindow::OnNewPatient);
     BNowyPacjent->SetBounds(kMargin + kPageWidth - 110, kMargin, 110, 25);
     CBPacjent = new TComboBox(this);
@@ -104,6 +118,42 @@ THostSettingsWindow::THostSettingsWindow(TComponent* owner, const AnsiString& ti
         LTytul->AutoSize = false;
         LTytul->Width = LPacjent->Left - 8 - LTytul->Left;
     }
+
+    buildNoteRow();
+}
+
+// The therapist's note: a label, the one-line edit and its button, in a row at the foot of the
+// summary's band, hidden until a training has been kept.
+void THostSettingsWindow::buildNoteRow()
+{
+    const int top = LPodsumowanie->Top + kSummaryHeight - kNoteRowHeight + 4;
+    LUwagi = new TLabel(this);
+    LUwagi->Name = "LUwagi";
+    LUwagi->Parent = this;
+    LUwagi->Caption = "Uwagi do treningu:";
+    LUwagi->SetBounds(kMargin, top + 4, 96, 16);
+    BZapiszUwagi = MakeButton(this, "BZapiszUwagi", "Zapisz uwagi", &THostSettingsWindow::OnSaveNote);
+    BZapiszUwagi->SetBounds(kMargin + kPageWidth - 100, top, 100, kNoteRowHeight);
+    EUwagi = new TEdit(this);
+    EUwagi->Name = "EUwagi";
+    EUwagi->Parent = this;
+    EUwagi->MaxLength = kNoteLength;
+    int left = LUwagi->Left + LUwagi->Width + 6;
+    EUwagi->SetBounds(left, top, BZapiszUwagi->Left - 8 - left, kNoteRowHeight);
+    EUwagi->OnChange = [this](TObject*) { BZapiszUwagi->Caption = "Zapisz uwagi"; };
+    ShowNoteRow(false);
+}
+
+void THostSettingsWindow::NoteSaved() { BZapiszUwagi->Caption = "Zapisano"; }
+
+void THostSettingsWindow::ShowNoteRow(bool shown)
+{
+    for (TControl* c : std::initializer_list<TControl*>{LUwagi, EUwagi, BZapiszUwagi})
+        c->Visible = shown;
+    EUwagi->SetText(AnsiString());
+    BZapiszUwagi->Caption = "Zapisz uwagi";
+    // The summary keeps the lines above the row.
+    LPodsumowanie->Height = shown ? EUwagi->Top - LPodsumowanie->Top - 2 : kSummaryHeight;
 }
 
 void THostSettingsWindow::EmbedPage(TControl* page)
@@ -114,6 +164,13 @@ void THostSettingsWindow::EmbedPage(TControl* page)
     page->SetBounds(PStrona->Left, PStrona->Top, page->GetWidth(), page->GetHeight());
     PStrona->Visible = false;
     page->Visible = true;
+}
+
+void THostSettingsWindow::SetRecordsPlace(const AnsiString& text, const AnsiString& hint, bool warning)
+{
+    LDane->Font->Color = warning ? clMaroon : clWindowText;
+    LDane->Caption = text;
+    LDane->Hint = hint;
 }
 
 void THostSettingsWindow::SetSummary(const AnsiString& text, bool warning)

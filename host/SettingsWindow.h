@@ -7,6 +7,7 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/Edit.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
@@ -20,6 +21,9 @@ public:
     void EmbedPage(TControl* page);
     // The text under the page (Windows-1250; lines separated by "\n"). `warning` shows it in red.
     void SetSummary(const AnsiString& text, bool warning = false);
+    // Where the patients' records are kept, in short on the row of the buttons and in full as
+    // its hint (Windows-1250).
+    void SetRecordsPlace(const AnsiString& text, const AnsiString& hint, bool warning = false);
 
     // What "Rozpocznij trening" does.
     std::function<void()> OnStartTraining;
@@ -27,17 +31,38 @@ public:
     std::function<void(int index)> OnPatientPicked;
     std::function<void()> OnNewPatient;
     std::function<void()> OnProgress;
+    std::function<void()> OnRenamePatient;
+    std::function<void()> OnDeletePatient;
 
     TLabel* LTytul = nullptr;
     TLabel* LPacjent = nullptr;
     TComboBox* CBPacjent = nullptr;
     TButton* BNowyPacjent = nullptr;
     TButton* BPostepy = nullptr;
+    TButton* BZmienPacjenta = nullptr;
+    TButton* BUsunPacjenta = nullptr;
     TPanel* PStrona = nullptr;     // where the page goes (and stays empty without one)
     TLabel* LPodsumowanie = nullptr;
+    TLabel* LDane = nullptr;
     TButton* BRozpocznij = nullptr;
     TButton* BZakoncz = nullptr;
 
+    // --- the therapist's note on the last training ---
+    // Shows or hides the note's row, in the lower part of the summary's band (the summary keeps
+    // the lines above it); shown, it starts empty.
+    void ShowNoteRow(bool shown);
+    // The note is kept: the button says so until the note is changed.
+    void NoteSaved();
+    // What "Zapisz uwagi" does.
+    std::function<void()> OnSaveNote;
+    TLabel* LUwagi = nullptr;
+    TEdit* EUwagi = nullptr;         // one line, up to kNoteLength characters (Windows-1250)
+    TButton* BZapiszUwagi = nullptr;
+    static constexpr int kNoteLength = 500;
+
     static constexpr int kPageWidth = 608;
     static constexpr int kPageHeight = 395;
+
+private:
+    void buildNoteRow();
 };

@@ -10,6 +10,9 @@
 //   end      result                        ShowExerForm returned
 //   shot     file                          a screenshot was written
 //   dump     file                          a control-tree dump was written
+//   answer   task, step, verdict            the module's journal: a task's answer "opened",
+//                                          "paused", "resumed" or "closed" (with its verdict)
+//   note     file                          the therapist's note went into that history
 //
 // Without a file nothing is written.
 

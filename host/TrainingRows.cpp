@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "host/History.h"
+#include "host/TaskRowJson.h"
 #include "platform/sys/TimeUnits.h"
 
 std::vector<TrainingRow> TrainingRows(const std::vector<nlohmann::json>& records)
@@ -46,6 +47,8 @@ std::vector<TrainingRow> TrainingRows(const std::vector<nlohmann::json>& records
                 if (!group.items.empty())
                     r.settings.push_back(std::move(group));
             }
+        r.tasks = ReadTaskRows(j);
+        r.note = Get("note", std::string());
         rows.push_back(std::move(r));
     }
     return rows;

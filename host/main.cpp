@@ -13,8 +13,17 @@
 #include "host/Session.h"
 #include "platform/sys/CommandLine.h"
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 int main(int argc, char** argv)
 {
+#ifndef _WIN32
+    // Health data: whatever this program or the module writes for the user (the database,
+    // exports, reports, the module's log) is the user's alone, whatever umask it was started with.
+    ::umask(077);
+#endif
     std::vector<std::string> args = CommandLineArguments(argc, argv);
     HostOptions options;
     std::string error;
@@ -26,7 +35,8 @@ int main(int argc, char** argv)
         std::fputs(UsageText(), stdout);
         return 0;
     }
-    if (options.history || options.report || !options.exportCsv.empty())
+    if (options.history || options.report || !options.exportCsv.empty() || options.renamePatientGiven ||
+        options.deletePatientGiven)
         return RunRecordsCommand(options, std::cout, std::cerr);
     HostSession session(options);
     return session.Run();

@@ -74,6 +74,8 @@ extern "C" int InitializeScriptForms(TApplication* application, TScreen* screen)
             AdoptHostSettings(*application);
             Application->CreateForm(NomigaPanelForm);
             Application->CreateForm(NomigaFormMain);
+            // The host's task journal, if it keeps one: GetTaskJournal is virtual, the host's.
+            NomigaFormMain->journal = application->GetTaskJournal();
             result = NomigaFormMain->scenario.archive.status != 0 || NomigaFormMain->scenarioLoadFailed ? -1 : 0;
         },
         ErrorDisplay::ExceptionDisplay);

@@ -22,7 +22,11 @@ packages=(
   ffmpeg libheif-examples             # nomiga-material: decoding and levelling recordings; HEIC photographs
   libimage-exiftool-perl              # tests of nomiga-material: phone photographs with EXIF, none left after
   python3                             # the sample-content builder's scripts
-  nlohmann-json3-dev                  # the host's history and patients' page states (JSON)
+  nlohmann-json3-dev                  # the host's history records and page states (JSON)
+  libsqlite3-dev                      # the patients' records on one computer (SQLite)
+  libpq-dev                           # a clinic's records on a PostgreSQL server (libpq)
+  libunistring-dev                    # patients' names in Unicode normal form C
+  postgresql                          # tests: a PostgreSQL cluster started by the test itself
   libopus-dev libogg-dev              # the patient's recorded answers, Opus in Ogg
   chromium                            # the progress report rendered in a real browser (tests)
   xdg-utils                           # xdg-open: the report opened in the desktop's browser
@@ -37,6 +41,7 @@ windows_packages=(
   libz-mingw-w64-dev nasm ninja-build dpkg-dev
   wine wine32:i386 wine64 fonts-wine nsis
   xdotool                             # clicks in the windowed run under wine
+  tcl                                 # SQLite's single-file source, made from Debian's source package
 )
 
 sudo=""

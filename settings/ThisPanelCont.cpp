@@ -1,5 +1,6 @@
 #include "settings/ThisPanelCont.h"
 
+#include "content/CategorySets.h"
 #include "content/MaxLevel.h"
 #include "platform/text/Cp1250.h"
 #include "platform/text/Numbers.h"
@@ -142,12 +143,9 @@ void CThisPanelCont::CreateMaterialGroup(TWinControl* pagePanel, TComponent* own
     materialGroup = CreateGroupPanel(pagePanel, owner, groupColour, "Materiał ćwiczeniowy"_a, 15, 198, W, H,
                                      materialRect, materialTitle);
     CkZestawy = NewCheckBox(owner, materialGroup, "CkZestawy", "Zestawy", 12, 26, W * 4 / 5, groupColour, false);
-    CBKategoria = NewDropDown(owner, materialGroup, "CBKategoria",
-                              {"Ludzie", "Owoce i warzywa", "Jedzenie", "Dom", "Klimat", "Rosliny i zwierzeta",
-                               "Ubrania", "Transport", "Przedmioty rozne", "Okreslenia (cz.1)", "Okreslenia (cz.2)"},
-                              -1);
-    for (int i = 1; i <= 16; ++i)
-        CBKategoria->Items->Add("Odmiana rzecz. (cz." + IntToStr(i) + ")");
+    CBKategoria = NewDropDown(owner, materialGroup, "CBKategoria", {}, -1);
+    for (int i = 1; i <= kCategorySets; ++i)
+        CBKategoria->Items->Add(CategorySetName(i));
     CBKategoria->ItemIndex = 0;
     if (fontSize > 0)
         CBKategoria->Font->Size = fontSize;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "content/CategorySets.h"
 #include "content/Results.h"
 #include "platform/sys/Clock.h"
 #include "training/NomigaFormMain.h"
@@ -91,8 +92,10 @@ void TNomigaFormMain::FormKeyDown(TObject*, WORD& Key, TShiftState)
     case vk::Add:
         // Skip: the task is not recorded. Once the training is ending (TaskState::Ended) there is nothing
         // to skip to: a new task would undo the user's Escape and clear its break mark.
-        if (t.state != TaskState::Ended)
+        if (t.state != TaskState::Ended) {
+            journalFeed_.Done(JournalVerdict::Skipped, t.presentations);
             StartTask();
+        }
         break;
     default:
         break;
@@ -163,6 +166,7 @@ void TNomigaFormMain::LMinalCzasClick(TObject*)
     if (t.state != TaskState::Answering || scenario.settings.pointerInput == 0 || !controlBar)
         return;
     t.correct = false;
+    journalFeed_.Judged(verdictNow(), Now());
     hideJudgingButtons();
     controlBar->HideSpeaker();
     // The answer is revealed on the next tick.
@@ -173,12 +177,14 @@ void TNomigaFormMain::LMinalCzasClick(TObject*)
 void TNomigaFormMain::judged(bool correct, int n)
 {
     scenario.currentTask.correct = correct;
+    journalFeed_.Judged(verdictNow(), Now());
     hideJudgingButtons();
     setState(TaskState::Judged, n);
 }
 
 void TNomigaFormMain::revealed(int n)
 {
+    journalFeed_.Judged(verdictNow(), Now());
     hideJudgingButtons();
     RevealAnswer(n);
 }
@@ -207,4 +213,41 @@ void TNomigaFormMain::recordTask()
     w.level = scenario.settings.level + 1;
     w.presentations = t.presentations;
     scenario.AddTaskResult(w);
+    journalFeed_.Done(verdictNow(), t.presentations);
+}
+
+JournalVerdict TNomigaFormMain::verdictNow() const
+{
+    const CThisCwiczenie& t = scenario.currentTask;
+    return RecordedVerdict(t.correct, t.timeExpired != 0);
+}
+
+DrawnTask TNomigaFormMain::drawnTask() const
+{
+    const CThisCwiczenie& t = scenario.currentTask;
+    const CThisProperties& s = scenario.settings;
+    DrawnTask d;
+    d.block = scenario.CurrentBlock();
+    d.level = scenario.setsMode ? 0 : s.level + 1;
+    d.categorySet = scenario.setsMode ? scenario.category : 0;
+    d.setName = scenario.setsMode ? CategorySetName(scenario.category) : AnsiString();
+    d.word = t.CaptionHint(HintKind::WholeName).Trim();
+    d.photo = t.item.picture;
+    for (const AnsiString& r : t.item.recordings)
+        d.recordings += (d.recordings.IsEmpty() ? "" : "|") + r;
+    switch (levelKind()) {
+    case LevelKind::Declension:
+        d.kind = JournalTaskKind::Declension;
+        break;
+    case LevelKind::AssociationAfter:
+    case LevelKind::AssociationBefore:
+        d.kind = JournalTaskKind::Association;
+        break;
+    default:
+        d.kind = s.naming ? JournalTaskKind::Naming : JournalTaskKind::Repetition;
+        break;
+    }
+    // The hint kinds count alike: none, the first letter, the first syllable, the whole name.
+    d.hint = static_cast<JournalHint>(static_cast<int>(hintKind()));
+    return d;
 }

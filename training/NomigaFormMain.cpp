@@ -166,6 +166,7 @@ void TNomigaFormMain::FormShow(TObject*)
 
     scenario.PropertiesFromForm();
     scenario.TrainingReset();
+    journalFeed_.Start(journal);
 
     PCenter->Show();
     trainingEnding = false;
@@ -327,6 +328,8 @@ void TNomigaFormMain::handOverResults()
 
     r.Percent = percent;
     r.UsrBreak = usrBreak;
+    // The task the end cut short, unrecorded, is the journal's last.
+    journalFeed_.Done(JournalVerdict::BrokenOff, scenario.currentTask.presentations);
     if (hostCallback)
         hostCallback(&r);
     scenario.InitResults(r);

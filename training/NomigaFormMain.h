@@ -19,6 +19,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Timer.h"
+#include "training/JournalFeed.h"
 #include "training/TaskRules.h"
 
 class ControlPanel;
@@ -85,6 +86,10 @@ public:
     // The host's results callback (module/abi.h): called once at the end of every training
     // with the training's record; the host copies what it needs before it returns.
     KWZ_RESULTS_CALLBACK hostCallback = nullptr;
+    // The host's task journal (platform/ui/TaskJournal.h), taken from the host's application
+    // when the module starts; null: the tasks are reported to nobody. Every task of a training
+    // is reported before hostCallback runs.
+    TaskJournal* journal = nullptr;
     CThisScenario scenario;
     std::vector<TLabel*> leftLabels;   // row labels left of the caption, freed at every task
     std::vector<TLabel*> rightLabels;  // row labels right of the caption
@@ -162,6 +167,13 @@ private:
     bool supervised() const { return scenario.settings.supervised; }
     training::LevelKind levelKind() const;
     HintKind hintKind() const;
+
+    // --- the task journal ---
+    // The facts of the task just drawn, as the journal keeps them.
+    training::DrawnTask drawnTask() const;
+    // The verdict the task carries now, as the results will count it.
+    JournalVerdict verdictNow() const;
+    training::JournalFeed journalFeed_;
 
     TCursor cursorBeforeTouch_ = crDefault;
     bool cursorHidden_ = false;

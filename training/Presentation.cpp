@@ -6,6 +6,7 @@
 
 #include "content/ResourceNames.h"
 #include "log/Log.h"
+#include "platform/sys/Clock.h"
 #include "platform/sound/PlaySound.h"
 #include "training/NomigaFormMain.h"
 #include "training/TaskRules.h"
@@ -46,6 +47,7 @@ bool TNomigaFormMain::StartTask()
     }
     scenario.lastItemIndex = scenario.itemIndex;
     taskClosed = false;
+    journalFeed_.TaskDrawn(drawnTask(), Now());
 
     // The bar stays empty while the task is being presented.
     controlBar->SetClockFraction(1.0f);
@@ -250,6 +252,8 @@ void TNomigaFormMain::OpenAnswerPhase()
         showStatusPanel();
 
     t.state = TaskState::Answering;
+    if (supervised())
+        journalFeed_.AnswerOpened(Now());
     PCenter->Show();
     if (from == TaskState::PictureShown)
         TimerSec->Enabled = true;

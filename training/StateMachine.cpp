@@ -90,8 +90,10 @@ void TNomigaFormMain::TimerSecTimer(TObject*)
         break;
     case TaskState::IndependentOpening:
         t.StartTiming();
-        if (--t.countdown < 0)
+        if (--t.countdown < 0) {
             setState(TaskState::Answering, 7);
+            journalFeed_.AnswerOpened(Now());
+        }
         break;
     case TaskState::TimeOver:
         if (--t.countdown < 0)
@@ -284,6 +286,7 @@ void TNomigaFormMain::escapePressed()
     userBreak = true;
     if (pauseSummary)
         pauseSummary->Hide();
+    journalFeed_.AnswerBrokenOff();
     if (scenarioLoadFailed || !controlBar || scenario.currentTask.state == TaskState::Ended || trainingEnding) {
         Close();
         return;
@@ -316,6 +319,7 @@ void TNomigaFormMain::pausePressed()
         sizeMessageLine(messageLine1, GetClientHeight() / 3 - 40);
         showMessage(kPauseText, "");
         controlBar->ShowVerdict(VerdictKind::None);
+        journalFeed_.AnswerPaused(Now());
     } else if (t.state == TaskState::Paused) {
         pauseSummary->Hide();
         t.state = t.savedState;
@@ -324,6 +328,7 @@ void TNomigaFormMain::pausePressed()
         showMessage(t.pausedText, "");
         PCenter->Show();
         controlBar->RestoreControls(false);
+        journalFeed_.AnswerResumed(Now());
     }
 }
 

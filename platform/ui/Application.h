@@ -21,6 +21,7 @@
 
 class Clock;
 class SoundDevice;
+class TaskJournal;
 class TForm;
 class TTimer;
 class TComboBox;
@@ -107,6 +108,11 @@ public:
     // a module linked with its own copy of the platform reads the host's setting through the
     // host's object and adopts it (SetApplicationFolder) when it is handed the application.
     virtual AnsiString HomeFolder() const;
+    // The journal the trainings report their tasks to (platform/ui/TaskJournal.h), or null:
+    // installed by the program (not owned). Virtual, so that a module linked with its own copy
+    // of the platform reaches the program's journal through the program's object.
+    virtual TaskJournal* GetTaskJournal() const { return taskJournal_; }
+    void SetTaskJournal(TaskJournal* journal) { taskJournal_ = journal; }
     // Paints the whole screen into the frame (installed by whoever links the painter).
     std::function<void(raster::Surface& frame)> Painter;
     // For a backend with a window per form: paints every shown top-level form into a frame of
@@ -184,6 +190,7 @@ private:
     std::unique_ptr<TFont> hintFont_;
     std::unique_ptr<raster::Surface> frame_;
     Backend* backend_ = nullptr;
+    TaskJournal* taskJournal_ = nullptr;
     bool terminated_ = false;
     bool needsPaint_ = true;
     std::vector<ComponentRef<TForm>> modalStack_;

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Cross-builds libjpeg-turbo, libpng, FreeType, SDL2, SDL2_ttf, libogg, Opus (+ nlohmann-json, GoogleTest) for i686-w64-mingw32 from
+# Cross-builds libjpeg-turbo, libpng, FreeType, SDL2, SDL2_ttf, SQLite, libpq, libogg, Opus (+ nlohmann-json, GoogleTest) for i686-w64-mingw32 from
 # Debian's source packages into CACHE/prefix (DLLs in prefix/bin, import and static libraries in
 # prefix/lib, .pc and CMake package files). zlib comes from Debian's libz-mingw-w64-dev.
 #   usage: build-deps.sh CACHE [JOBS]
@@ -108,6 +108,60 @@ build_configure opus opus CPPFLAGS=-D_FORTIFY_SOURCE=0 --disable-doc --disable-e
 build json nlohmann-json3 -DJSON_BuildTests=OFF -DJSON_Install=ON -DJSON_MultipleHeaders=ON
 # GoogleTest and GoogleMock (static), from /usr/src/googletest (Debian's googletest package).
 build gtest /usr/src/googletest -DBUILD_GMOCK=ON -DINSTALL_GTEST=ON -DBUILD_SHARED_LIBS=OFF
+# SQLite (the patients' records), a static library from Debian's sqlite3 source package: its
+# single-file form (sqlite3.c, made on this machine by the source's own Makefile with tclsh)
+# compiled by the cross compiler, found by CMake's FindSQLite3 in the prefix.
+build_sqlite() {
+  local opts="-O2 -DSQLITE_THREADSAFE=1 -DSQLITE_DEFAULT_FOREIGN_KEYS=0 -DSQLITE_DQS=0"
+  local key dir ver b=$BUILD/sqlite
+  key=$(printf '%s\n' sqlite3 "$opts" | sha1sum | cut -c1-12)
+  if [ -e "$STAMPS/sqlite-$key" ]; then echo "== sqlite $(cut -d' ' -f1 "$STAMPS/sqlite-$key"): up to date"; return; fi
+  dir=$(fetch sqlite3); ver=${dir##*/sqlite3-}; ver=${ver%.src}
+  echo "== sqlite $ver: building"
+  local t0=$SECONDS
+  rm -rf "$b" && mkdir -p "$b"
+  (cd "$b" && "$dir/configure" --disable-tcl > "$BUILD/sqlite.configure.log" 2>&1 \
+     && make -j "$JOBS" sqlite3.c > "$BUILD/sqlite.build.log" 2>&1) \
+    || { tail -30 "$BUILD/sqlite.configure.log" "$BUILD/sqlite.build.log"; exit 1; }
+  # shellcheck disable=SC2086
+  i686-w64-mingw32-gcc $opts -c "$b/sqlite3.c" -o "$b/sqlite3.o" >> "$BUILD/sqlite.build.log" 2>&1 \
+    || { tail -30 "$BUILD/sqlite.build.log"; exit 1; }
+  mkdir -p "$PREFIX/include" "$PREFIX/lib"
+  i686-w64-mingw32-ar rcs "$PREFIX/lib/libsqlite3.a" "$b/sqlite3.o"
+  cp "$b/sqlite3.h" "$dir/src/sqlite3ext.h" "$PREFIX/include/" 2>/dev/null || cp "$b/sqlite3.h" "$PREFIX/include/"
+  rm -f "$STAMPS/sqlite-"*; echo "$ver $opts" > "$STAMPS/sqlite-$key"
+  rm -rf "$b" "$dir"
+  echo "   sqlite $ver: $((SECONDS - t0)) s"
+}
+build_sqlite
+# libpq (a clinic's PostgreSQL server) as libpq.dll, from Debian's postgresql source package:
+# PostgreSQL's own configure for the cross compiler, then only the client library and the
+# headers a client includes. No OpenSSL: sslmode=require is refused by this build's libpq.
+build_libpq() {
+  local pkg opts="--without-readline --without-zlib --without-icu --without-openssl --without-ldap --without-gssapi"
+  # The source of the Linux build's libpq (postgresql-15 on Debian 12).
+  pkg=$(dpkg-query -W -f='${source:Package}' libpq-dev)
+  local key dir ver b
+  key=$(printf '%s\n' "$pkg" "$opts" | sha1sum | cut -c1-12)
+  if [ -e "$STAMPS/libpq-$key" ]; then echo "== libpq $(cut -d' ' -f1 "$STAMPS/libpq-$key"): up to date"; return; fi
+  dir=$(fetch "$pkg"); ver=${dir##*/$pkg-}; ver=${ver%.src}
+  echo "== libpq $ver: building with $JOBS jobs"
+  local t0=$SECONDS
+  # shellcheck disable=SC2086
+  (cd "$dir" && ./configure --host=i686-w64-mingw32 --prefix="$PREFIX" $opts > "$BUILD/libpq.configure.log" 2>&1 \
+     && make -C src/interfaces/libpq -j "$JOBS" > "$BUILD/libpq.build.log" 2>&1) \
+    || { tail -30 "$BUILD/libpq.configure.log" "$BUILD/libpq.build.log"; exit 1; }
+  mkdir -p "$PREFIX/bin" "$PREFIX/lib" "$PREFIX/include"
+  cp "$dir/src/interfaces/libpq/libpq.dll" "$PREFIX/bin/"
+  i686-w64-mingw32-strip --strip-unneeded "$PREFIX/bin/libpq.dll"
+  cp "$dir/src/interfaces/libpq/libpq.a" "$PREFIX/lib/libpq.dll.a"
+  cp "$dir/src/interfaces/libpq/libpq-fe.h" "$dir/src/interfaces/libpq/libpq-events.h" \
+     "$dir/src/include/postgres_ext.h" "$dir/src/include/pg_config_ext.h" "$PREFIX/include/"
+  rm -f "$STAMPS/libpq-"*; echo "$ver $opts" > "$STAMPS/libpq-$key"
+  rm -rf "$dir"
+  echo "   libpq $ver: $((SECONDS - t0)) s"
+}
+build_libpq
 # wine names Unix files in the encoding of its locale, and takes the ANSI code page (1250) from
 # the locale's name: pl_PL.UTF-8 for both, made here when the system has not generated it.
 # LOCPATH=$PREFIX/lib/locale points wine at it (wine-run.sh, the toolchain's test runner).

@@ -20,10 +20,17 @@ temporary folder's path replaced by "<run>" in text files. Archives are left out
 
 import json
 import os
+import random
 import shutil
+import sqlite3
 import subprocess
+import sys
 import tempfile
 import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "soak"))
+from stored import ALL, stored_records  # noqa: E402
+from task_rows import task_row_problems  # noqa: E402
 
 ORVANTA = os.environ.get("ORVANTA", "")
 SAMPLE_DAT = os.environ.get("KWZ_SAMPLE_DAT", "")
@@ -88,6 +95,44 @@ def keep_run(folder, proc, test_id, number):
                 store(os.path.join("files", os.path.relpath(path, folder)), f.read())
 
 
+class HeldHost:
+    """A headless host whose trace goes to its standard output, into a pipe of one page: when the
+    test stops reading, the host waits at its next write, in the middle of whatever it does."""
+
+    F_SETPIPE_SZ = 1031
+
+    def __init__(self, args, cwd, env):
+        import fcntl  # a POSIX pipe's size
+        read, write = os.pipe()
+        fcntl.fcntl(write, self.F_SETPIPE_SZ, 4096)
+        self.process = subprocess.Popen([ORVANTA, "--headless", "--trace", "/dev/stdout", *args], cwd=cwd, env=env,
+                                        stdout=write, stderr=subprocess.PIPE, text=True)
+        os.close(write)
+        self.out = os.fdopen(read, encoding="utf-8")
+
+    def read_until(self, event, count=1):
+        """Reads the trace until the count-th line of the event (or the end)."""
+        seen = 0
+        while seen < count:
+            line = self.out.readline()
+            if not line:
+                return
+            seen += ('"event":"%s"' % event) in line
+
+    def finish(self):
+        """Lets the host go on to its end: (exit status, the rest of its output, its standard error)."""
+        rest = self.out.read()
+        _, err = self.process.communicate(timeout=300)
+        self.out.close()
+        return self.process.returncode, rest, err
+
+
+def stored_trainings(database, patient=None):
+    """The history records of the patient's trainings (by name; None: under no patient) in the
+    host's database, as the host hands them back."""
+    return stored_records(database, patient)
+
+
 class Run:
     """One finished run: exit status, the results records printed, the trace, the log."""
 
@@ -116,12 +161,12 @@ class Run:
             lines += [line.split(" > ", 1)[1] for line in raw.decode("cp1250").split("\r\n") if " > " in line]
         return lines
 
-    def history(self):
-        path = os.path.join(self.data, "orvanta", "history.jsonl")
-        if not os.path.exists(path):
-            return []
-        with open(path, encoding="utf-8") as f:
-            return [json.loads(line) for line in f if line.strip()]
+    def database(self):
+        return os.path.join(self.data, "orvanta", "orvanta.sqlite")
+
+    def history(self, patient=None):
+        """The trainings stored under the patient (by name; None: under no patient), oldest first."""
+        return stored_trainings(self.database(), patient)
 
     def file(self, name):
         return os.path.join(self.folder, name)
@@ -158,7 +203,35 @@ class HostTest(unittest.TestCase):
         if KEEP:
             self.kept_runs = getattr(self, "kept_runs", 0) + 1
             keep_run(self.folder, proc, self.id(), self.kept_runs)
-        return Run(self.folder, proc)
+        run = Run(self.folder, proc)
+        self.check_task_rows(run)
+        return run
+
+    def check_task_rows(self, run):
+        """Every training the run's host stored has task rows that agree with its record."""
+        try:
+            records = stored_records(run.database(), ALL)
+        except sqlite3.DatabaseError:
+            return  # a database some tests plant on purpose
+        for number, record in enumerate(records, 1):
+            self.assertEqual(task_row_problems(record), [], f"{run.database()}: training {number}")
+
+    def killed_run(self, args, seed):
+        """Runs a headless host and kills it (kill -9) after a random number of its trace lines,
+        read from a pipe as they come; returns the uids it reported as stored before it died."""
+        moment = random.Random(seed).randrange(1, 100)
+        p = subprocess.Popen([ORVANTA, "--headless", "--trace", "/dev/stdout", *args], cwd=self.folder,
+                             env=self.env(), stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        lines = []
+        while len(lines) < moment:
+            line = p.stdout.readline()
+            if not line:
+                break
+            lines.append(line)
+        p.kill()
+        rest, _ = p.communicate(timeout=60)
+        lines += rest.splitlines(keepends=True)
+        return {json.loads(line)["uid"] for line in lines if line.endswith("\n") and '"event":"stored"' in line}
 
     def sample_home(self):
         return os.path.dirname(SAMPLE_DAT)

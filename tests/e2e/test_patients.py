@@ -1,17 +1,18 @@
-"""The therapist's side of the host: patients and their folders, the page state carried over from
-one training to the next, each patient's history, the progress report (rendered in headless
-Chromium) and the CSV export."""
+"""The therapist's side of the host: patients in the records' database, the page state carried
+over from one training to the next, each patient's history, the progress report (rendered in
+headless Chromium) and the CSV export."""
 
 import csv
 import json
 import os
 import re
 import shutil
+import sqlite3
 import stat
 import subprocess
 import unittest
 
-from orvanta import HostTest, ORVANTA, find
+from orvanta import HostTest, ORVANTA, find, stored_trainings
 from screenshot import read_png
 
 REPORT_SHOTS = os.environ.get("KWZ_REPORT_SHOTS", "")
@@ -31,21 +32,26 @@ class PatientTest(HostTest):
     def setUp(self):
         super().setUp()
         self.home = self.small_archive(3)
-        self.patients = os.path.join(self.folder, "data", "orvanta", "patients")
+        self.database = os.path.join(self.folder, "data", "orvanta", "orvanta.sqlite")
 
     def host(self, script, *args):
         return self.run_host(script, home=self.home, args=list(args))
 
-    def patient_folder(self, name):
-        for pid in sorted(os.listdir(self.patients)):
-            with open(os.path.join(self.patients, pid, "name.txt"), encoding="utf-8") as f:
-                if f.read() == name:
-                    return os.path.join(self.patients, pid)
-        self.fail("no folder for " + name)
+    def query(self, sql, *args):
+        con = sqlite3.connect(self.database)
+        try:
+            with con:
+                return con.execute(sql, args).fetchall()
+        finally:
+            con.close()
+
+    def saved_page(self, name):
+        rows = self.query("SELECT s.state FROM page_states s JOIN patients p ON p.id = s.patient_id"
+                          " WHERE p.name = ? AND s.module = 'Nomiga'", name)
+        return json.loads(rows[0][0]) if rows else None
 
     def patient_history(self, name):
-        with open(os.path.join(self.patient_folder(name), "history.jsonl"), encoding="utf-8") as f:
-            return [json.loads(line) for line in f if line.strip()]
+        return stored_trainings(self.database, name)
 
     def dump(self, run, name="d.json"):
         with open(run.file(name), encoding="utf-8") as f:
@@ -56,8 +62,7 @@ class PatientTest(HostTest):
         self.assertEqual(run.status, 0, run.stderr)
         self.assertEqual((run.records[0]["LevelStart"], run.records[0]["LevelStop"]), (1, 3))
         # The saved page is the training's parameter list, pair for pair.
-        with open(os.path.join(self.patient_folder("Anna Kowalska"), "page-state.json"), encoding="utf-8") as f:
-            saved = json.load(f)["modules"]["Nomiga"]["state"]
+        saved = self.saved_page("Anna Kowalska")
         self.assertEqual(saved, dict(p.split("=", 1) for p in run.records[0]["Props"].split("; ") if p))
         run = self.host("click CkInformacjaSluchowa\n" + START + RIGHT + END, "--new-patient", "Bartosz Nowak")
         self.assertEqual(run.status, 0, run.stderr)
@@ -105,46 +110,34 @@ class PatientTest(HostTest):
         self.assertEqual(combo["items"], ["(bez pacjenta)", "Lucyna", "Łukasz", "Maria"])
         self.assertEqual(combo["text"], "Lucyna")  # the last one made
 
-    def test_damaged_page_state_gives_defaults_and_is_kept(self):
+    def test_damaged_page_state_gives_defaults(self):
         run = self.host(START + TO_LEVEL_3 + END, "--new-patient", "Celina")
         self.assertEqual(run.status, 0, run.stderr)
-        state = os.path.join(self.patient_folder("Celina"), "page-state.json")
-        damaged = b'{"format": 1, "modules": {"Nomiga": {"state": {"NomigaEPoziom": "3"'
-        with open(state, "wb") as f:
-            f.write(damaged)
+        self.query("UPDATE page_states SET state = ?", '{"NomigaEPoziom": "3"')
         run = self.host("dump d.json\n" + START + RIGHT + END, "--patient", "Celina")
         self.assertEqual(run.status, 0, run.stderr)
         dump = self.dump(run)
         self.assertEqual(find(dump["forms"], "NomigaEPoziom")["text"], "1")
         self.assertIn("nie dało się odczytać", find(dump["forms"], "LPodsumowanie")["caption"])
-        self.assertIn("page-state.json.damaged-1", find(dump["forms"], "LPodsumowanie")["caption"])
-        with open(state + ".damaged-1", "rb") as f:
-            self.assertEqual(f.read(), damaged)
         self.assertEqual(run.records[0]["LevelStart"], 1)
-        with open(state, encoding="utf-8") as f:  # saved afresh after the training
-            self.assertIn("NomigaEPoziom", json.load(f)["modules"]["Nomiga"]["state"])
+        self.assertIn("NomigaEPoziom", self.saved_page("Celina"))  # saved afresh with the training
 
-    def test_hostile_names_stay_inside_the_data_folder(self):
+    def test_hostile_and_look_alike_names(self):
         accepted = ["../../x", "CON", "a/b\\c", "<script>alert(1)</script>", "Zbigniew " + "ż" * 91]
         for name in accepted:
             run = self.host("", "--new-patient", name)
             self.assertEqual(run.status, 0, run.stderr)
         refused = {"": "Podaj", "   ": "Podaj", "x" * 300: "najwyżej 100", "Ala\x01": "sterujących",
-                   "Ala\tKot": "sterujących", "Ирина": "wyświetlić", "Anna\x1b[31m": "sterujących", "con": "już"}
+                   "Ala\nKot": "sterujących", "Ирина": "wyświetlić", "Anna\x1b[31m": "sterujących", "con": "już",
+                   "CO\u00adN": "niewidoczne", "C\u200bON": "niewidoczne", "Zbigniew  " + "Ż" * 91: "już",
+                   "Zbigniew\u00a0" + "ż" * 91: "już", "(bez pacjenta)": "wygląda jak pozycja", "Nowy pacjent...": "wygląda jak"}
         for name, message in refused.items():
             run = self.host("", "--new-patient", name)
             self.assertEqual(run.status, 2, name)
             self.assertIn(message, run.stderr, name)
         data = os.path.join(self.folder, "data")
-        self.assertEqual(sorted(os.listdir(os.path.join(data, "orvanta"))), ["patients"])
-        ids = sorted(os.listdir(self.patients))
-        self.assertEqual(ids, ["p%04d" % n for n in range(1, len(accepted) + 1)])
-        names = []
-        for pid in ids:
-            self.assertEqual(sorted(os.listdir(os.path.join(self.patients, pid))), ["name.txt"])
-            with open(os.path.join(self.patients, pid, "name.txt"), encoding="utf-8") as f:
-                names.append(f.read())
-        self.assertEqual(names, accepted)
+        self.assertEqual(sorted(os.listdir(os.path.join(data, "orvanta"))), ["orvanta.sqlite"])
+        self.assertEqual([name for (name,) in self.query("SELECT name FROM patients ORDER BY id")], accepted)
         self.assertEqual(sorted(os.listdir(self.folder)),
                          sorted(["content", "data", "home", "script.txt", "trace.jsonl"]))
         # The name is shown as text in the report, never run.
@@ -168,15 +161,17 @@ class PatientTest(HostTest):
             os.umask(old)
         self.assertEqual(len(run.events("report")), 1)
         seen = set()
-        for top, dirs, files in os.walk(os.path.join(self.folder, "data", "orvanta")):
-            self.assertEqual(stat.S_IMODE(os.stat(top).st_mode), 0o700, top)
+        # The records and the report, and the module's log folders and files too.
+        for top, dirs, files in os.walk(os.path.join(self.folder, "data")):
+            if top != os.path.join(self.folder, "data"):
+                self.assertEqual(stat.S_IMODE(os.stat(top).st_mode), 0o700, top)
             for name in files:
-                seen.add(name)
+                seen.add(name if not name.endswith(".log") else "day.log")
                 self.assertEqual(stat.S_IMODE(os.stat(os.path.join(top, name)).st_mode), 0o600, name)
-        self.assertEqual(seen, {"name.txt", "page-state.json", "history.jsonl", "report.html"})
+        self.assertEqual(seen, {"orvanta.sqlite", "patient-1.html", "day.log"})
         self.assertEqual(stat.S_IMODE(os.stat(csv_file).st_mode), 0o600)
 
-    def test_two_hosts_at_once_lose_no_line(self):
+    def test_two_hosts_at_once_lose_no_training(self):
         self.host("", "--new-patient", "Ewa")
         trainings = 25
         procs = []
@@ -190,24 +185,70 @@ class PatientTest(HostTest):
         for p in procs:
             _, err = p.communicate(timeout=300)  # bounded: a hang fails the test
             self.assertEqual(p.returncode, 0, err)
-        with open(os.path.join(self.patient_folder("Ewa"), "history.jsonl"), encoding="utf-8") as f:
-            lines = f.read().splitlines()
-        self.assertEqual(len(lines), 2 * trainings)
-        self.assertTrue(all(json.loads(line)["patient"] == "Ewa" for line in lines))
+        history = self.patient_history("Ewa")
+        self.assertEqual(len(history), 2 * trainings)
+        self.assertTrue(all(h["Total"] == 1 for h in history))
 
-    def test_unreadable_history_lines_are_skipped_with_a_warning(self):
-        self.host(START + RIGHT + END, "--new-patient", "Filip")
-        history = os.path.join(self.patient_folder("Filip"), "history.jsonl")
-        with open(history, "a", encoding="utf-8") as f:
-            f.write('{"date": "2026-12-31 10:00:00", "Total": \n')
-        for args in (["--history"], ["--report", "--out", os.path.join(self.folder, "r.html")],
-                     ["--export-csv", os.path.join(self.folder, "f.csv")]):
-            p = subprocess.run([ORVANTA] + args + ["--patient", "Filip"], env=self.env(), capture_output=True, text=True)
-            self.assertEqual(p.returncode, 0, p.stderr)
-            self.assertIn(history + ":2: not a training record, skipped", p.stderr, args)
-        p = subprocess.run([ORVANTA, "--history", "--patient", "Nobody"], env=self.env(), capture_output=True, text=True)
+    def test_six_hosts_making_one_name_make_one_patient(self):
+        procs = [subprocess.Popen([ORVANTA, "--headless", "--home", self.home, "--new-patient", name],
+                                  cwd=self.folder, env=self.env(), stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+                 for name in ["Jan Kos", "jan kos", "Jan  Kos", "JAN KOS", "Jan\u00a0Kos", " Jan Kos "]]
+        statuses = [p.wait(timeout=300) for p in procs]
+        for p in procs:
+            p.stderr.close()
+        self.assertEqual(sorted(statuses), [0, 2, 2, 2, 2, 2])
+        self.assertEqual(len(self.query("SELECT id FROM patients")), 1)
+
+    def test_deleted_patient_goes_whole_and_its_number_stays_unused(self):
+        self.host(START + RIGHT + END + START + RIGHT + END, "--new-patient", "Irena")
+        p = subprocess.run([ORVANTA, "--delete-patient", "irena"], env=self.env(), capture_output=True, text=True)
         self.assertEqual(p.returncode, 2)
-        self.assertIn('no patient "Nobody"', p.stderr)
+        self.assertIn('patient "Irena" with 2 trainings', p.stderr)
+        self.assertIn("--yes", p.stderr)
+        p = subprocess.run([ORVANTA, "--delete-patient", "Irena", "--yes"], env=self.env(), capture_output=True,
+                           text=True)
+        self.assertEqual(p.returncode, 0, p.stderr)
+        self.assertIn('deleted the patient "Irena" with 2 trainings', p.stdout)
+        for table in ("patients", "trainings", "task_rows", "notes", "page_states"):
+            self.assertEqual(self.query("SELECT COUNT(*) FROM " + table), [(0,)], table)
+        self.host("", "--new-patient", "Jerzy")
+        self.assertEqual(self.query("SELECT id FROM patients"), [(2,)])
+        p = subprocess.run([ORVANTA, "--rename-patient", "Jerzy", "Jerzy  Nowak"], env=self.env(),
+                           capture_output=True, text=True)
+        self.assertEqual(p.returncode, 0, p.stderr)
+        self.assertEqual(self.query("SELECT name FROM patients"), [("Jerzy Nowak",)])
+
+    def test_renamed_and_deleted_in_the_window(self):
+        self.host(START + RIGHT + END, "--new-patient", "Marek")
+        self.host("", "--new-patient", "Zofia")
+        run = self.host("select CBPacjent 1\nclick BZmienPacjenta\ntype EImie Zofia\nclick OK\nclick OK\n"
+                        "type EImie Marek  Nowak\nclick OK\ndump renamed.json\n"
+                        "click BUsunPacjenta\nclick Nie\nclick BUsunPacjenta\nclick Tak\ndump deleted.json\n")
+        self.assertEqual(run.status, 0, run.stderr)
+        dialogs = [e["text"] for e in run.events("dialog")]
+        self.assertIn("Zofia", dialogs[0])  # the name taken
+        self.assertEqual(dialogs[1], dialogs[2])
+        self.assertIn("Usunąć pacjenta „Marek Nowak” i wszystkie jego dane? Treningów: 1,", dialogs[1])
+        combo = find(self.dump(run, "renamed.json")["forms"], "CBPacjent")
+        self.assertEqual((combo["items"], combo["text"]), (["(bez pacjenta)", "Marek Nowak", "Zofia"], "Marek Nowak"))
+        dump = self.dump(run, "deleted.json")
+        self.assertEqual(find(dump["forms"], "CBPacjent")["items"], ["(bez pacjenta)", "Zofia"])
+        self.assertFalse(find(dump["forms"], "BUsunPacjenta")["enabled"])
+        self.assertEqual(self.query("SELECT name FROM patients"), [("Zofia",)])
+        self.assertEqual(self.query("SELECT COUNT(*) FROM trainings"), [(0,)])
+
+    def test_exports_never_land_on_the_records(self):
+        self.host(START + RIGHT + END, "--new-patient", "Kamil")
+        before = self.query("SELECT COUNT(*) FROM trainings")
+        folder = os.path.dirname(self.database)
+        for target in (self.database, self.database + "-wal", os.path.join(folder, "x.csv")):
+            for args in (["--export-csv", target], ["--report", "--out", target]):
+                p = subprocess.run([ORVANTA] + args + ["--patient", "Kamil"], env=self.env(), capture_output=True,
+                                   text=True)
+                self.assertEqual(p.returncode, 1, args)
+                self.assertIn("choose", p.stderr, args)
+        self.assertEqual(self.query("SELECT COUNT(*) FROM trainings"), before)
+        self.assertFalse(os.path.exists(os.path.join(folder, "x.csv")))
 
     def make_trainings(self, name):
         """Four trainings of one patient with tasks, levels, wrong answers and a time-out, and one
@@ -244,13 +285,19 @@ class PatientTest(HostTest):
         for row, h in zip(rows, history):
             self.assertEqual(row[col["Data"]], h["date"][:16])
             self.assertEqual(row[col["Pacjent"]], "Grażyna; \"Gosia\"")
-            for column, key in (("Poziom na początku", "LevelStart"), ("Poziom na końcu", "LevelStop"),
-                                ("Dobrze", "Correct"), ("Źle", "Incorrect"), ("Zadania", "Total"),
+            for column, key in (("Dobrze", "Correct"), ("Źle", "Incorrect"), ("Zadania", "Total"),
                                 ("Po czasie", "TimeExp"), ("Pauzy", "Pauses")):
                 self.assertEqual(int(row[col[column]]), h[key], column)
             self.assertAlmostEqual(number(row[col["Czas pracy [s]"]]), h["CzasPracy"] * 86400, delta=0.05)
-            self.assertAlmostEqual(number(row[col["Średni czas odpowiedzi [s]"]]), h["MeanTime"], delta=0.005)
-            self.assertAlmostEqual(number(row[col["Wynik"]]), h["Score"], delta=0.005)
+            measured = (("Poziom na początku", "LevelStart"), ("Poziom na końcu", "LevelStop"),
+                        ("Najkrótszy czas odpowiedzi [s]", "MinTime"), ("Wynik", "Score"),
+                        ("MeanTime: czas dobrych odpowiedzi przez liczbę odpowiedzi w czasie [s]", "MeanTime"))
+            for column, key in measured:
+                if h["Total"] == 0:
+                    # No task: the record's placeholders (levels 100 and 0, shortest time 60) stay out.
+                    self.assertEqual(row[col[column]], "", column)
+                else:
+                    self.assertAlmostEqual(number(row[col[column]]), h[key], delta=0.005, msg=column)
             self.assertEqual(row[col["Przerwany"]], "tak" if h["UsrBreak"] else "nie")
         self.assertEqual(sum(int(r[col["Po czasie"]]) for r in rows), 1)
 

@@ -11,7 +11,7 @@ import subprocess
 import tempfile
 import unittest
 
-from orvanta import ORVANTA, RUNNER, SAMPLE_DAT, windows_path
+from orvanta import ORVANTA, RUNNER, SAMPLE_DAT, stored_records, windows_path
 
 LINUX_ORVANTA = os.environ.get("LINUX_ORVANTA", "")
 
@@ -107,17 +107,25 @@ class SameBytesAsLinuxTest(unittest.TestCase):
                 self.assertIn("stdout", files)
                 self.assertTrue(any(f.endswith(".log") for f in files), files)
                 for rel in files:
+                    if ".sqlite" in rel:
+                        continue  # a database file's bytes are its engine's; its records are compared
                     with open(os.path.join(linux, rel), "rb") as a:
                         expected = a.read()
                     other = os.path.join(windows, rel)
                     self.assertTrue(os.path.exists(other), rel)
                     with open(other, "rb") as b:
                         actual = b.read()
+                    if rel.endswith("trace.jsonl"):
+                        # A stored training's uid is random: the same in neither two runs nor two builds.
+                        expected, actual = (re.sub(rb'"uid":"[0-9a-f]{32}"', b'"uid":"-"', t) for t in (expected, actual))
                     if rel.endswith(".png") and actual != expected and shutil.which("compare"):
                         self.assertLessEqual(peak_channel_difference(os.path.join(linux, rel), other), 1.0001,
                                              f"{name}: {rel}")
                     else:
                         self.assertEqual(actual, expected, f"{name}: {rel} differs")
+                database = os.path.join("data", "orvanta", "orvanta.sqlite")
+                self.assertEqual(stored_records(os.path.join(windows, database)),
+                                 stored_records(os.path.join(linux, database)), f"{name}: the stored records")
 
 
 if __name__ == "__main__":

@@ -68,25 +68,39 @@ TEST(PatientNames, WhatIsTakenAndWhatIsRefused)
         const char* refusal;  // null: taken
         std::string kept;     // the name as kept
     };
+    const char* control = "Imię i nazwisko nie może zawierać znaków sterujących.";
+    const char* foreign = "Imię i nazwisko zawiera znaki, których program nie potrafi wyświetlić.";
+    const char* invisible = "Imię i nazwisko zawiera niewidoczne znaki (na przykład miękki dywiz); wpisz je jeszcze raz.";
     const Case cases[] = {
         {"  Anna Nowak ", nullptr, "Anna Nowak"},
         {"../../x", nullptr, "../../x"},
         {"CON", nullptr, "CON"},
         {"<script>alert(1)</script>", nullptr, "<script>alert(1)</script>"},
         {std::string(100, 'a'), nullptr, std::string(100, 'a')},
+        // Blanks of every kind are one space; an accent typed apart from its letter is the letter.
+        {"Anna\xc2\xa0Nowak", nullptr, "Anna Nowak"},
+        {"Anna  \t Nowak", nullptr, "Anna Nowak"},
+        {"Anna\xe2\x80\x83Nowak\xe3\x80\x80", nullptr, "Anna Nowak"},
+        {"Ka\xcc\x81tia Ja\xcc\xa8kala", nullptr, "Kátia Jąkala"},
         {"", "Podaj imię i nazwisko pacjenta.", ""},
-        {" \t ", "Podaj imię i nazwisko pacjenta.", ""},
+        {" \t \xc2\xa0", "Podaj imię i nazwisko pacjenta.", ""},
         {std::string(101, 'a'), "Imię i nazwisko może mieć najwyżej 100 znaków.", ""},
         {std::string(300, 'x'), "Imię i nazwisko może mieć najwyżej 100 znaków.", ""},
-        {"Ala\nKot", "Imię i nazwisko nie może zawierać znaków sterujących.", ""},
-        {"Ala\x7f", "Imię i nazwisko nie może zawierać znaków sterujących.", ""},
-        {"Ala\xc2\x85", "Imię i nazwisko nie może zawierać znaków sterujących.", ""},
-        {"Ирина", "Imię i nazwisko zawiera znaki, których program nie potrafi wyświetlić.", ""},
-        {"Ala\xff", "Imię i nazwisko zawiera znaki, których program nie potrafi wyświetlić.", ""},
+        {"Ala\nKot", control, ""},
+        {"Ala\x7f", control, ""},
+        {"Ala\xc2\x85", control, ""},
+        {"Ирина", foreign, ""},
+        {"Ala\xff", foreign, ""},
+        {"An\xc2\xadna", invisible, ""},
+        {"Anna\xe2\x80\x8b", invisible, ""},
+        {"\xef\xbb\xbf" "Anna", invisible, ""},
+        {"(bez pacjenta)", "„(bez pacjenta)” wygląda jak pozycja listy pacjentów; podaj imię i nazwisko.", ""},
+        {" (BEZ\xc2\xa0pacjenta) ", "„(BEZ pacjenta)” wygląda jak pozycja listy pacjentów; podaj imię i nazwisko.", ""},
+        {"Nowy pacjent...", "„Nowy pacjent...” wygląda jak pozycja listy pacjentów; podaj imię i nazwisko.", ""},
     };
     for (const Case& c : cases) {
         std::string kept, error;
-        bool taken = PatientStore::CheckName(c.name, kept, error);
+        bool taken = CheckName(c.name, kept, error);
         EXPECT_EQ(taken, c.refusal == nullptr) << c.name;
         if (c.refusal)
             EXPECT_EQ(error, c.refusal) << c.name;
@@ -95,49 +109,11 @@ TEST(PatientNames, WhatIsTakenAndWhatIsRefused)
     }
 }
 
-TEST(PatientStore, FoldersAreIdsInsideTheRootAndPrivate)
+TEST(PatientNames, TheKeyFoldsLetterCase)
 {
-    TempFolder temp;
-    Umask open(0);
-    PatientStore store((temp.Path() / "data" / "patients").string());
-    EXPECT_TRUE(store.List().empty());
-    std::vector<std::string> names{"../../x", "CON", "Łukasz", "Anna"};
-    for (const std::string& name : names) {
-        Patient p;
-        std::string error;
-        ASSERT_TRUE(store.Create(name, p, error)) << error;
-        EXPECT_EQ(fs::path(p.folder).parent_path(), temp.Path() / "data" / "patients");
-        EXPECT_EQ(Contents(fs::path(p.folder) / "name.txt"), name);
-        EXPECT_MODE(p.folder, 0700u);
-        EXPECT_MODE(fs::path(p.folder) / "name.txt", 0600u);
-    }
-    EXPECT_MODE(temp.Path() / "data" / "patients", 0700u);
-    std::vector<std::string> ids, listed;
-    for (const Patient& p : store.List()) {
-        ids.push_back(p.id);
-        listed.push_back(p.name);
-    }
-    std::sort(ids.begin(), ids.end());
-    EXPECT_EQ(ids, (std::vector<std::string>{"p0001", "p0002", "p0003", "p0004"}));
-    EXPECT_EQ(listed, (std::vector<std::string>{"../../x", "Anna", "CON", "Łukasz"}));
-    EXPECT_FALSE(fs::exists(temp.Path() / "x"));
-
-    // The same name in other letters is the same patient.
-    Patient p;
-    std::string error;
-    EXPECT_FALSE(store.Create(" łUKASZ ", p, error));
-    EXPECT_EQ(error, "Pacjent „łUKASZ” już jest na liście.");
-    ASSERT_TRUE(store.Find("ŁUKASZ"));
-    EXPECT_EQ(store.Find("ŁUKASZ")->id, "p0003");
-    EXPECT_FALSE(store.Find("Łukasz Nowak"));
-
-    // A folder without a readable name is left out, and a new patient never takes its id.
-    fs::create_directory(temp.Path() / "data" / "patients" / "p0009");
-    std::vector<std::string> warnings;
-    EXPECT_EQ(store.List(&warnings).size(), 4u);
-    EXPECT_EQ(warnings.size(), 1u);
-    ASSERT_TRUE(store.Create("Zenon", p, error));
-    EXPECT_EQ(p.id, "p0010");
+    EXPECT_EQ(NameKey("ŁUKASZ Żółć"), "łukasz żółć");
+    EXPECT_EQ(NameKey("Anna Nowak"), NameKey("anna NOWAK"));
+    EXPECT_NE(NameKey("Anna Nowak"), NameKey("Anna Nowacka"));
 }
 
 TEST(PrivateFiles, ModesWhateverTheUmask)

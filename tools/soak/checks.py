@@ -7,6 +7,8 @@ import os
 import re
 
 from script_gen import SETTINGS_WINDOW, TRAINING_FORM, page_model_for
+from stored import stored_records
+from task_rows import task_row_problems
 
 MIN_TASKS = 3  # the page has no minimum-tasks row, so the settings keep their default
 CLOSE_LINE = "Zamknięcie: ".encode("cp1250")
@@ -298,13 +300,17 @@ def check_run(script, folder, status, stdout, stderr, timed_out, timeout):
             out.fault(f"record of training {n + 1}: {problem}")
     if not timed_out and status >= 0:
         _check_log(folder, records, out)
-        # The host keeps every record in its history as well.
-        history = _read_jsonl(os.path.join(folder, "xdg", "orvanta", "history.jsonl"))
+        # The host keeps every record in its database as well.
+        history = stored_records(os.path.join(folder, "xdg", "orvanta", "orvanta.sqlite"), None)
         if len(history) != len(records):
             out.fault(f"history: {len(history)} lines for {len(records)} trainings")
         for n, (h, r) in enumerate(zip(history, records)):
             if any(h.get(k) != v for k, v in r.items()):
                 out.fault(f"history: training {n + 1} kept otherwise than printed")
+            if "tasks" not in h and not out.load_failed:
+                out.fault(f"history: training {n + 1} without its task rows")
+            for problem in task_row_problems(h):
+                out.fault(f"history: training {n + 1}: {problem}")
 
     # How far the run went as planned. A training that ended before the script closed it lets
     # the following keys reach the settings window (where Tab and Space may even start another

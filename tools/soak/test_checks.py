@@ -8,6 +8,7 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from checks import record_problems  # noqa: E402
+from task_rows import task_row_problems  # noqa: E402
 from page_model import PageModel  # noqa: E402
 
 GOOD = dict(StartTime=46387.375, CzasPracy=0.001, PauseTime=0.0002, HostValue1=1, HostValue2=2, LevelStart=3,
@@ -113,3 +114,32 @@ class PageRules(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+def _task(n, verdict, answer_ms=1000):
+    # GOOD's two presentations were played in its first task; the skipped one played one more.
+    return dict(number=n, kind="naming", hint="none", verdict=verdict, answerMs=answer_ms,
+                plays={1: 2, 6: 1}.get(n, 0))
+
+
+class TaskRowChecks(unittest.TestCase):
+    VERDICTS = ("correct", "late", "correct", "wrong", "wrong", "skipped", "broken-off")  # as GOOD counts
+
+    def line(self, **changes):
+        tasks = [_task(n, v, -1 if v in ("skipped", "broken-off") else 1000) for n, v in enumerate(self.VERDICTS, 1)]
+        return dict(GOOD, tasks=tasks, **changes)
+
+    def test_rows_that_agree_pass(self):
+        self.assertEqual(task_row_problems(self.line()), [])
+        self.assertEqual(task_row_problems(dict(EMPTY, tasks=[_task(1, "broken-off", -1)])), [])
+        self.assertEqual(task_row_problems(GOOD), [], "older history has no rows to check")
+
+    def test_each_disagreement_is_caught(self):
+        line = self.line()
+        cases = [dict(line, Correct=3, Incorrect=3, Total=6), dict(line, TimeExp=2), dict(line, Total=7),
+                 dict(line, Presentations=3),
+                 dict(line, tasks=line["tasks"][1:]), dict(line, tasks=[dict(line["tasks"][0], answerMs=-1)]
+                                                           + line["tasks"][1:]),
+                 dict(line, tasks=[dict(line["tasks"][0], verdict="good")] + line["tasks"][1:])]
+        for c in cases:
+            self.assertNotEqual(task_row_problems(c), [], c)

@@ -1,0 +1,31 @@
+#pragma once
+// A connection to a clinic's PostgreSQL server through libpq. The URL is handed to libpq as it
+// is, so that the service file, the password file, the environment and sslmode work as libpq
+// documents them; neither the URL nor a password ever appears in a message (Place() names the
+// server by its host, port, database and user alone).
+
+#include <memory>
+
+#include "host/SqlConnection.h"
+
+struct pg_conn;
+
+class PgConnection : public SqlConnection {
+public:
+    // Seconds a connection attempt may take unless the URL says otherwise.
+    static constexpr int kConnectTimeout = 5;
+
+    // Connects; null with the reason (libpq's, which holds no password) when it cannot.
+    static std::unique_ptr<PgConnection> Connect(const std::string& url, std::string& error);
+    ~PgConnection() override;
+    // The server as the window and the messages name it, from the URL's parts without the password.
+    static std::string Place(const std::string& url);
+
+    SqlDialect Dialect() const override { return SqlDialect::Postgres; }
+    bool Run(const std::string& sql, const SqlParams& params = {}, std::vector<SqlRow>* rows = nullptr) override;
+    bool BeginWrite() override { return Run("BEGIN"); }
+
+private:
+    explicit PgConnection(pg_conn* conn) : conn_(conn) {}
+    pg_conn* conn_;
+};
