@@ -31,6 +31,7 @@ PatientChoice::PatientChoice(THostSettingsWindow& window, TWinControl* page, std
     window_.OnProgress = [this] { progress(); };
     window_.OnRenamePatient = [this] { rename(); };
     window_.OnDeletePatient = [this] { remove(); };
+    window_.OnRecordAnswers = [this](bool on) { recordAnswers(on); };
     fillList();
 }
 
@@ -56,6 +57,26 @@ void PatientChoice::fillList()
     window_.CBPacjent->ItemIndex = chosen;
     window_.BZmienPacjenta->Enabled = current_.has_value();
     window_.BUsunPacjenta->Enabled = current_.has_value();
+    window_.ShowRecordAnswers(current_.has_value(), current_ && current_->recordAnswers);
+}
+
+void PatientChoice::recordAnswers(bool on)
+{
+    if (!current_)
+        return;
+    std::string error;
+    if (!store_.SetRecordAnswers(current_->id, on, error)) {
+        std::fprintf(stderr, "orvanta: %s\n", error.c_str());
+        window_.ShowRecordAnswers(true, current_->recordAnswers);
+        say(Unreachable(store_), true);
+        return;
+    }
+    current_->recordAnswers = on;
+    for (Patient& p : list_)
+        if (p.id == current_->id)
+            p.recordAnswers = on;
+    if (OnRecordingChanged)
+        OnRecordingChanged();
 }
 
 void PatientChoice::say(const std::string& text, bool warning)
@@ -76,6 +97,8 @@ void PatientChoice::choose(const std::optional<Patient>& patient)
     }
     current_ = patient;
     fillList();
+    if (OnRecordingChanged)
+        OnRecordingChanged();
     if (!page_)
         return;
     // Every patient starts from the page's first state; a saved one is put over it.

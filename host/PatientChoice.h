@@ -1,7 +1,7 @@
 #pragma once
 // The patient the settings window works for: the patient line of the window (the drop-down of
 // patients sorted by name, "Nowy pacjent...", and "Postępy", "Zmień..." and "Usuń..." for the
-// patient chosen), the page state the patient's last
+// patient chosen; whether the patient's answers are recorded), the page state the patient's last
 // training left put back into the module's page when a patient is chosen (the page's first
 // state when there is none or no patient is chosen), and whose trainings the next ones are.
 
@@ -34,6 +34,9 @@ public:
     std::vector<SettingsGroup> Settings() const;
     const std::string& ModuleId() const { return moduleId_; }
 
+    // Whether the chosen patient's answers are recorded may have changed: "Nagrywaj odpowiedzi"
+    // was ticked or cleared (and kept), or another patient was chosen.
+    std::function<void()> OnRecordingChanged;
     // A progress report was written (its path).
     std::function<void(const std::string& file)> OnReport;
 
@@ -45,6 +48,7 @@ private:
     void rename();
     void remove();
     void progress();
+    void recordAnswers(bool on);
     void say(const std::string& text, bool warning);
 
     THostSettingsWindow& window_;

@@ -8,6 +8,7 @@ constexpr int kTitleHeight = 30;
 constexpr int kSummaryHeight = 48;
 constexpr int kButtonHeight = 27;
 constexpr int kNoteRowHeight = 21;
+constexpr int kRecordingRowHeight = 30;
 
 // One of the window's buttons, its click calling `action` (one of the window's On... slots, read
 // at the click: the host fills them in after the window is made).
@@ -36,7 +37,7 @@ THostSettingsWindow::THostSettingsWindow(TComponent* owner, const AnsiString& ti
     Font->Name = "MS Sans Serif";
     Font->Size = 8;
     ClientWidth = kPageWidth + 2 * kMargin;
-    int pageTop = kMargin + kTitleHeight;
+    int pageTop = kMargin + kTitleHeight + kRecordingRowHeight;
     int summaryTop = pageTop + kPageHeight + 8;
     int buttonsTop = summaryTop + kSummaryHeight + 6;
     ClientHeight = buttonsTop + kButtonHeight + kMargin;
@@ -120,6 +121,49 @@ THostSettingsWindow::THostSettingsWindow(TComponent* owner, const AnsiString& ti
     }
 
     buildNoteRow();
+    buildRecordingRow(kMargin + kTitleHeight);
+}
+
+const char* const THostSettingsWindow::kRecordingSentence =
+    "Nagrywany jest głos pacjenta od początku każdej odpowiedzi do jej oceny (do 30 s); nagrania są "
+    "przechowywane razem z treningami w danych pacjenta.";
+
+// Whether the chosen patient's answers are recorded: the box, and beside it in two lines what it
+// records and where the recordings are kept.
+void THostSettingsWindow::buildRecordingRow(int top)
+{
+    CkNagrywajOdpowiedzi = new TCheckBox(this);
+    CkNagrywajOdpowiedzi->Name = "CkNagrywajOdpowiedzi";
+    CkNagrywajOdpowiedzi->Parent = this;
+    CkNagrywajOdpowiedzi->Caption = "Nagrywaj odpowiedzi";
+    CkNagrywajOdpowiedzi->SetBounds(kMargin, top + 4, 142, 17);
+    CkNagrywajOdpowiedzi->OnClick = [this](TObject*) {
+        if (!showingRecord_ && OnRecordAnswers)
+            OnRecordAnswers(CkNagrywajOdpowiedzi->Checked);
+    };
+    LNagrywanie = new TLabel(this);
+    LNagrywanie->Name = "LNagrywanie";
+    LNagrywanie->Parent = this;
+    LNagrywanie->AutoSize = false;
+    LNagrywanie->WordWrap = true;
+    const int left = kMargin + 148;
+    LNagrywanie->SetBounds(left, top, kMargin + kPageWidth - left, kRecordingRowHeight - 4);
+    SetRecordingNote(Utf8ToAnsi(kRecordingSentence), false);
+    ShowRecordAnswers(false, false);
+}
+
+void THostSettingsWindow::ShowRecordAnswers(bool enabled, bool on)
+{
+    showingRecord_ = true;
+    CkNagrywajOdpowiedzi->Checked = on;
+    showingRecord_ = false;
+    CkNagrywajOdpowiedzi->Enabled = enabled;
+}
+
+void THostSettingsWindow::SetRecordingNote(const AnsiString& text, bool warning)
+{
+    LNagrywanie->Font->Color = warning ? clMaroon : clWindowText;
+    LNagrywanie->Caption = text;
 }
 
 // The therapist's note: a label, the one-line edit and its button, in a row at the foot of the
