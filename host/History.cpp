@@ -75,6 +75,11 @@ std::string FormatDuration(double days)
 bool ReadHistory(const std::string& path, std::vector<nlohmann::json>& records, std::ostream& err)
 {
     records.clear();
+    return ReadHistoryEach(path, [&records](nlohmann::json& j) { records.push_back(std::move(j)); }, err);
+}
+
+bool ReadHistoryEach(const std::string& path, const HistoryRecordSink& take, std::ostream& err)
+{
     std::string bytes, error;
     bool missing = false;
     if (!privatefiles::ReadWholeFile(path, bytes, missing, error)) {
@@ -83,12 +88,18 @@ bool ReadHistory(const std::string& path, std::vector<nlohmann::json>& records, 
         err << "orvanta: " << error << "\n";
         return false;
     }
-    ParseHistory(bytes, path, records, err);
+    ParseHistoryEach(bytes, path, take, err);
     return true;
 }
 
 void ParseHistory(std::string_view bytes, const std::string& path, std::vector<nlohmann::json>& records,
                   std::ostream& err)
+{
+    ParseHistoryEach(bytes, path, [&records](nlohmann::json& j) { records.push_back(std::move(j)); }, err);
+}
+
+void ParseHistoryEach(std::string_view bytes, const std::string& path, const HistoryRecordSink& take,
+                      std::ostream& err)
 {
     std::size_t start = 0;
     for (int number = 1; start < bytes.size(); ++number) {
@@ -104,7 +115,7 @@ void ParseHistory(std::string_view bytes, const std::string& path, std::vector<n
             err << "orvanta: " << path << ":" << number << ": not a training record, skipped\n";
             continue;
         }
-        records.push_back(std::move(j));
+        take(j);
     }
 }
 

@@ -7,6 +7,7 @@
 // of the old store (one line a record) are read when they are taken over.
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -41,6 +42,12 @@ bool ReadHistory(const std::string& path, std::vector<nlohmann::json>& records, 
 // The same for the bytes of a history file named `path` in the warnings.
 void ParseHistory(std::string_view bytes, const std::string& path, std::vector<nlohmann::json>& records,
                   std::ostream& err);
+// The same, each record handed to `take` as it is read (to keep or to move from) and let go
+// after it, so that a long history need not be held whole as JSON.
+using HistoryRecordSink = std::function<void(nlohmann::json& record)>;
+bool ReadHistoryEach(const std::string& path, const HistoryRecordSink& take, std::ostream& err);
+void ParseHistoryEach(std::string_view bytes, const std::string& path, const HistoryRecordSink& take,
+                      std::ostream& err);
 // A member of a record, or `fallback` when it is missing, of another type or (for a number) out
 // of the type's range: a damaged line gives no value rather than a wrong one.
 template <class T>

@@ -23,7 +23,7 @@ const char* UsageText()
 {
     return "usage: orvanta [options]\n"
            "       orvanta --history [--patient NAME]\n"
-           "       orvanta --report [--patient NAME] [--out FILE]\n"
+           "       orvanta --report [--patient NAME] [--out FILE] [--from YYYY-MM-DD] [--to YYYY-MM-DD]\n"
            "       orvanta --export-csv FILE [--tasks] [--patient NAME]\n"
            "       orvanta --rename-patient NAME NEWNAME\n"
            "       orvanta --delete-patient NAME --yes\n"
@@ -50,6 +50,8 @@ const char* UsageText()
            "  --history       print the trainings recorded so far as a table\n"
            "  --report        write the progress report (one HTML page) and print where it is\n"
            "  --out FILE      where --report writes (default: report.html in the patient's folder)\n"
+           "  --from DAY, --to DAY  the first and the last day (YYYY-MM-DD) of the trainings the\n"
+           "                  report covers (default: from the first, to the last)\n"
            "  --export-csv FILE  write the trainings as CSV for a spreadsheet (UTF-8, \";\")\n"
            "  --tasks         with --export-csv: one row a task of the trainings instead\n"
            "  --database URL  where the records are: a postgresql:// URL (a clinic's server;\n"
@@ -89,6 +91,12 @@ bool ParseOptions(const std::vector<std::string>& args, HostOptions& o, std::str
             o.report = true;
         } else if (a == "--out") {
             if (!value(o.out))
+                return false;
+        } else if (a == "--from") {
+            if (!value(o.period.from))
+                return false;
+        } else if (a == "--to") {
+            if (!value(o.period.to))
                 return false;
         } else if (a == "--export-csv") {
             if (!value(o.exportCsv))
@@ -173,6 +181,12 @@ bool ParseOptions(const std::vector<std::string>& args, HostOptions& o, std::str
         error = "--out says where --report writes: add --report";
         return false;
     }
+    if ((!o.period.from.empty() || !o.period.to.empty()) && !o.report) {
+        error = "--from and --to say which trainings --report covers: add --report";
+        return false;
+    }
+    if (!CheckPeriod(o.period, error))
+        return false;
     if (o.newPatientGiven && !o.patientGiven) {
         o.patient = o.newPatient;
         o.patientGiven = true;

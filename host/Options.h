@@ -5,7 +5,7 @@
 //           [--microphone FILE.wav]
 //           [--patient NAME] [--new-patient NAME]
 //   orvanta --history [--patient NAME]
-//   orvanta --report [--patient NAME] [--out FILE]
+//   orvanta --report [--patient NAME] [--out FILE] [--from YYYY-MM-DD] [--to YYYY-MM-DD]
 //   orvanta --export-csv FILE [--tasks] [--patient NAME]
 //   orvanta --rename-patient NAME NEWNAME
 //   orvanta --delete-patient NAME [--yes]
@@ -14,6 +14,8 @@
 
 #include <string>
 #include <vector>
+
+#include "host/ReportPeriod.h"
 
 struct HostOptions {
     bool help = false;
@@ -33,6 +35,7 @@ struct HostOptions {
     std::string newPatient;      // a patient made first (and chosen unless --patient names another)
     bool report = false;         // write the progress report and stop
     std::string out;             // where the report goes; empty: the patient's folder
+    ReportPeriod period;         // the days the report covers (--from, --to); open: all
     std::string exportCsv;       // write the trainings as CSV to this file and stop
     std::string database;        // --database: a postgresql:// URL or a SQLite file; empty: the default
     bool renamePatientGiven = false;

@@ -240,7 +240,7 @@ void PatientChoice::remove()
 void PatientChoice::progress()
 {
     std::string written, error;
-    if (!WriteProgressReport(store_, current_, std::string(), options_, written, error)) {
+    if (!WriteProgressReport(store_, current_, RecentPeriod(), std::string(), options_, written, error)) {
         std::fprintf(stderr, "orvanta: %s\n", error.c_str());
         say("Nie udało się zapisać raportu postępów.", true);
         return;

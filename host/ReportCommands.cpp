@@ -86,8 +86,8 @@ std::string DefaultReportPath(const std::optional<Patient>& patient)
     return Utf8OfPath(Utf8Path(DataFolder()) / "reports" / name);
 }
 
-bool WriteProgressReport(RecordStore& store, const std::optional<Patient>& patient, const std::string& out,
-                         const HostOptions& options, std::string& written, std::string& error)
+bool WriteProgressReport(RecordStore& store, const std::optional<Patient>& patient, const ReportPeriod& period,
+                         const std::string& out, const HostOptions& options, std::string& written, std::string& error)
 {
     std::vector<nlohmann::json> records;
     if (!store.Trainings(patient ? std::optional<int64_t>(patient->id) : std::nullopt, records, error))
@@ -96,8 +96,19 @@ bool WriteProgressReport(RecordStore& store, const std::optional<Patient>& patie
     if (out.empty() ? !privatefiles::MakePrivateFolder(Utf8OfPath(Utf8Path(written).parent_path()), error)
                     : !MayWriteOutside(out, options, error))
         return false;
-    ReportInfo info{patient ? patient->name : std::string(), AnsiToUtf8(FormatDateTime("yyyy-mm-dd hh:nn", Now()))};
-    return privatefiles::ReplacePrivateFile(written, ProgressReportHtml(info, TrainingRows(records)), error);
+    ReportInfo info{patient ? patient->name : std::string(), AnsiToUtf8(FormatDateTime("yyyy-mm-dd hh:nn", Now())),
+                    period};
+    std::vector<TrainingRow> rows = TrainingRows(records);
+    records.clear();
+    return privatefiles::ReplacePrivateFile(written, ProgressReportHtml(info, rows), error);
+}
+
+ReportPeriod RecentPeriod()
+{
+    std::optional<int> today = DayOf(AnsiToUtf8(FormatDateTime("yyyy-mm-dd", Now())));
+    if (!today)
+        return {};
+    return {DayText(MonthsBefore(*today, 3)), DayText(*today)};
 }
 
 int RunRecordsCommand(const HostOptions& options, std::ostream& out, std::ostream& err)
@@ -120,7 +131,7 @@ int RunRecordsCommand(const HostOptions& options, std::ostream& out, std::ostrea
         return status;
     if (options.report) {
         std::string written;
-        if (!WriteProgressReport(store, patient, options.out, options, written, error)) {
+        if (!WriteProgressReport(store, patient, options.period, options.out, options, written, error)) {
             err << "orvanta: " << error << "\n";
             return 1;
         }

@@ -33,5 +33,7 @@ struct TrainingRow {
 };
 
 std::vector<TrainingRow> TrainingRows(const std::vector<nlohmann::json>& records);
+// The row of one record.
+TrainingRow TrainingRowOf(const nlohmann::json& record);
 // A number with a decimal comma and at most `decimals` places ("12,5", "3", "-0,25").
 std::string DecimalComma(double value, int decimals);

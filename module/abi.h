@@ -15,6 +15,14 @@
  * Inside the module (C++ with KWZ_ABI_ANSISTRING defined, which the build sets for every part of
  * the module) the text fields are the module's AnsiString. AnsiString is one pointer wide and that
  * pointer is exactly the const char* a host sees, so both views share one layout.
+ *
+ * Beside the records, a host built on the same platform library as the module may learn every
+ * task of a training as it happens: it installs a TaskJournal (platform/ui/TaskJournal.h) on the
+ * application object it hands to InitializeScriptForms, which the module asks for it through the
+ * application's virtual GetTaskJournal(). Each task is reported once (recorded, skipped or broken
+ * off), with the answer's opening, pauses and verdict as events, and every task of a training
+ * before the results callback. Nothing in this header or in the exports changes for it: a host
+ * that installs none, or knows only this header, gets the records alone.
  */
 #ifndef KWZ_MODULE_ABI_H
 #define KWZ_MODULE_ABI_H

@@ -29,6 +29,7 @@ packages=(
   postgresql                          # tests: a PostgreSQL cluster started by the test itself
   libopus-dev libogg-dev              # the patient's recorded answers, Opus in Ogg
   chromium                            # the progress report rendered in a real browser (tests)
+  poppler-utils                       # pdftotext: the printed report's pages read back (tests)
   xdg-utils                           # xdg-open: the report opened in the desktop's browser
 )
 

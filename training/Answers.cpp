@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "content/CategorySets.h"
 #include "content/Results.h"
 #include "platform/sys/Clock.h"
 #include "training/NomigaFormMain.h"
@@ -216,38 +215,3 @@ void TNomigaFormMain::recordTask()
     journalFeed_.Done(verdictNow(), t.presentations);
 }
 
-JournalVerdict TNomigaFormMain::verdictNow() const
-{
-    const CThisCwiczenie& t = scenario.currentTask;
-    return RecordedVerdict(t.correct, t.timeExpired != 0);
-}
-
-DrawnTask TNomigaFormMain::drawnTask() const
-{
-    const CThisCwiczenie& t = scenario.currentTask;
-    const CThisProperties& s = scenario.settings;
-    DrawnTask d;
-    d.block = scenario.CurrentBlock();
-    d.level = scenario.setsMode ? 0 : s.level + 1;
-    d.categorySet = scenario.setsMode ? scenario.category : 0;
-    d.setName = scenario.setsMode ? CategorySetName(scenario.category) : AnsiString();
-    d.word = t.CaptionHint(HintKind::WholeName).Trim();
-    d.photo = t.item.picture;
-    for (const AnsiString& r : t.item.recordings)
-        d.recordings += (d.recordings.IsEmpty() ? "" : "|") + r;
-    switch (levelKind()) {
-    case LevelKind::Declension:
-        d.kind = JournalTaskKind::Declension;
-        break;
-    case LevelKind::AssociationAfter:
-    case LevelKind::AssociationBefore:
-        d.kind = JournalTaskKind::Association;
-        break;
-    default:
-        d.kind = s.naming ? JournalTaskKind::Naming : JournalTaskKind::Repetition;
-        break;
-    }
-    // The hint kinds count alike: none, the first letter, the first syllable, the whole name.
-    d.hint = static_cast<JournalHint>(static_cast<int>(hintKind()));
-    return d;
-}

@@ -211,7 +211,6 @@ class JournalTest(HostTest):
             tick 9
             type EUwagi Odmówiła; "jutro" =spróbujemy
             click BZapiszUwagi
-            dump saved.json
         """, home=home)
         self.assertEqual(run.status, 0, run.stderr)
         run = self.run_host("""

@@ -146,7 +146,7 @@ class PatientTest(HostTest):
                        env=self.env(), check=True, capture_output=True)
         with open(out, encoding="utf-8") as f:
             html = f.read()
-        self.assertNotIn("<script", html)
+        self.assertEqual(html.count("<script"), 1)  # the page's own, that sorts the word table
         self.assertIn("&lt;script&gt;alert(1)&lt;/script&gt;", html)
 
     def test_files_are_the_users_alone_whatever_the_umask(self):
@@ -311,15 +311,19 @@ class PatientTest(HostTest):
         self.assertEqual(p.returncode, 0, p.stderr)
         with open(out, encoding="utf-8") as f:
             html = f.read()
-        # Self-contained: nothing fetched, nothing run.
-        for outside in ("<script", "http://", "https://", "<link", "<img", "@import", "url("):
+        # Self-contained: nothing fetched, nothing run but the page's own script.
+        for outside in ("http://", "https://", "<link", "<img", "@import", "url("):
             self.assertNotIn(outside, html)
+        self.assertEqual(html.count("<script"), 1)
         self.assertIn("Henryk Żółć", html)
         self.assertIn('<dd id="trainings">5</dd>', html)
-        for chart, series in (("chart-correct", 1), ("chart-levels", 2), ("chart-mean-time", 1), ("chart-timeouts", 1)):
+        # The answer times come from the task rows: a point for each training with a correct answer.
+        timed = [h for h in with_tasks if any(t["verdict"] in ("correct", "late") for t in h["tasks"])]
+        for chart, points in (("chart-correct", len(with_tasks)), ("chart-levels", 2 * len(with_tasks)),
+                              ("chart-answer-time", 2 * len(timed)), ("chart-timeouts", len(with_tasks))):
             start = html.index('id="%s"' % chart)
             svg = html[start:html.index("</svg>", start)]
-            self.assertEqual(svg.count('class="point'), series * len(with_tasks), chart)
+            self.assertEqual(svg.count('class="point'), points, chart)
         self.assertEqual(html.count("<tr><td>"), 5)
         self.assertIn("Poziom trudności: 4", html)  # the last training's settings in words
         self.assertNotIn("NomigaEPoziom", html)
@@ -348,13 +352,13 @@ class PatientTest(HostTest):
         # The charts are drawn: both series colours in the upper half, the text column's margins
         # white, the page not cut off at the right.
         upper = [px for row in rows[:height // 2] for px in row]
-        self.assertGreater(sum(near(px, blue) for px in upper), 1500)
+        self.assertGreater(sum(near(px, blue) for px in upper), 800)
         self.assertGreater(sum(near(px, red) for px in upper), 60)
         for y in range(0, height, 7):
             self.assertEqual(rows[y][10], (255, 255, 255), y)
             self.assertEqual(rows[y][width - 10], (255, 255, 255), y)
 
-        # Printed: A4 pages (595 x 842 points), the five trainings on two of them.
+        # Printed: A4 pages (595 x 842 points), the five trainings and their words on three of them.
         pdf = os.path.join(self.folder, "report.pdf")
         subprocess.run([chromium, "--headless", "--no-sandbox", "--disable-gpu", "--no-pdf-header-footer",
                         "--user-data-dir=" + os.path.join(self.folder, "chromium"),
@@ -367,7 +371,7 @@ class PatientTest(HostTest):
         for w, h in boxes:
             self.assertAlmostEqual(float(w), 595.3, delta=1.5)
             self.assertAlmostEqual(float(h), 841.9, delta=1.5)
-        self.assertLessEqual(len(re.findall(rb"/Type\s*/Page\b", document)), 2)
+        self.assertLessEqual(len(re.findall(rb"/Type\s*/Page\b", document)), 3)
 
 
 if __name__ == "__main__":

@@ -61,7 +61,7 @@ TEST(History, NumbersOutOfRangeGiveNoValue)
               (std::vector<int>{0, 0, 0, 3, 0}));
     EXPECT_EQ(FormatDuration(1e300), "888888:53:20");  // the most a duration shows
     // Whatever the record says, the report and the export are made.
-    EXPECT_NE(ProgressReportHtml({"x", "y"}, rows).find("</html>"), std::string::npos);
+    EXPECT_NE(ProgressReportHtml({"x", "y", {}}, rows).find("</html>"), std::string::npos);
     EXPECT_NE(TrainingsCsv(rows).find("2026-12-31 09:00"), std::string::npos);
 }
 
@@ -85,21 +85,23 @@ TEST(Csv, PolishSpreadsheetForm)
 
 TEST(Report, NamesEscapedAndOnePointATrainingWithTasks)
 {
-    std::string html = ProgressReportHtml({"<script>alert(1)</script> & co", "2027-01-05 12:00"}, Rows(kTwo));
-    EXPECT_EQ(html.find("<script"), std::string::npos);
+    std::string html = ProgressReportHtml({"<script>alert(1)</script> & co", "2027-01-05 12:00", {}}, Rows(kTwo));
+    EXPECT_EQ(html.find("<script"), html.rfind("<script"));  // the page's own alone
     EXPECT_NE(html.find("&lt;script&gt;alert(1)&lt;/script&gt; &amp; co"), std::string::npos);
-    EXPECT_NE(html.find("<dd>2026-12-31 – 2027-01-04</dd>"), std::string::npos);
+    EXPECT_NE(html.find("<dd id=\"period\">2026-12-31 – 2027-01-04</dd>"), std::string::npos);
     EXPECT_NE(html.find("<dd>0:01:59</dd>"), std::string::npos);  // 1:55 and 0:04
-    for (const char* chart : {"chart-correct", "chart-mean-time", "chart-timeouts"}) {
+    // The records have no task rows: the answer-time chart has nothing (the record's MeanTime is
+    // no mean of the answers' times and is not drawn).
+    for (auto [chart, expected] : {std::pair{"chart-correct", 1u}, {"chart-answer-time", 0u}, {"chart-timeouts", 1u}}) {
         std::size_t at = html.find(std::string("id=\"") + chart + "\"");
         ASSERT_NE(at, std::string::npos) << chart;
         std::string svg = html.substr(at, html.find("</svg>", at) - at);
         std::size_t points = 0;
         for (std::size_t p = 0; (p = svg.find("class=\"point", p)) != std::string::npos; ++p)
             ++points;
-        EXPECT_EQ(points, 1u) << chart;  // the training without a task is in the table only
+        EXPECT_EQ(points, expected) << chart;  // the training without a task is in the table only
     }
-    EXPECT_EQ(ProgressReportHtml({"", "x"}, {}).find("<svg"), std::string::npos);
+    EXPECT_EQ(ProgressReportHtml({"", "x", {}}, {}).find("<svg"), std::string::npos);
 }
 
 } // namespace

@@ -100,11 +100,15 @@ TEST(Options, CommandLine)
     EXPECT_EQ(o.modulePath, "m.so");
     EXPECT_EQ(o.script, "s.txt");
     EXPECT_EQ(o.trace, "t.jsonl");
+    ASSERT_TRUE(ParseOptions({"--report", "--from", "2026-01-01", "--to", "2026-03-31"}, o, error)) << error;
+    EXPECT_EQ((std::pair{o.period.from, o.period.to}), (std::pair<std::string, std::string>{"2026-01-01", "2026-03-31"}));
 
     for (std::vector<std::string> bad : std::vector<std::vector<std::string>>{
              {"--screen", "800"}, {"--screen", "10x10"}, {"--home"}, {"--bogus"}, {"--script", "s.txt"},
              {"--patient"}, {"--report", "--history"}, {"--export-csv", "a.csv", "--report"},
-             {"--history", "--new-patient", "Ala"}, {"--out", "r.html"}, {"--export-csv"}}) {
+             {"--history", "--new-patient", "Ala"}, {"--out", "r.html"}, {"--export-csv"},
+             {"--from", "2026-01-01"}, {"--report", "--to"}, {"--report", "--from", "2026-02-30"},
+             {"--report", "--to", "1.01.2026"}, {"--report", "--from", "2026-02-02", "--to", "2026-02-01"}}) {
         HostOptions x;
         EXPECT_FALSE(ParseOptions(bad, x, error)) << bad[0];
     }

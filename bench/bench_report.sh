@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# The progress report of a long history: `orvanta --report` on 10,000 trainings of 30 tasks each
+# (a 95 MB history.jsonl made by tests/e2e/history_maker.py), timed by farm-bench on one core.
+#   bench/bench_report.sh [BUILD_DIR] [TRAININGS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+trainings=${2:-10000}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+python3 tests/e2e/history_maker.py "$work/data" "$trainings" 30 "Anna Nowak" >/dev/null
+HOME=$work XDG_DATA_HOME=$work/data farm-bench -n 5 --pin 0 -- \
+  "$build/orvanta" --report --patient "Anna Nowak" --out "$work/report.html"
