@@ -7,6 +7,7 @@
 //   orvanta --history [--patient NAME]
 //   orvanta --report [--patient NAME] [--out FILE] [--from YYYY-MM-DD] [--to YYYY-MM-DD]
 //   orvanta --export-csv FILE [--tasks] [--patient NAME]
+//   orvanta --export-recordings DIR [--patient NAME] [--from YYYY-MM-DD] [--to YYYY-MM-DD]
 //   orvanta --rename-patient NAME NEWNAME
 //   orvanta --delete-patient NAME [--yes]
 //   orvanta --help
@@ -37,6 +38,7 @@ struct HostOptions {
     std::string out;             // where the report goes; empty: the patient's folder
     ReportPeriod period;         // the days the report covers (--from, --to); open: all
     std::string exportCsv;       // write the trainings as CSV to this file and stop
+    std::string exportRecordings;  // write the recorded answers into this folder and stop
     std::string database;        // --database: a postgresql:// URL or a SQLite file; empty: the default
     bool renamePatientGiven = false;
     std::string renamePatient, renameTo;  // --rename-patient NAME NEWNAME
