@@ -177,7 +177,7 @@ std::string ProgressReportHtml(const ReportInfo& info, const std::vector<Trainin
     std::string who = info.patient.empty() ? "treningi bez wybranego pacjenta" : info.patient;
     std::string h = "<!DOCTYPE html>\n<html lang=\"pl\">\n<head>\n<meta charset=\"utf-8\">\n"
                     "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
-                    "style-src 'unsafe-inline'; script-src " + std::string(kSortScriptHash) + "\">\n"
+                    "style-src 'unsafe-inline'; media-src data:; script-src " + std::string(kSortScriptHash) + "\">\n"
                     "<title>Postępy: " + HtmlEscape(who) + "</title>\n<style>" + kStyle +
                     "@page { @top-left { content: " + CssString("Postępy: " + who) +
                     "; font-size: 8pt; color: #555; } }\n</style>\n</head>\n<body>\n";
@@ -199,7 +199,7 @@ std::string ProgressReportHtml(const ReportInfo& info, const std::vector<Trainin
         if (!changesAtEnd)
             h += ChangesListHtml(changes);
         h += FirstAndLastHtml(trainings);
-        h += WordSectionsHtml(plain);
+        h += WordSectionsHtml(plain, info.recordings);
         h += "<h2>Treningi</h2>\n";
         h += byWeek ? WeeksTableHtml(trainings) : TrainingsTableHtml(trainings);
         if (changesAtEnd)

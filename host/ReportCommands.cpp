@@ -125,8 +125,18 @@ bool WriteProgressReport(RecordStore& store, const std::optional<Patient>& patie
     if (out.empty() ? !privatefiles::MakePrivateFolder(Utf8OfPath(Utf8Path(written).parent_path()), error)
                     : !MayWriteOutside(out, options, error))
         return false;
+    // The period's newest recorded answers go into the page.
+    ReportRecordings recordings;
+    std::vector<StoredRecording> stored;
+    RecordingQuery query{patient ? std::optional<int64_t>(patient->id) : std::nullopt, period.from, period.to,
+                         kReportRecordings};
+    if (!store.Recordings(query, stored, recordings.total, error))
+        return false;
+    for (StoredRecording& r : stored)
+        recordings.files[{r.trainingDate, r.number}] = std::move(r.data);
+    stored.clear();
     ReportInfo info{patient ? patient->name : std::string(), AnsiToUtf8(FormatDateTime("yyyy-mm-dd hh:nn", Now())),
-                    period};
+                    period, &recordings};
     std::vector<TrainingRow> rows = TrainingRows(records);
     records.clear();
     return privatefiles::ReplacePrivateFile(written, ProgressReportHtml(info, rows), error);
