@@ -299,10 +299,9 @@ void HostSession::showRecording()
 void HostSession::sayNotRecording(const std::string& why)
 {
     if (window_)
-        window_->SetRecordingNote(Utf8ToAnsi("Nic nie jest nagrywane: " +
-                                             std::string(microphone_ ? "nie można słuchać mikrofonu" : "brak mikrofonu") +
-                                             " (" + why + "). Trening przebiega bez nagrywania."),
-                                  true);
+        window_->SetRecordingNote(Utf8ToAnsi(microphone_ ? "Nic nie jest nagrywane: mikrofonu nie można słuchać."
+                                                         : "Nic nie jest nagrywane: brak mikrofonu."),
+                                  true, Utf8ToAnsi(why));
     if (notRecordingSaid_)
         return;
     notRecordingSaid_ = true;

@@ -8,7 +8,7 @@ constexpr int kTitleHeight = 30;
 constexpr int kSummaryHeight = 48;
 constexpr int kButtonHeight = 27;
 constexpr int kNoteRowHeight = 21;
-constexpr int kRecordingRowHeight = 30;
+constexpr int kRecordingRowHeight = 16;
 
 // One of the window's buttons, its click calling `action` (one of the window's On... slots, read
 // at the click: the host fills them in after the window is made).
@@ -125,18 +125,17 @@ THostSettingsWindow::THostSettingsWindow(TComponent* owner, const AnsiString& ti
 }
 
 const char* const THostSettingsWindow::kRecordingSentence =
-    "Nagrywany jest głos pacjenta od początku każdej odpowiedzi do jej oceny (do 30 s); nagrania są "
-    "przechowywane razem z treningami w danych pacjenta.";
+    "Głos od początku odpowiedzi do oceny (do 30 s), zapisywany z treningiem w danych pacjenta.";
 
-// Whether the chosen patient's answers are recorded: the box, and beside it in two lines what it
-// records and where the recordings are kept.
+// Whether the chosen patient's answers are recorded: the box under the patient line, and beside
+// it what it records and where the recordings are kept.
 void THostSettingsWindow::buildRecordingRow(int top)
 {
     CkNagrywajOdpowiedzi = new TCheckBox(this);
     CkNagrywajOdpowiedzi->Name = "CkNagrywajOdpowiedzi";
     CkNagrywajOdpowiedzi->Parent = this;
     CkNagrywajOdpowiedzi->Caption = "Nagrywaj odpowiedzi";
-    CkNagrywajOdpowiedzi->SetBounds(kMargin, top + 4, 142, 17);
+    CkNagrywajOdpowiedzi->SetBounds(kMargin, top - 2, 142, 17);
     CkNagrywajOdpowiedzi->OnClick = [this](TObject*) {
         if (!showingRecord_ && OnRecordAnswers)
             OnRecordAnswers(CkNagrywajOdpowiedzi->Checked);
@@ -145,9 +144,9 @@ void THostSettingsWindow::buildRecordingRow(int top)
     LNagrywanie->Name = "LNagrywanie";
     LNagrywanie->Parent = this;
     LNagrywanie->AutoSize = false;
-    LNagrywanie->WordWrap = true;
+    LNagrywanie->ShowHint = true;
     const int left = kMargin + 148;
-    LNagrywanie->SetBounds(left, top, kMargin + kPageWidth - left, kRecordingRowHeight - 4);
+    LNagrywanie->SetBounds(left, top, kMargin + kPageWidth - left, kRecordingRowHeight - 2);
     SetRecordingNote(Utf8ToAnsi(kRecordingSentence), false);
     ShowRecordAnswers(false, false);
 }
@@ -160,10 +159,11 @@ void THostSettingsWindow::ShowRecordAnswers(bool enabled, bool on)
     CkNagrywajOdpowiedzi->Enabled = enabled;
 }
 
-void THostSettingsWindow::SetRecordingNote(const AnsiString& text, bool warning)
+void THostSettingsWindow::SetRecordingNote(const AnsiString& text, bool warning, const AnsiString& why)
 {
     LNagrywanie->Font->Color = warning ? clMaroon : clWindowText;
     LNagrywanie->Caption = text;
+    LNagrywanie->Hint = why;
 }
 
 // The therapist's note: a label, the one-line edit and its button, in a row at the foot of the

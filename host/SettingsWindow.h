@@ -46,9 +46,9 @@ public:
     // The box as the chosen patient has it (`enabled` false: no patient is chosen), without
     // running OnRecordAnswers.
     void ShowRecordAnswers(bool enabled, bool on);
-    // What the box's line says: what is recorded and where it is kept, or (`warning`) why
-    // nothing is being recorded (Windows-1250).
-    void SetRecordingNote(const AnsiString& text, bool warning);
+    // What the box's line says: what is recorded and where it is kept, or (`warning`) that
+    // nothing is being recorded and why, with the device's own words as its hint (Windows-1250).
+    void SetRecordingNote(const AnsiString& text, bool warning, const AnsiString& why = AnsiString());
     // The user ticked or cleared the box.
     std::function<void(bool on)> OnRecordAnswers;
     TCheckBox* CkNagrywajOdpowiedzi = nullptr;
