@@ -3,7 +3,7 @@ wave of tone bursts at known times (`--microphone`), the recordings exported wit
 `--export-recordings` and decoded with ffmpeg; each task's recording must start at its answer's
 opening and end at its verdict within 50 ms and hold the bursts of that span (by correlation of
 their loudness and pitch), for keys, clicks, a time-out, a skip, a pause in the middle of an answer
-(the paused part not recorded) and Escape. Also: off by default and kept with the patient, no
+(the paused part not recorded) and Escape; under wine the Windows build's too. Also: off by default and kept with the patient, no
 microphone, the patient deleted with the recordings, and the report with its answers playing in
 headless Chromium."""
 
@@ -20,7 +20,7 @@ import unittest
 import wave
 
 from chromium import CHROMIUM, Browser
-from orvanta import ORVANTA, RUNNER, HostTest, command, find
+from orvanta import ORVANTA, RUNNER, HostTest, command, find, windows_path
 
 RATE = 16000
 FRAME = 80                # 5 ms: the unit the recordings are compared in
@@ -125,7 +125,11 @@ def best_lag(heard, expected, reach):
                key=lambda c: c[0])[::-1]
 
 
-@unittest.skipIf(RUNNER, "the Windows build's recording runs in test_window's own pass")
+def outside(path):
+    """A path as the host program is given it (a Windows one under wine)."""
+    return windows_path(path) if RUNNER else path
+
+
 class VoiceTest(HostTest):
 
     @classmethod
@@ -135,7 +139,7 @@ class VoiceTest(HostTest):
     def microphone(self):
         path = os.path.join(self.folder, "microphone.wav")
         write_wave(path, self.tones)
-        return path
+        return outside(path)
 
     def play(self, script, *extra):
         run = self.run_host(script, home=self.sample_home(),
@@ -145,7 +149,7 @@ class VoiceTest(HostTest):
 
     def export(self, *extra):
         folder = os.path.join(self.folder, "recordings")
-        p = subprocess.run(command(ORVANTA, "--export-recordings", folder, "--patient", PATIENT, *extra),
+        p = subprocess.run(command(ORVANTA, "--export-recordings", outside(folder), "--patient", PATIENT, *extra),
                            env=self.env(), capture_output=True, text=True, timeout=120)
         self.assertEqual(p.returncode, 0, p.stderr)
         files = {}
@@ -223,7 +227,8 @@ class VoiceTest(HostTest):
         db = sqlite3.connect(run.database())
         self.assertEqual(db.execute("SELECT COUNT(*) FROM recordings").fetchone()[0], 1)
         db.close()
-        self.assertEqual(os.stat(run.database()).st_mode & 0o077, 0)
+        if not RUNNER:
+            self.assertEqual(os.stat(run.database()).st_mode & 0o077, 0)
         p = subprocess.run(command(ORVANTA, "--delete-patient", PATIENT, "--yes"), env=self.env(),
                            capture_output=True, text=True, timeout=60)
         self.assertEqual(p.returncode, 0, p.stderr)
@@ -248,18 +253,19 @@ class VoiceTest(HostTest):
         short = os.path.join(self.folder, "short.wav")
         write_wave(short, self.tones[:RATE * 4])  # ends in the middle of the first answer
         run = self.run_host(KEYS_AND_CLICKS, home=self.sample_home(),
-                            args=["--new-patient", PATIENT, "--microphone", short])
+                            args=["--new-patient", PATIENT, "--microphone", outside(short)])
         self.assertEqual(run.status, 0, run.stderr)
         files = self.export()
         opened = self.spans(run)[1][0][0][0]
         self.assertAlmostEqual(len(decode(files[1])) / RATE, 4 - opened, delta=TOLERANCE)
 
     def test_report_plays_its_answers(self):
-        if not CHROMIUM:
-            self.skipTest("chromium is not installed (scripts/install-deps.sh installs it)")
+        if not CHROMIUM or RUNNER:
+            self.skipTest("the report in Chromium is the Linux build's" if RUNNER else
+                          "chromium is not installed (scripts/install-deps.sh installs it)")
         spans = self.spans(self.play(KEYS_AND_CLICKS))
         out = os.path.join(self.folder, "report.html")
-        p = subprocess.run([ORVANTA, "--report", "--patient", PATIENT, "--out", out], env=self.env(),
+        p = subprocess.run(command(ORVANTA, "--report", "--patient", PATIENT, "--out", outside(out)), env=self.env(),
                            capture_output=True, text=True, timeout=120)
         self.assertEqual(p.returncode, 0, p.stderr)
         b = Browser(os.path.join(self.folder, "chromium"))
