@@ -100,9 +100,15 @@ build sdl2ttf libsdl2-ttf -DBUILD_SHARED_LIBS=ON -DSDL2TTF_VENDORED=OFF -DSDL2TT
   -DSDL2TTF_SAMPLES=OFF
 # Ogg and Opus: the patient's recorded answers, encoded by the host.
 build ogg libogg -DBUILD_SHARED_LIBS=ON -DINSTALL_DOCS=OFF -DBUILD_TESTING=OFF
+# libogg's module-definition file names its DLL ogg.dll, which its import library then asks for:
+# the file takes that name.
+if [ -e "$PREFIX/bin/libogg.dll" ]; then mv "$PREFIX/bin/libogg.dll" "$PREFIX/bin/ogg.dll"; fi
 # Debian's Opus source lacks part of its CMake files: it is built with its configure script,
 # without the fortified string calls that mingw-w64 has no library for (_FORTIFY_SOURCE=0).
-build_configure opus opus CPPFLAGS=-D_FORTIFY_SOURCE=0 --disable-doc --disable-extra-programs --enable-shared --disable-static
+# libtool leaves -static-libgcc out of LDFLAGS when it links a DLL: given with the compiler, it
+# reaches the link, so that libopus-0.dll needs no libgcc_s_dw2-1.dll.
+build_configure opus opus CC="i686-w64-mingw32-gcc-posix -static-libgcc" CPPFLAGS=-D_FORTIFY_SOURCE=0 \
+  --disable-doc --disable-extra-programs --enable-shared --disable-static
 # nlohmann/json (header only; the host's JSON), so that find_package(nlohmann_json) works in the
 # cross build, which looks only in the prefix and the mingw sysroot.
 build json nlohmann-json3 -DJSON_BuildTests=OFF -DJSON_Install=ON -DJSON_MultipleHeaders=ON
