@@ -44,9 +44,12 @@ TEST(RecordingFiles, EveryAnswerIsWrittenIntoTheFolderTwiceNamedOnesApart)
         names.insert(e.path().filename().string());
     EXPECT_EQ(names, (std::set<std::string>{"2027-01-01_101500_1_kot.ogg", "2027-01-01_101500_1_kot-2.ogg",
                                             "2027-01-01_101509_2_x.ogg"}));
-    std::ifstream in(dir / "2027-01-01_101500_1_kot-2.ogg");
-    std::string bytes((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_EQ(bytes, "B");
+    {
+        // Closed before the folder goes: Windows removes no file that is open.
+        std::ifstream in(dir / "2027-01-01_101500_1_kot-2.ogg");
+        std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_EQ(bytes, "B");
+    }
 #ifndef _WIN32
     EXPECT_EQ(std::filesystem::status(dir).permissions() & std::filesystem::perms::all, std::filesystem::perms::owner_all);
 #endif
