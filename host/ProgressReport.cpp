@@ -63,6 +63,9 @@ table.sortable th[aria-sort="descending"]::after { content: " ▼"; font-size: 7
 .m.ok { color: #1e7b34; } .m.hint { color: #5a8f29; } .m.late { color: #b8860b; }
 .m.wrong, .m.out { color: #c0392b; }
 td.marks { text-align: left; white-space: nowrap; }
+td.answers { text-align: left; }
+audio.answer { display: block; width: 15em; height: 2em; margin: 0.3mm 0; }
+@media print { audio.answer { display: none; } }
 ol.changes { font-size: 8.5pt; line-height: 1.25; columns: 2; column-gap: 8mm; padding-left: 9mm; margin: 0; }
 ol.changes li { break-inside: avoid; }
 @media print {

@@ -27,7 +27,7 @@
 #include "host/TrainingRows.h"
 
 // The patient's recorded answers that the report puts into its page, each beside its attempt
-// in the word table: the period's newest kReportRecordings, by the training's date and the task's
+// in the word table: the period's newest kReportRecordings, by the training's uid and the task's
 // number, and how many the period holds in all.
 struct ReportRecordings {
     std::map<std::pair<std::string, int>, std::string> files;  // Ogg Opus

@@ -10,7 +10,7 @@
 // A training is handed over and handed back as the JSON record a history line holds (the date,
 // the module, the patient, every field of the results, "settings", and the members "tasks" and
 // "note"); the store keeps the tasks and the note in tables of their own and puts them back into
-// the record it returns, so that TrainingRows() reads both the same way.
+// the record it returns, with the training's "uid", so that TrainingRows() reads all the same way.
 //
 // Texts are UTF-8. Every operation that can fail returns false with the reason in `error`, in
 // the host's words; an error never holds a password.
@@ -42,6 +42,7 @@ struct TrainingToStore {
 // A task's recorded answer as the store hands it back, with what names it.
 struct StoredRecording {
     std::string trainingDate;  // the training's "date", "yyyy-mm-dd hh:nn:ss"
+    std::string trainingUid;   // the training's own id
     int number = 0;            // the task's number in its training
     std::string word;          // the task's word (UTF-8)
     std::string drawnAt;       // when the task was drawn, "yyyy-mm-dd hh:nn:ss"

@@ -133,7 +133,7 @@ bool WriteProgressReport(RecordStore& store, const std::optional<Patient>& patie
     if (!store.Recordings(query, stored, recordings.total, error))
         return false;
     for (StoredRecording& r : stored)
-        recordings.files[{r.trainingDate, r.number}] = std::move(r.data);
+        recordings.files[{r.trainingUid, r.number}] = std::move(r.data);
     stored.clear();
     ReportInfo info{patient ? patient->name : std::string(), AnsiToUtf8(FormatDateTime("yyyy-mm-dd hh:nn", Now())),
                     period, &recordings};

@@ -84,7 +84,7 @@ std::map<std::string, std::string> AnswersByWord(const std::vector<const Trainin
         for (const TaskRow& task : t->tasks) {
             if (!IsAttempt(task.verdict) || task.word.empty())
                 continue;
-            auto it = recordings.files.find({t->date, task.number});
+            auto it = recordings.files.find({t->uid, task.number});
             if (it == recordings.files.end())
                 continue;
             answers[task.word] += "<audio class=\"answer\" controls preload=\"metadata\" title=\"" +

@@ -423,7 +423,7 @@ bool SqlRecordStore::Trainings(std::optional<int64_t> patientId, std::vector<nlo
     if (patientId)
         params.push_back(Id(patientId));
     std::vector<SqlRow> trainings, tasks, notes;
-    if (!db_->Run("SELECT t.id, t.record, p.id, p.name FROM trainings t LEFT JOIN patients p ON p.id = t.patient_id"
+    if (!db_->Run("SELECT t.id, t.record, p.id, p.name, t.uid FROM trainings t LEFT JOIN patients p ON p.id = t.patient_id"
                   " WHERE " + which + " ORDER BY t.id",
                   params, &trainings) ||
         !db_->Run("SELECT r.training_id" + TaskColumnList() +
@@ -443,6 +443,7 @@ bool SqlRecordStore::Trainings(std::optional<int64_t> patientId, std::vector<nlo
             record["patient"] = r[3].value_or("");
             record["patientId"] = SqlInteger(r[2]);
         }
+        record["uid"] = r[4].value_or("");
         at[SqlInteger(r[0])] = records.size();
         records.push_back(std::move(record));
     }
@@ -494,14 +495,14 @@ bool SqlRecordStore::Recordings(const RecordingQuery& q, std::vector<StoredRecor
         return failed(error, "cannot read the recordings from " + location_);
     total = rows.empty() ? 0 : static_cast<std::size_t>(SqlInteger(rows[0][0]));
     std::string limit = q.newest ? " LIMIT " + std::to_string(q.newest) : std::string();
-    if (!db_->Run(std::string("SELECT t.date, r.number, r.word, r.drawn_at, ") + BytesColumn(db_->Dialect()) + from +
+    if (!db_->Run(std::string("SELECT t.date, t.uid, r.number, r.word, r.drawn_at, ") + BytesColumn(db_->Dialect()) + from +
                       " ORDER BY t.id DESC, g.place DESC" + limit,
                   params, &rows))
         return failed(error, "cannot read the recordings from " + location_);
     for (auto r = rows.rbegin(); r != rows.rend(); ++r) {
-        StoredRecording s{(*r)[0].value_or(""), static_cast<int>(SqlInteger((*r)[1])), (*r)[2].value_or(""),
-                          (*r)[3].value_or(""), {}};
-        if (!BytesOfColumn(db_->Dialect(), (*r)[4].value_or(""), s.data))
+        StoredRecording s{(*r)[0].value_or(""), (*r)[1].value_or(""), static_cast<int>(SqlInteger((*r)[2])),
+                          (*r)[3].value_or(""), (*r)[4].value_or(""), {}};
+        if (!BytesOfColumn(db_->Dialect(), (*r)[5].value_or(""), s.data))
             continue;
         recordings.push_back(std::move(s));
     }

@@ -114,12 +114,15 @@ TEST(ProgressReport, EachRecordedAttemptHasItsAnswerInsideThePage)
 {
     std::vector<TrainingRow> rows = {
         Training("2027-01-04 09:00:00", {Task("kot", V::Correct), Task("pies", V::Skipped), Task("kot", V::Wrong)}),
-        Training("2027-01-05 09:00:00", {Task("pies", V::TimedOut)})};
+        Training("2027-01-05 09:00:00", {Task("pies", V::TimedOut)}),
+        Training("2027-01-05 09:00:00", {Task("pies", V::Correct)})};  // the same moment, unrecorded
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i].uid = "u" + std::to_string(i);
     ReportRecordings recordings;
-    recordings.files = {{{"2027-01-04 09:00:00", 1}, std::string("Ogg\0\xff", 5)},
-                        {{"2027-01-04 09:00:00", 2}, "skipped: no attempt"},
-                        {{"2027-01-04 09:00:00", 3}, "kot again"},
-                        {{"2027-01-05 09:00:00", 1}, "pies"}};
+    recordings.files = {{{"u0", 1}, std::string("Ogg\0\xff", 5)},
+                        {{"u0", 2}, "skipped: no attempt"},
+                        {{"u0", 3}, "kot again"},
+                        {{"u1", 1}, "pies"}};
     recordings.total = recordings.files.size();
     std::string table = Part(ProgressReportHtml({"Ala", "x", {}, &recordings}, rows), "id=\"words-table\"", "</table>");
     EXPECT_NE(table.find("<th>Nagrania</th>"), std::string::npos);

@@ -135,6 +135,7 @@ TEST_F(RecordStoreTest, ATrainingIsStoredWholeOnceAndGoesWithItsPatient)
     ASSERT_TRUE(store_->Trainings(anna.id, records, error));
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0]["patient"], "Anna");
+    EXPECT_EQ(records[0]["uid"], "u1");
     EXPECT_EQ(records[0]["note"], "Zmęczona, ale chętna.");
     // The task rows come back member for member, in order.
     EXPECT_EQ(records[0]["tasks"], Training(anna.id, "u1").record["tasks"]);
@@ -249,6 +250,7 @@ TEST_F(RecordStoreTest, RecordedAnswersAreKeptWithTheirTasksAndGoWithTheirPatien
         ASSERT_EQ(got.size(), c.got.size());
         for (std::size_t i = 0; i < got.size(); ++i) {
             EXPECT_EQ(std::make_pair(got[i].trainingDate, got[i].number), c.got[i]);
+            EXPECT_EQ(got[i].trainingUid, got[i].trainingDate < "2027-01-02" ? "u1" : "u2");
             EXPECT_EQ(got[i].data, (got[i].number == 1 ? "a" : "c") + bytes);
             EXPECT_EQ(got[i].word, got[i].number == 2 ? "żółw" : "kot");
             EXPECT_EQ(got[i].drawnAt, "2027-01-01 10:00:00");
