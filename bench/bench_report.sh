@@ -9,5 +9,5 @@ trainings=${2:-10000}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 python3 tests/e2e/history_maker.py "$work/data" "$trainings" 30 "Anna Nowak" >/dev/null
-HOME=$work XDG_DATA_HOME=$work/data farm-bench -n 5 --pin 0 -- \
+HOME=$work XDG_DATA_HOME=$work/data farm-bench -n 5 --pin "${PIN:-0}" -- \
   "$build/orvanta" --report --patient "Anna Nowak" --out "$work/report.html"

@@ -29,7 +29,7 @@ struct Fixture {
 
     explicit Fixture(bool shuffled)
     {
-        const char* folders[] = {"zdj\xEA" "cia\\", "nagrania\\", "skojarzenia\\", "std\\"};
+        const char* folders[] = {"zdj\352cia\\", "nagrania\\", "skojarzenia\\", "std\\"};
         const char* kinds[] = {".jpg", ".wav", ".wav", ".bmp"};
         std::vector<ArchiveMember> members;
         for (int i = 0; i < kEntries; ++i) {

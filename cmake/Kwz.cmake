@@ -16,6 +16,15 @@ macro(kwz_subdirs)
   endforeach()
 endmacro()
 
+# Warnings: -Wall -Wextra, and -Wshadow, as a name that hides another (a parameter that hides a
+# field, an inner variable an outer one) reads as the wrong thing. With KWZ_WERROR (the test
+# script's builds) any warning fails the build; a developer's own build with a newer compiler
+# only reports the new ones.
+add_compile_options(-Wall -Wextra -Wshadow)
+if(KWZ_WERROR)
+  add_compile_options(-Werror)
+endif()
+
 # The sanitizer build also refuses a virtual function overridden without `override`
 # (-Wsuggest-override, GCC's and clang's; with clang also a class that marks some overrides and
 # not others), so that no helper silently replaces a hook of the platform's controls. Only the

@@ -65,8 +65,7 @@ bool CThisScenario::NextTask()
     currentTask.Reset();
 
     // The page shows the level and the pace the training is at.
-    if (settingsPanel)
-        settingsPanel->ShowLevelAndPace(settings.level, settings.pace);
+    ShowLevelAndPaceOnPage();
 
     const int blocks = static_cast<int>(levels.size());
     int b = ServingBlock(*this);

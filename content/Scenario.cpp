@@ -1,5 +1,8 @@
 #include "content/Scenario.h"
 
+#include <algorithm>
+
+#include "content/MaxLevel.h"
 #include "log/Log.h"
 #include "platform/sys/AppFolder.h"
 #include "platform/sys/Clock.h"
@@ -54,4 +57,21 @@ void CThisScenario::TrainingReset()
     itemIndex = 0;
     partIndex = 0;
     usedItems.fill(false);
+}
+
+int32_t CThisScenario::LevelInForce() const { return std::min(settings.level, kMaxLevel - 1); }
+
+void CThisScenario::ShowLevelAndPaceOnPage()
+{
+    if (settingsPanel)
+        settingsPanel->ShowLevelAndPace(LevelInForce(), settings.pace);
+}
+
+void CThisScenario::CloseTraining()
+{
+    ShowLevelAndPaceOnPage();
+    CloseBlock();
+    FinishTraining();
+    if (trainingResults.Total > 0)
+        trainingResults.LevelStop = LevelInForce() + 1;
 }

@@ -61,6 +61,18 @@ public:
     // The start of a training: the training's time and results begin anew, the current task
     // and the used-item marks are cleared; settings, levels and the last item stay.
     void TrainingReset();
+    // The end of a training: the page shows the level and the pace the training ended at, the
+    // open block is closed and every block folded into trainingResults (FinishTraining), and a
+    // record with tasks stops at that level. The level may have moved after the last task was
+    // recorded (the evaluation runs when the next task is drawn); what the patient earned is
+    // kept, and the next training starts there. Running it again renews only what
+    // FinishTraining renews.
+    void CloseTraining();
+    // The 0-based level the training is at, within the page's levels: a training that passed
+    // the last level ends at it.
+    int32_t LevelInForce() const;
+    // The page shows the level in force and the pace.
+    void ShowLevelAndPaceOnPage();
 
     RESDATFILE archive;
     CThisCwiczenie currentTask;

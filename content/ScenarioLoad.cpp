@@ -1,5 +1,7 @@
 // Loading the scenario text into blocks, and the check of the resources it names.
 
+#include <exception>
+
 #include "content/ResourceNames.h"
 #include "content/Scenario.h"
 #include "content/ScenarioText.h"
@@ -30,8 +32,10 @@ bool CThisScenario::ParseScenario(const AnsiString& name)
             WriteLog(kLogTag, "Liczba pominiętych wierszy scenariusza: "_a + IntToStr(skipped) + ".");
         WriteLog(kLogTag, "Ładowanie zasobów zakończone pomyślnie."_a);
         return true;
-    } catch (...) {
+    } catch (const std::exception& e) {
+        // The blocks read so far stay; the log says that the load failed and why.
         WriteLog(kLogTag, "Wystąpił błąd przy ładowaniu zasobów."_a);
+        WriteLog(kLogTag, AnsiString(e.what()));
         return false;
     }
 }

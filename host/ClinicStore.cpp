@@ -110,9 +110,9 @@ bool ClinicStore::SaveNote(const std::string& uid, const std::string& note, std:
     return onServer([&](SqlRecordStore& s) { return s.SaveNote(uid, note, error); }, error);
 }
 
-bool ClinicStore::Trainings(std::optional<int64_t> patientId, std::vector<nlohmann::json>& records, std::string& error)
+bool ClinicStore::EachTraining(std::optional<int64_t> patientId, const TrainingSink& take, std::string& error)
 {
-    return onServer([&](SqlRecordStore& s) { return s.Trainings(patientId, records, error); }, error);
+    return onServer([&](SqlRecordStore& s) { return s.EachTraining(patientId, take, error); }, error);
 }
 
 bool ClinicStore::LoadPageState(int64_t patientId, const std::string& module, bool& found, PageState& state,
@@ -144,8 +144,11 @@ bool ClinicStore::StoreTraining(const TrainingToStore& training, StoredAs& how, 
     SendWaiting(waiting);  // the older ones first, when the server is back
     if (onServer([&](SqlRecordStore& s) { return s.StoreTraining(training, how, error); }, error))
         return true;
-    if (server_)  // the server answered and refused it (the patient deleted meanwhile ...)
+    // A patient deleted meanwhile refuses it for good; anything else the server could not take
+    // now (away, full, locked) waits here for it.
+    if (server_ && server_->LastFault() == SqlFault::ForeignKey)
         return false;
+    std::fprintf(stderr, "orvanta: the training waits on this computer: %s\n", error.c_str());
     if (!keep(training, error))
         return false;
     how = StoredAs::Waiting;

@@ -1,7 +1,7 @@
 #pragma once
 // The records on a clinic's PostgreSQL server, shared by every computer of the clinic, with
-// nothing lost while the server is away: a training that cannot reach it is kept in this
-// computer's SQLite database (its table `outbox`) and sent when the server answers again, at
+// nothing lost while the server is away: a training that cannot reach it (or that it cannot
+// take now: full, locked) is kept in this computer's SQLite database (its table `outbox`) and sent when the server answers again, at
 // the next start and before the next training; each arrives once (the server keeps a training's
 // uid unique). Patients can be listed, chosen, made, renamed and deleted only while the server
 // answers. The connection is made again after the server went away.
@@ -28,8 +28,7 @@ public:
     bool CountTrainings(std::optional<int64_t> patientId, int& count, std::string& error) override;
     bool StoreTraining(const TrainingToStore& training, StoredAs& how, std::string& error) override;
     bool SaveNote(const std::string& uid, const std::string& note, std::string& error) override;
-    bool Trainings(std::optional<int64_t> patientId, std::vector<nlohmann::json>& records,
-                   std::string& error) override;
+    bool EachTraining(std::optional<int64_t> patientId, const TrainingSink& take, std::string& error) override;
     bool Recordings(const RecordingQuery& query, std::vector<StoredRecording>& recordings, std::size_t& total,
                     std::string& error) override;
     bool LoadPageState(int64_t patientId, const std::string& module, bool& found, PageState& state,

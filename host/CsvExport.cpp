@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "host/TaskRowText.h"
+
 namespace {
 
 std::string Text(const std::string& s)
@@ -37,38 +39,6 @@ void AppendRow(std::string& out, std::initializer_list<std::string_view> cells)
 // A record's number, or an empty cell for a training without tasks, where the record keeps a
 // placeholder rather than a value.
 std::string Measured(const TrainingRow& r, std::string value) { return r.HasTasks() ? value : std::string(); }
-
-const char* TaskKindText(TaskKind kind)
-{
-    switch (kind) {
-    case TaskKind::Repetition: return "powtarzanie";
-    case TaskKind::Association: return "skojarzenie";
-    case TaskKind::Declension: return "odmiana";
-    default: return "nazywanie";
-    }
-}
-
-const char* TaskHintText(TaskHint hint)
-{
-    switch (hint) {
-    case TaskHint::FirstLetter: return "pierwsza litera";
-    case TaskHint::FirstSyllable: return "pierwsza sylaba";
-    case TaskHint::Caption: return "podpis";
-    default: return "brak";
-    }
-}
-
-const char* TaskVerdictText(TaskVerdict verdict)
-{
-    switch (verdict) {
-    case TaskVerdict::Correct: return "dobrze";
-    case TaskVerdict::Wrong: return "źle";
-    case TaskVerdict::Late:
-    case TaskVerdict::TimedOut: return "po czasie";
-    case TaskVerdict::Skipped: return "pominięte";
-    default: return "przerwane";
-    }
-}
 
 } // namespace
 

@@ -65,11 +65,6 @@ std::string UserDataFolder()
 
 #endif
 
-std::string HistoryPath()
-{
-    return Utf8OfPath(Utf8Path(UserDataFolder()) / "orvanta" / "history.jsonl");
-}
-
 std::string PrepareSuiteRoot()
 {
     std::string appdata = GetEnvUtf8("APPDATA");

@@ -1,7 +1,7 @@
 #pragma once
 // Where the host finds and keeps things: its own folder and the module's file name in it, the
-// user's data folder and the history file below it, and the APPDATA folder under which the
-// suite's modules write their logs. On Linux the data folder is $XDG_DATA_HOME, else
+// user's data folder (below which the records are kept: StoreOpen.h), and the APPDATA folder
+// under which the suite's modules write their logs. On Linux the data folder is $XDG_DATA_HOME, else
 // ~/.local/share; on Windows it is %APPDATA%. Paths are UTF-8.
 
 #include <string>
@@ -18,8 +18,6 @@ std::string ExecutableFolder();
 // Linux: $XDG_DATA_HOME when it is an absolute path, else $HOME/.local/share.
 // Windows: %APPDATA%, else the user's profile folder's AppData\Roaming.
 std::string UserDataFolder();
-// UserDataFolder()/orvanta/history.jsonl
-std::string HistoryPath();
 // The suite's root below APPDATA: when APPDATA is not set, it is set to the user's data folder.
 // The root (APPDATA/Vostrel/Orvanta) is created if missing; its path is returned.
 std::string PrepareSuiteRoot();

@@ -1,6 +1,8 @@
 #include "host/FolderImport.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <span>
 #include <filesystem>
 #include <system_error>
 
@@ -9,6 +11,7 @@
 #include "host/Patients.h"
 #include "host/PrivateFiles.h"
 #include "host/SqlRecordStore.h"
+#include "platform/sound/Wave.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Files.h"
 #include "platform/text/Cp1250.h"
@@ -19,6 +22,15 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kImported = ".imported";
+
+std::string HashOf(std::string_view bytes)
+{
+    char buf[20];
+    std::snprintf(buf, sizeof buf, "%016llx",
+                  static_cast<unsigned long long>(Fnv1a64(std::span<const std::uint8_t>(
+                      reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()))));
+    return buf;
+}
 
 bool IsPatientFolderName(const std::string& s)
 {
@@ -31,6 +43,8 @@ struct OldFile {
     std::string path;      // UTF-8
     std::string relative;  // below the old store's folder, with "/": its name in imported_files
     std::string bytes;
+    std::string hash;      // of the bytes
+    bool read = false;     // there and read (`path` empty: taken over before)
 };
 
 struct OldPatient {
@@ -54,21 +68,24 @@ bool ReadOld(SqlRecordStore& store, const fs::path& root, const std::string& rel
     std::error_code ec;
     if (fs::symlink_status(Utf8Path(path), ec).type() == fs::file_type::not_found)
         return true;
+    bool missing = false;
+    std::string why;
+    if (!privatefiles::ReadWholeFile(path, file.bytes, missing, why)) {
+        if (!missing)
+            report.problems.push_back(why + "; not taken over");
+        return true;
+    }
+    file.hash = HashOf(file.bytes);
+    file.read = true;
     std::vector<SqlRow> rows;
-    if (!store.Connection().Run("SELECT path FROM imported_files WHERE path = $1", {relative}, &rows)) {
+    if (!store.Connection().Run("SELECT path FROM imported_files WHERE path = $1 AND hash = $2", {relative, file.hash},
+                                &rows)) {
         error = "cannot read " + store.Location() + ": " + store.Connection().Message();
         return false;
     }
-    if (!rows.empty())
-        return true;
-    file.path = path;
-    bool missing = false;
-    std::string why;
-    if (!privatefiles::ReadWholeFile(file.path, file.bytes, missing, why)) {
-        if (!missing)
-            report.problems.push_back(why + "; not taken over");
-        file.path.clear();
-    }
+    // Taken over already (and not renamed yet): never twice.
+    if (rows.empty())
+        file.path = path;
     return true;
 }
 
@@ -76,8 +93,8 @@ bool Recorded(SqlRecordStore& store, const OldFile& file, std::string& error)
 {
     if (file.path.empty())
         return true;
-    if (store.Connection().Run("INSERT INTO imported_files (path, imported) VALUES ($1, $2)",
-                               {file.relative, AnsiToUtf8(FormatDateTime("yyyy-mm-dd hh:nn:ss", Now()))}))
+    if (store.Connection().Run("INSERT INTO imported_files (path, hash, imported) VALUES ($1, $2, $3)",
+                               {file.relative, file.hash, AnsiToUtf8(FormatDateTime("yyyy-mm-dd hh:nn:ss", Now()))}))
         return true;
     error = "cannot record " + file.path + " as taken over: " + store.Connection().Message();
     return false;
@@ -106,7 +123,9 @@ bool ImportHistory(SqlRecordStore& store, const OldFile& file, std::optional<int
         }
         TrainingToStore t;
         t.patientId = patient;
-        t.uid = "imported:" + file.relative + ":" + std::to_string(number);
+        // By its place and bytes: a line taken over once is never stored twice, and a file
+        // written there anew (by an older host) gives new trainings.
+        t.uid = "imported:" + file.relative + ":" + std::to_string(number) + ":" + HashOf(line);
         t.record = std::move(record);
         bool already = false;
         if (!store.InsertTraining(t, already, error))
@@ -117,8 +136,43 @@ bool ImportHistory(SqlRecordStore& store, const OldFile& file, std::optional<int
     return true;
 }
 
+// The settings pages of an old patient folder, every module's.
+bool ImportPageStates(SqlRecordStore& store, const OldPatient& old, int64_t patient, ImportReport& report,
+                      std::string& error)
+{
+    if (!old.pageState.path.empty()) {
+        nlohmann::json doc = nlohmann::json::parse(old.pageState.bytes, nullptr, false);
+        auto modules = doc.is_object() ? doc.find("modules") : doc.end();
+        if (!doc.is_object() || modules == doc.end() || !modules->is_object()) {
+            report.problems.push_back(old.pageState.path + ": not a settings file, not taken over");
+        } else {
+            for (const auto& [module, entry] : modules->items()) {
+                LoadedPageState loaded = ParsePageState(old.pageState.bytes, module);
+                if (!loaded.found) {
+                    report.problems.push_back(old.pageState.path + ": the settings of " + module +
+                                              " cannot be read, not taken over");
+                    continue;
+                }
+                if (!store.SavePageState(patient, module, HistoryValue(entry, "saved", std::string()), loaded.state,
+                                         error))
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
 bool ImportPatient(SqlRecordStore& store, const OldPatient& old, ImportReport& report, std::string& error)
 {
+    // A folder taken over before (and written again by an older host) is the same patient.
+    std::vector<SqlRow> known;
+    if (!store.Connection().Run("SELECT patient_id FROM imported_patients WHERE folder = $1", {old.folder}, &known)) {
+        error = "cannot read " + store.Location() + ": " + store.Connection().Message();
+        return false;
+    }
+    if (!known.empty())
+        return ImportPageStates(store, old, SqlInteger(known[0][0]), report, error) &&
+               ImportHistory(store, old.history, SqlInteger(known[0][0]), report, error);
     if (old.name.path.empty())
         return true;
     std::string name, why;
@@ -145,27 +199,14 @@ bool ImportPatient(SqlRecordStore& store, const OldPatient& old, ImportReport& r
                                   "); taken over as \"" + other + "\"");
     }
     ++report.patients;
-    if (!old.pageState.path.empty()) {
-        nlohmann::json doc = nlohmann::json::parse(old.pageState.bytes, nullptr, false);
-        auto modules = doc.is_object() ? doc.find("modules") : doc.end();
-        if (!doc.is_object() || modules == doc.end() || !modules->is_object()) {
-            report.problems.push_back(old.pageState.path + ": not a settings file, not taken over");
-        } else {
-            for (const auto& [module, entry] : modules->items()) {
-                LoadedPageState loaded = ParsePageState(old.pageState.bytes, module);
-                if (!loaded.found) {
-                    report.problems.push_back(old.pageState.path + ": the settings of " + module +
-                                              " cannot be read, not taken over");
-                    continue;
-                }
-                if (!store.SavePageState(p.id, module, HistoryValue(entry, "saved", std::string()), loaded.state,
-                                         error))
-                    return false;
-            }
-        }
+    if (!store.Connection().Run("INSERT INTO imported_patients (folder, patient_id) VALUES ($1, $2)",
+                                {old.folder, std::to_string(p.id)})) {
+        error = "cannot record " + old.folder + " as taken over: " + store.Connection().Message();
+        return false;
     }
-    return ImportHistory(store, old.history, p.id, report, error);
+    return ImportPageStates(store, old, p.id, report, error) && ImportHistory(store, old.history, p.id, report, error);
 }
+
 
 // Renames a file taken over so that it is never taken again, without overwriting anything.
 void SetAside(const OldFile& file, ImportReport& report)
@@ -216,15 +257,21 @@ bool ImportOldFolders(SqlRecordStore& store, const std::string& orvanta, ImportR
             !ReadOld(store, root, base + "page-state.json", p.pageState, report, error) ||
             !ReadOld(store, root, base + "history.jsonl", p.history, report, error))
             return false;
-        if (p.name.path.empty() && (!p.pageState.path.empty() || !p.history.path.empty())) {
+        std::vector<SqlRow> known;  // a folder taken over before needs its name no more
+        if (!store.Connection().Run("SELECT patient_id FROM imported_patients WHERE folder = $1", {id}, &known)) {
+            error = "cannot read " + store.Location() + ": " + store.Connection().Message();
+            return false;
+        }
+        if (!p.name.read && known.empty() && (!p.pageState.path.empty() || !p.history.path.empty())) {
             report.problems.push_back("the patient folder " + Utf8OfPath(root / "patients" / id) +
                                       " has no readable name; not taken over");
             continue;
         }
         patients.push_back(std::move(p));
     }
-    bool any = !general.path.empty() ||
-               std::any_of(patients.begin(), patients.end(), [](const OldPatient& p) { return !p.name.path.empty(); });
+    bool any = !general.path.empty() || std::any_of(patients.begin(), patients.end(), [](const OldPatient& p) {
+                   return !p.name.path.empty() || !p.pageState.path.empty() || !p.history.path.empty();
+               });
     if (!any)
         return true;
     std::vector<std::string> problems = report.problems;

@@ -1,5 +1,6 @@
 #include "host/NewPatientDialog.h"
 
+#include "host/Patients.h"
 #include "platform/text/Cp1250.h"
 #include "platform/ui/Dialogs.h"
 
@@ -43,7 +44,11 @@ TNewPatientDialog::TNewPatientDialog(TComponent* owner) : TForm(owner)
     BOK->SetBounds(360 - 12 - 90 - 8 - 90, 74, 90, 27);
     BOK->OnClick = [this](TObject*) {
         std::string error;
-        if (Accept && !Accept(AnsiToUtf8(EImie->GetText()), error)) {
+        // Characters the edit could not hold were typed: the name is refused as the command
+        // line refuses it, never made without them.
+        if (EImie->LostCharacters() > 0)
+            error = kNotShownReason;
+        if (!error.empty() || (Accept && !Accept(AnsiToUtf8(EImie->GetText()), error))) {
             MessageDlg(Utf8ToAnsi(error), mtError, TMsgDlgButtons{mbOK}, 0);
             ActiveControl = EImie;
             return;

@@ -1,5 +1,7 @@
 #include "host/Options.h"
 
+#include "host/StoreOpen.h"
+
 #include <charconv>
 
 namespace {
@@ -120,6 +122,12 @@ bool ParseOptions(const std::vector<std::string>& args, HostOptions& o, std::str
         } else if (a == "--database") {
             if (!value(o.database))
                 return false;
+            // A command line is readable by every user of the computer (ps): no place for a password.
+            if (UrlHoldsPassword(o.database)) {
+                error = "--database: a password in the URL is shown to every user of this computer; keep it in "
+                        "~/.pgpass (or PGPASSFILE, a service file, PGPASSWORD)";
+                return false;
+            }
         } else if (a == "--rename-patient") {
             if (!value(o.renamePatient) || !value(o.renameTo, true))
                 return false;

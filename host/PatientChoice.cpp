@@ -1,14 +1,21 @@
 #include "host/PatientChoice.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "host/NewPatientDialog.h"
 #include "host/PrivateFiles.h"
 #include "host/ReportCommands.h"
 #include "host/SettingsWindow.h"
+#include "host/StoreOpen.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/Files.h"
 #include "platform/text/Cp1250.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Timer.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -17,6 +24,43 @@ std::string Unreachable(const RecordStore& store)
 {
     return "Nie można teraz sięgnąć do danych pacjentów (" + store.Location() +
            "): pacjenta można wybrać dopiero, gdy serwer odpowiada. Treningi bez pacjenta są zapisywane.";
+}
+
+// The patient chosen last in the window, kept so that the next start opens with them: a file
+// of the data folder with the records' place and the patient's id (ids of other records are
+// other patients); none forgets it.
+std::string LastChosenPath()
+{
+    return Utf8OfPath(Utf8Path(DataFolder()) / "last-patient");
+}
+
+bool RememberChosen(const RecordStore& store, const std::optional<Patient>& patient, std::string& error)
+{
+    if (!patient) {
+        std::error_code ec;
+        fs::remove(Utf8Path(LastChosenPath()), ec);
+        return true;
+    }
+    return privatefiles::ReplacePrivateFile(LastChosenPath(), store.Location() + "\n" + std::to_string(patient->id),
+                                            error);
+}
+
+std::optional<Patient> LastChosen(RecordStore& store)
+{
+    std::string bytes, error;
+    bool missing = false;
+    if (!privatefiles::ReadWholeFile(LastChosenPath(), bytes, missing, error))
+        return std::nullopt;
+    std::size_t line = bytes.find('\n');
+    if (line == std::string::npos || bytes.substr(0, line) != store.Location())
+        return std::nullopt;
+    std::vector<Patient> patients;
+    if (!store.ListPatients(patients, error))
+        return std::nullopt;
+    for (const Patient& p : patients)
+        if (std::to_string(p.id) == bytes.substr(line + 1))
+            return p;
+    return std::nullopt;
 }
 
 } // namespace
@@ -33,6 +77,12 @@ PatientChoice::PatientChoice(THostSettingsWindow& window, TWinControl* page, std
     window_.OnDeletePatient = [this] { remove(); };
     window_.OnRecordAnswers = [this](bool on) { recordAnswers(on); };
     fillList();
+}
+
+PatientChoice::~PatientChoice()
+{
+    // The timer belongs to the window, which outlives this; it must not call in here any more.
+    delete openingsTimer_;
 }
 
 void PatientChoice::fillList()
@@ -84,7 +134,7 @@ void PatientChoice::say(const std::string& text, bool warning)
     window_.SetSummary(Utf8ToAnsi(text), warning);
 }
 
-void PatientChoice::choose(const std::optional<Patient>& patient)
+void PatientChoice::choose(const std::optional<Patient>& patient, bool made)
 {
     bool found = false;
     PageState saved;
@@ -97,10 +147,17 @@ void PatientChoice::choose(const std::optional<Patient>& patient)
     }
     current_ = patient;
     fillList();
+    std::string why;
+    if (!RememberChosen(store_, patient, why))
+        std::fprintf(stderr, "orvanta: the patient chosen could not be noted for the next start: %s\n", why.c_str());
     if (OnRecordingChanged)
         OnRecordingChanged();
     if (!page_)
         return;
+    if (made) {
+        say("Pacjent: " + patient->name + ". Nowy pacjent: ustawienia ze strony.", false);
+        return;
+    }
     // Every patient starts from the page's first state; a saved one is put over it.
     RestorePageState(page_, defaults_);
     if (!patient) {
@@ -128,8 +185,14 @@ bool PatientChoice::Create(const std::string& name, std::string& error)
     Patient created;
     if (!store_.CreatePatient(name, created, error))
         return false;
-    choose(created);
+    choose(created, true);
     return true;
+}
+
+void PatientChoice::ChooseLast()
+{
+    if (std::optional<Patient> last = LastChosen(store_))
+        choose(last);
 }
 
 bool PatientChoice::Choose(const std::string& name, std::string& error)
@@ -183,7 +246,7 @@ void PatientChoice::newPatient()
     dialog->ShowModal();
     delete dialog;
     if (created)
-        choose(created);
+        choose(created, true);
 }
 
 void PatientChoice::rename()
@@ -247,10 +310,41 @@ void PatientChoice::progress()
     }
     if (OnReport)
         OnReport(written);
-    if (!headless_ && !privatefiles::OpenWithDesktop(written, error)) {
+    long pid = 0;
+    if (!headless_ && !privatefiles::OpenWithDesktop(written, pid, error)) {
         std::fprintf(stderr, "orvanta: %s\n", error.c_str());
         say("Raport zapisano w " + written + ", ale nie udało się go otworzyć.", true);
         return;
     }
     say("Raport postępów: " + written, false);
+    if (pid == 0)
+        return;
+    openings_.push_back({pid, Now(), written});
+    if (!openingsTimer_) {
+        openingsTimer_ = new TTimer(&window_);
+        openingsTimer_->Interval = 100;
+        openingsTimer_->OnTimer = [this](TObject*) { watchOpenings(); };
+    }
+    openingsTimer_->Enabled = true;
+}
+
+void PatientChoice::watchOpenings()
+{
+    // xdg-open ends as soon as it has handed the file on; a failure ends it at once (status 3
+    // or 4: no program for the file, or none that could be started). A browser it runs itself
+    // may keep it long after, and how that one ends says nothing of the opening.
+    constexpr double kFailureWithinDays = 10.0 / (24 * 60 * 60);
+    std::erase_if(openings_, [this](const Opening& o) {
+        int status = privatefiles::OpeningStatus(o.pid);
+        if (status < 0)
+            return false;
+        if (status != 0 && Now() - o.started <= kFailureWithinDays) {
+            std::fprintf(stderr, "orvanta: xdg-open could not open %s (exit status %d)\n", o.file.c_str(), status);
+            say("Nie udało się uruchomić przeglądarki. Raport zapisano w " + o.file + ": można go otworzyć ręcznie.",
+                true);
+        }
+        return true;
+    });
+    if (openings_.empty())
+        openingsTimer_->Enabled = false;
 }

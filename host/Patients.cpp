@@ -118,7 +118,7 @@ bool CheckName(const std::string& typed, std::string& shown, std::string& error)
     shown.clear();
     std::string nfc;
     if (!ToNfc(typed, nfc)) {
-        error = "Imię i nazwisko zawiera znaki, których program nie potrafi wyświetlić.";
+        error = kNotShownReason;
         return false;
     }
     // Blanks of every kind as one space, none at either end.
@@ -151,7 +151,7 @@ bool CheckName(const std::string& typed, std::string& shown, std::string& error)
         return false;
     }
     if (!IsRepresentable(shown)) {
-        error = "Imię i nazwisko zawiera znaki, których program nie potrafi wyświetlić.";
+        error = kNotShownReason;
         return false;
     }
     if (length > kMaxNameLength) {

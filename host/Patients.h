@@ -20,6 +20,8 @@ inline constexpr int kMaxNameLength = 100;
 bool CheckName(const std::string& typed, std::string& shown, std::string& error);
 // The key of a shown name: two names are the same patient when their keys are equal.
 std::string NameKey(const std::string& shown);
+// Why a name the window cannot show is refused.
+inline constexpr const char* kNotShownReason = "Imię i nazwisko zawiera znaki, których program nie potrafi wyświetlić.";
 
 // Polish alphabetical order of two UTF-8 texts: letters with a diacritic after their base
 // letter ("Lucyna" < "Łukasz" < "Maria"), letter case and accents of other languages only

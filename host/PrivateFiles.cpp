@@ -215,22 +215,33 @@ std::vector<std::string> ListFolders(const std::string& path)
     return names;
 }
 
-bool OpenWithDesktop(const std::string& path, std::string& error)
+bool OpenWithDesktop(const std::string& path, long& pid, std::string& error)
 {
     std::string program = "xdg-open";
     std::vector<char*> argv{program.data(), const_cast<char*>(path.c_str()), nullptr};
-    pid_t pid = 0;
-    int rc = ::posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
+    pid_t started = 0;
+    int rc = ::posix_spawnp(&started, program.c_str(), nullptr, nullptr, argv.data(), environ);
     if (rc != 0) {
         errno = rc;
         return Fail(error, "cannot start xdg-open for", path);
     }
-    // xdg-open hands the file to the browser and ends soon: it is not waited for (the window
-    // goes on), and the ones started earlier are reaped here once they have ended.
-    static std::vector<pid_t> started;
-    started.push_back(pid);
-    std::erase_if(started, [](pid_t p) { return ::waitpid(p, nullptr, WNOHANG) != 0; });
+    pid = started;
     return true;
+}
+
+int OpeningStatus(long pid)
+{
+    if (pid <= 0)
+        return 0;
+    int status = 0;
+    pid_t r = ::waitpid(static_cast<pid_t>(pid), &status, WNOHANG);
+    if (r == 0)
+        return -1;
+    if (r < 0)
+        return 0;   // not ours, or already reaped: nothing more to learn of it
+    if (WIFEXITED(status))
+        return WEXITSTATUS(status);
+    return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : 0;
 }
 
 } // namespace privatefiles

@@ -35,7 +35,11 @@ bool KeepAside(const std::string& path, std::string& kept, std::string& error);
 // The names of the folders directly in `path` (none when it does not exist), sorted.
 std::vector<std::string> ListFolders(const std::string& path);
 // Opens the file with the desktop's default program for it (xdg-open), without waiting for it
-// and without a shell.
-bool OpenWithDesktop(const std::string& path, std::string& error);
+// and without a shell. `pid` is the program started, which OpeningStatus watches (0 when the
+// system has opened the file itself and is done, as on Windows).
+bool OpenWithDesktop(const std::string& path, long& pid, std::string& error);
+// -1 while the program started by OpenWithDesktop runs; once it has ended its exit status (128
+// and the signal when a signal ended it), and it is gone then: nothing is left of it to reap.
+int OpeningStatus(long pid);
 
 } // namespace privatefiles

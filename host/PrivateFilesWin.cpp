@@ -169,14 +169,21 @@ std::vector<std::string> ListFolders(const std::string& path)
     return names;
 }
 
-bool OpenWithDesktop(const std::string& path, std::string& error)
+bool OpenWithDesktop(const std::string& path, long& pid, std::string& error)
 {
     // The program the user chose for the file's type; no command line is built from the path.
+    // The shell has opened it (or failed) by the time it returns.
+    pid = 0;
     auto result = reinterpret_cast<INT_PTR>(
         ShellExecuteW(nullptr, L"open", WideFromUtf8(path).c_str(), nullptr, nullptr, SW_SHOWNORMAL));
     if (result <= 32)
         return Fail(error, "cannot open", path, static_cast<DWORD>(result));
     return true;
+}
+
+int OpeningStatus(long)
+{
+    return 0;
 }
 
 } // namespace privatefiles

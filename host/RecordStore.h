@@ -16,6 +16,7 @@
 // the host's words; an error never holds a password.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -91,9 +92,16 @@ public:
     // The therapist's note on a stored training (by its uid), in place of any before; an empty
     // note is none.
     virtual bool SaveNote(const std::string& uid, const std::string& note, std::string& error) = 0;
-    // The trainings of the patient (none: under no patient), oldest first, as history records.
-    virtual bool Trainings(std::optional<int64_t> patientId, std::vector<nlohmann::json>& records,
-                           std::string& error) = 0;
+    // The trainings of the patient (none: under no patient), oldest first, as history records,
+    // handed to `take` one by one (a long history is never held whole).
+    using TrainingSink = std::function<void(nlohmann::json& record)>;
+    virtual bool EachTraining(std::optional<int64_t> patientId, const TrainingSink& take, std::string& error) = 0;
+    // The same, all at once.
+    bool Trainings(std::optional<int64_t> patientId, std::vector<nlohmann::json>& records, std::string& error)
+    {
+        records.clear();
+        return EachTraining(patientId, [&records](nlohmann::json& r) { records.push_back(std::move(r)); }, error);
+    }
     // The recorded answers asked for, oldest first (by training, then task); `total` is how many
     // the query matches without its `newest` limit.
     virtual bool Recordings(const RecordingQuery& query, std::vector<StoredRecording>& recordings, std::size_t& total,

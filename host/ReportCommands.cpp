@@ -116,10 +116,12 @@ std::string DefaultReportPath(const std::optional<Patient>& patient)
 }
 
 bool WriteProgressReport(RecordStore& store, const std::optional<Patient>& patient, const ReportPeriod& period,
-                         const std::string& out, const HostOptions& options, std::string& written, std::string& error)
+                         const std::string& out, const HostOptions& options, std::string& written,
+                         std::string& error)
 {
-    std::vector<nlohmann::json> records;
-    if (!store.Trainings(patient ? std::optional<int64_t>(patient->id) : std::nullopt, records, error))
+    std::vector<TrainingRow> rows;
+    if (!store.EachTraining(patient ? std::optional<int64_t>(patient->id) : std::nullopt,
+                            [&rows](nlohmann::json& j) { rows.push_back(TrainingRowOf(j)); }, error))
         return false;
     written = out.empty() ? DefaultReportPath(patient) : out;
     if (out.empty() ? !privatefiles::MakePrivateFolder(Utf8OfPath(Utf8Path(written).parent_path()), error)
@@ -137,8 +139,6 @@ bool WriteProgressReport(RecordStore& store, const std::optional<Patient>& patie
     stored.clear();
     ReportInfo info{patient ? patient->name : std::string(), AnsiToUtf8(FormatDateTime("yyyy-mm-dd hh:nn", Now())),
                     period, &recordings};
-    std::vector<TrainingRow> rows = TrainingRows(records);
-    records.clear();
     return privatefiles::ReplacePrivateFile(written, ProgressReportHtml(info, rows), error);
 }
 
@@ -179,18 +179,29 @@ int RunRecordsCommand(const HostOptions& options, std::ostream& out, std::ostrea
         out << written << "\n";
         return 0;
     }
-    std::vector<nlohmann::json> records;
-    if (!store.Trainings(patient ? std::optional<int64_t>(patient->id) : std::nullopt, records, error)) {
-        err << "orvanta: " << error << "\n";
-        return kStoreFailed;
-    }
+    std::optional<int64_t> id = patient ? std::optional<int64_t>(patient->id) : std::nullopt;
     std::string where = store.Location() + (patient ? ", patient " + patient->name : ", no patient");
     if (options.history) {
+        // The table shows the records' own numbers: the tasks and the page in words stay out.
+        std::vector<nlohmann::json> records;
+        auto slim = [&records](nlohmann::json& r) {
+            r.erase("tasks");
+            r.erase("settings");
+            records.push_back(std::move(r));
+        };
+        if (!store.EachTraining(id, slim, error)) {
+            err << "orvanta: " << error << "\n";
+            return kStoreFailed;
+        }
         PrintHistory(records, where, out);
         return 0;
     }
-    std::vector<TrainingRow> rows = TrainingRows(records);
-    records.clear();
+    // A long history is read record by record, never held whole as JSON.
+    std::vector<TrainingRow> rows;
+    if (!store.EachTraining(id, [&rows](nlohmann::json& j) { rows.push_back(TrainingRowOf(j)); }, error)) {
+        err << "orvanta: " << error << "\n";
+        return kStoreFailed;
+    }
     std::size_t tasks = 0;
     for (const TrainingRow& r : rows)
         tasks += r.tasks.size();

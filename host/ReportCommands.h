@@ -17,7 +17,8 @@ std::string DefaultReportPath(const std::optional<Patient>& patient);
 // default path), readable by the user alone; never onto the database or into the data folder.
 // `written` is the file's path.
 bool WriteProgressReport(RecordStore& store, const std::optional<Patient>& patient, const ReportPeriod& period,
-                         const std::string& out, const HostOptions& options, std::string& written, std::string& error);
+                         const std::string& out, const HostOptions& options, std::string& written,
+                         std::string& error);
 // The period of the report that "Postępy" writes: the last three months up to today.
 ReportPeriod RecentPeriod();
 // --history, --report, --export-csv, --rename-patient or --delete-patient: runs it and returns

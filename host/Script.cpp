@@ -176,6 +176,10 @@ bool ParseScript(const std::string& text, std::vector<ScriptCommand>& commands, 
             if (n != 2)
                 return fail(op + " wants one file name");
             c.file = w[1];
+        } else if (op == "close" || op == "terminate") {
+            c.op = op == "close" ? ScriptOp::Close : ScriptOp::Terminate;
+            if (n != 1)
+                return fail(op + " takes nothing more");
         } else {
             return fail("unknown command \"" + w[0] + "\"");
         }

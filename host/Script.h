@@ -14,6 +14,9 @@
 //   updown NAME up|down      a click on one arrow of the up-down
 //   shot FILE                a PNG screenshot
 //   dump FILE                the control-tree dump (JSON)
+//   close                    the window's close, as a window manager asks for it (Alt+F4), for
+//                            the form that takes the input
+//   terminate                the program asked to end: it sends itself SIGTERM
 //
 // Blank lines are skipped; "#" at the start of a line or after a blank begins a comment, except
 // inside the TEXT of "type", which is taken as it stands.
@@ -21,7 +24,7 @@
 #include <string>
 #include <vector>
 
-enum class ScriptOp { Start, Tick, Key, Click, Type, Select, UpDown, Shot, Dump };
+enum class ScriptOp { Start, Tick, Key, Click, Type, Select, UpDown, Shot, Dump, Close, Terminate };
 
 struct ScriptCommand {
     ScriptOp op = ScriptOp::Tick;

@@ -7,6 +7,7 @@
 #include "host/SettingsWindow.h"
 #include "platform/backend/ControlDump.h"
 #include "platform/backend/HeadlessBackend.h"
+#include "platform/sys/Termination.h"
 #include "platform/text/Cp1250.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
@@ -191,8 +192,11 @@ void ScriptRunner::expand(const ScriptCommand& c)
             edit->SelectAll();
             if (c.text.empty())
                 b.PushKey(vk::Delete);
-            else
-                b.PushText(Utf8ToAnsi(c.text));
+            else {
+                int lost = 0;
+                AnsiString typed = TypedToAnsi(c.text, lost);
+                b.PushText(typed, lost);
+            }
             b.PushKey(vk::Tab);
             return true;
         });
@@ -270,6 +274,27 @@ void ScriptRunner::expand(const ScriptCommand& c)
             }
             session_.GetTrace().Write("shot", [&](JsonWriter& json) { json.Key("file").Utf8(c.file); });
             return false;
+        });
+        break;
+    case ScriptOp::Close:
+        steps_.push_back([this, c](HeadlessBackend& b) {
+            TForm* form = session_.App().ActiveForm();
+            if (!form) {
+                fail(c, "no form takes the input");
+                return false;
+            }
+            BackendEvent close;
+            close.kind = EventKind::Close;
+            close.form = form;
+            b.Push(close);
+            return true;
+        });
+        break;
+    case ScriptOp::Terminate:
+        // Nothing is queued: the backend answers the request with Quit at once.
+        steps_.push_back([](HeadlessBackend&) {
+            RequestTermination();
+            return true;
         });
         break;
     case ScriptOp::Dump:

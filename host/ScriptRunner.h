@@ -7,7 +7,8 @@
 //
 // When the script is over, a training that still runs is broken off with Escape and ticked
 // until its form closes (exit status 3); then the settings window is closed. A command that
-// cannot be carried out ends the script the same way with exit status 2.
+// cannot be carried out ends the script the same way with exit status 2. After `terminate`
+// nothing more is fed: the program ends as asked.
 
 #include <deque>
 #include <functional>

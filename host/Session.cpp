@@ -27,6 +27,7 @@
 #include "platform/sys/AppFolder.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Files.h"
+#include "platform/sys/Termination.h"
 #include "platform/text/Cp1250.h"
 #include "platform/text/DateTime.h"
 #include "platform/ui/Application.h"
@@ -38,6 +39,10 @@ namespace fs = std::filesystem;
 namespace {
 
 HostSession* gSession = nullptr;
+
+// Room kept above the settings window for a window manager's title bar and frame when choosing
+// its layout.
+constexpr int kTitleBarAllowance = 30;
 
 // The module's results callback. Nothing may escape into the module.
 void ResultsCallback(TRN_RESULTS* results)
@@ -193,7 +198,7 @@ void HostSession::showSummary(const std::string& note)
                           static_cast<double>(r.Score));
         text = buf;
         if (r.UsrBreak)
-            text += " Przerwany klawiszem Esc.";
+            text += " Przerwany przed końcem.";
     }
     if (!contentLoaded_)
         text += "\nMateriał ćwiczenia nie został wczytany.";
@@ -396,6 +401,9 @@ int HostSession::runWithModule(const std::vector<ScriptCommand>& commands)
     // The program's one clock, chosen here for the whole run: headless a virtual clock, which
     // the backend's ticks and the captured sounds move; for the windows the real clock stays.
     VirtualClock virtualClock;
+    // SIGTERM ends the program in order: a training running then is broken off and its results
+    // kept. Before the window backend starts, whose library leaves a handler of ours alone.
+    CatchTerminationRequests();
     std::unique_ptr<Backend> backend;
     std::unique_ptr<SoundDevice> device;
     HeadlessBackend* headless = nullptr;
@@ -462,14 +470,26 @@ int HostSession::runWithModule(const std::vector<ScriptCommand>& commands)
         window_ = new THostSettingsWindow(app.get(), Utf8ToAnsi(title_));
         window_->OnStartTraining = [this] { startTraining(); };
         window_->OnSaveNote = [this] { saveNote(); };
+        // A screen too low for the window and a title bar above it gets the smaller layout.
+        if (window_->ClientHeight() + kTitleBarAllowance > backend->ScreenHeight())
+            window_->UseCompactLayout();
         // A headless screen smaller than the settings window would hide its buttons: no training
-        // could be started or the program ended from it. A real display that small still gets
-        // the window (its window manager may let the user move it), with a word of warning.
-        if (status == 0 && (window_->GetWidth() > backend->ScreenWidth() || window_->GetHeight() > backend->ScreenHeight())) {
+        // could be started or the program ended from it. A real display that small says so in a
+        // message box and ends: a window with its buttons out of reach is no use.
+        if (status == 0 && !headless && (window_->ClientWidth() > backend->ScreenWidth() ||
+                                         window_->ClientHeight() > backend->ScreenHeight())) {
+            std::fprintf(stderr, "orvanta: the screen %dx%d is smaller than the settings window (%dx%d)\n",
+                         backend->ScreenWidth(), backend->ScreenHeight(), window_->ClientWidth(), window_->ClientHeight());
+            char text[256];
+            std::snprintf(text, sizeof text, "Ekran (%d × %d) jest za mały dla okna ustawień programu, które potrzebuje %d × %d pikseli.",
+                          backend->ScreenWidth(), backend->ScreenHeight(), window_->ClientWidth(), window_->ClientHeight());
+            MessageDlg(Utf8ToAnsi(text), mtError, TMsgDlgButtons{mbOK}, 0);
+            status = 1;
+        }
+        if (status == 0 && headless && (window_->GetWidth() > backend->ScreenWidth() || window_->GetHeight() > backend->ScreenHeight())) {
             std::fprintf(stderr, "orvanta: the screen %dx%d is smaller than the settings window (%dx%d)\n",
                          backend->ScreenWidth(), backend->ScreenHeight(), window_->GetWidth(), window_->GetHeight());
-            if (headless)
-                status = 2;
+            status = 2;
         }
         if (status == 0 && !store_) {
             MessageDlg(Utf8ToAnsi("Nie można otworzyć danych pacjentów (" + storeError_ +
@@ -484,7 +504,13 @@ int HostSession::runWithModule(const std::vector<ScriptCommand>& commands)
         gSession = this;
         int init = status == 0 ? module_.InitializeScriptForms(app.get(), screen.get()) : -1;
         if (status == 0) {
-            trace_.Write("init", [&](JsonWriter& json) { json.Member("result", init).Key("title").Utf8(title_); });
+            trace_.Write("init", [&](JsonWriter& json) {
+                json.Member("result", init).Key("title").Utf8(title_);
+                // The screen as the program saw it: the display's usable size and pixels per inch.
+                json.Key("screen").BeginObject();
+                json.Member("width", screen->GetWidth()).Member("height", screen->GetHeight());
+                json.Member("pixelsPerInch", screen->GetPixelsPerInch()).EndObject();
+            });
             module_.SetCallbackFunction(&ResultsCallback);
             module_.GetPropFormAddress();
             auto* page = static_cast<TControl*>(module_.GetPanelAddress());
@@ -509,6 +535,8 @@ int HostSession::runWithModule(const std::vector<ScriptCommand>& commands)
                        !patients_->Choose(options_.patient, why)) {
                 std::fprintf(stderr, "orvanta: %s\n", why.c_str());
                 status = 2;
+            } else if (!options_.patientGiven && !options_.newPatientGiven) {
+                patients_->ChooseLast();
             }
             if (!contentLoaded_) {
                 std::fprintf(stderr, "orvanta: the module could not load its content (kwz_Nomiga.dat in %s)\n",

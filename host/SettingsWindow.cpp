@@ -35,7 +35,9 @@ THostSettingsWindow::THostSettingsWindow(TComponent* owner, const AnsiString& ti
     Position = poScreenCenter;
     Color = clBtnFace;
     Font->Name = "MS Sans Serif";
-    Font->Size = 8;
+    // The window is laid out in pixels, as the page is: on a finer screen its texts keep the
+    // height they have at 96 pixels per inch.
+    Font->Size = DesignFontSize(8, PixelsPerInch);
     ClientWidth = kPageWidth + 2 * kMargin;
     int pageTop = kMargin + kTitleHeight + kRecordingRowHeight;
     int summaryTop = pageTop + kPageHeight + 8;
@@ -46,7 +48,7 @@ THostSettingsWindow::THostSettingsWindow(TComponent* owner, const AnsiString& ti
     LTytul->Name = "LTytul";
     LTytul->Parent = this;
     LTytul->Font->Name = "Arial";
-    LTytul->Font->Size = 14;
+    LTytul->Font->Size = DesignFontSize(14, PixelsPerInch);
     LTytul->Font->Style = TFontStyles{fsBold};
     LTytul->Caption = title;
     LTytul->Left = kMargin;
@@ -66,7 +68,7 @@ THostSettingsWindow::THostSettingsWindow(TComponent* owner, const AnsiString& ti
     LPodsumowanie->AutoSize = false;
     LPodsumowanie->WordWrap = true;
     LPodsumowanie->Font->Name = "Arial";
-    LPodsumowanie->Font->Size = 9;
+    LPodsumowanie->Font->Size = DesignFontSize(9, PixelsPerInch);
     LPodsumowanie->SetBounds(kMargin, summaryTop, kPageWidth, kSummaryHeight);
     LPodsumowanie->Caption = "Ustaw ćwiczenie i rozpocznij trening."_a;
 
@@ -98,6 +100,11 @@ THostSettingsWindow::THostSettingsWindow(TComponent* owner, const AnsiString& ti
     int placeLeft = BUsunPacjenta->Left + BUsunPacjenta->Width + 8;
     LDane->SetBounds(placeLeft, buttonsTop, BRozpocznij->Left - 8 - placeLeft, kButtonHeight);
 
+    // The window starts with the focus on "Rozpocznij trening": Enter or Space right after the
+    // start starts a training, never ends the program.
+    ActiveControl = BRozpocznij;
+
+    // The patient line, at the right of the title row; after the buttons in the Tab order.
     BNowyPacjent = MakeButton(this, "BNowyPacjent", "Nowy pacjent...", &THostSettingsWindow::OnNewPatient);
     BNowyPacjent->SetBounds(kMargin + kPageWidth - 110, kMargin, 110, 25);
     CBPacjent = new TComboBox(this);
@@ -164,6 +171,10 @@ void THostSettingsWindow::SetRecordingNote(const AnsiString& text, bool warning,
     LNagrywanie->Font->Color = warning ? clMaroon : clWindowText;
     LNagrywanie->Caption = text;
     LNagrywanie->Hint = why;
+    if (compact_) {
+        CkNagrywajOdpowiedzi->Font->Color = warning ? clMaroon : clWindowText;
+        CkNagrywajOdpowiedzi->Hint = why.IsEmpty() ? text : text + " (" + why + ")";
+    }
 }
 
 // The therapist's note: a label, the one-line edit and its button, in a row at the foot of the
@@ -215,6 +226,34 @@ void THostSettingsWindow::SetRecordsPlace(const AnsiString& text, const AnsiStri
     LDane->Font->Color = warning ? clMaroon : clWindowText;
     LDane->Caption = text;
     LDane->Hint = hint;
+}
+
+void THostSettingsWindow::UseCompactLayout()
+{
+    constexpr int kCompactMargin = 4;
+    const int shift = kMargin - kCompactMargin;
+    for (TControl* c : {static_cast<TControl*>(LTytul), static_cast<TControl*>(LPacjent),
+                        static_cast<TControl*>(CBPacjent), static_cast<TControl*>(BNowyPacjent)})
+        c->Top = c->GetTop() - shift;
+    // Before the page is embedded: it takes the place of PStrona.
+    const int pageTop = kCompactMargin + kTitleHeight - 4;
+    PStrona->Top = pageTop;
+    const int summaryTop = pageTop + kPageHeight + 2;
+    LPodsumowanie->SetBounds(kMargin, summaryTop, kPageWidth, kSummaryHeight / 3);
+    const int buttonsTop = summaryTop + kSummaryHeight / 3 + 2;
+    for (TControl* c : {static_cast<TControl*>(BPostepy), static_cast<TControl*>(BZmienPacjenta),
+                        static_cast<TControl*>(BUsunPacjenta), static_cast<TControl*>(LDane),
+                        static_cast<TControl*>(BRozpocznij), static_cast<TControl*>(BZakoncz)})
+        c->Top = buttonsTop;
+    ClientHeight = buttonsTop + kButtonHeight + kCompactMargin;
+    // The recording's box takes the title's place (the window's caption names the module), and
+    // its line becomes the box's hint.
+    LTytul->Visible = false;
+    LNagrywanie->Visible = false;
+    CkNagrywajOdpowiedzi->SetBounds(kCompactMargin, LPacjent->GetTop() - 1, 142, 17);
+    CkNagrywajOdpowiedzi->ShowHint = true;
+    compact_ = true;
+    SetRecordingNote(LNagrywanie->Caption(), LNagrywanie->Font->Color == clMaroon, LNagrywanie->Hint);
 }
 
 void THostSettingsWindow::SetSummary(const AnsiString& text, bool warning)

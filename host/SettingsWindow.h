@@ -20,6 +20,10 @@ public:
 
     // Puts the module's page panel into the window (null: the window says there is none).
     void EmbedPage(TControl* page);
+    // The smaller layout for a low screen: narrow margins, the title row closer to the page and
+    // one line of summary, so that every button stays in reach (476 pixels high instead of 538).
+    // Called before EmbedPage.
+    void UseCompactLayout();
     // The text under the page (Windows-1250; lines separated by "\n"). `warning` shows it in red.
     void SetSummary(const AnsiString& text, bool warning = false);
     // Where the patients' records are kept, in short on the row of the buttons and in full as
@@ -48,6 +52,7 @@ public:
     void ShowRecordAnswers(bool enabled, bool on);
     // What the box's line says: what is recorded and where it is kept, or (`warning`) that
     // nothing is being recorded and why, with the device's own words as its hint (Windows-1250).
+    // In the smaller layout the line is the box's hint, and a warning colours the box's caption.
     void SetRecordingNote(const AnsiString& text, bool warning, const AnsiString& why = AnsiString());
     // The user ticked or cleared the box.
     std::function<void(bool on)> OnRecordAnswers;
@@ -81,4 +86,5 @@ private:
     void buildNoteRow();
     void buildRecordingRow(int top);
     bool showingRecord_ = false;  // the box is being set from the patient, not by the user
+    bool compact_ = false;        // the smaller layout: the recording's line is the box's hint
 };

@@ -414,61 +414,72 @@ bool SqlRecordStore::SaveNote(const std::string& uid, const std::string& note, s
         error);
 }
 
-bool SqlRecordStore::Trainings(std::optional<int64_t> patientId, std::vector<nlohmann::json>& records,
-                               std::string& error)
+bool SqlRecordStore::EachTraining(std::optional<int64_t> patientId, const TrainingSink& take, std::string& error)
 {
-    records.clear();
+    // In batches of trainings, each with its task rows and notes: memory stays that of a batch.
+    constexpr int kBatch = 200;
     std::string which = patientId ? "t.patient_id = $1" : "t.patient_id IS NULL";
-    SqlParams params;
-    if (patientId)
-        params.push_back(Id(patientId));
-    std::vector<SqlRow> trainings, tasks, notes;
-    if (!db_->Run("SELECT t.id, t.record, p.id, p.name, t.uid FROM trainings t LEFT JOIN patients p ON p.id = t.patient_id"
-                  " WHERE " + which + " ORDER BY t.id",
-                  params, &trainings) ||
-        !db_->Run("SELECT r.training_id" + TaskColumnList() +
-                      " FROM task_rows r JOIN trainings t ON t.id = r.training_id WHERE " + which +
-                      " ORDER BY r.training_id, r.place",
-                  params, &tasks) ||
-        !db_->Run("SELECT n.training_id, n.text FROM notes n JOIN trainings t ON t.id = n.training_id WHERE " + which,
-                  params, &notes))
-        return failed(error, "cannot read the trainings from " + location_);
-    std::map<long long, std::size_t> at;
-    for (const SqlRow& r : trainings) {
-        nlohmann::json record = nlohmann::json::parse(r[1].value_or(""), nullptr, false);
-        if (!record.is_object())
-            record = nlohmann::json::object();
-        // The patient as named now, also after a rename.
-        if (r[2]) {
-            record["patient"] = r[3].value_or("");
-            record["patientId"] = SqlInteger(r[2]);
+    std::string after = patientId ? "$2" : "$1";
+    std::string range = " AND t.id > " + after + " AND t.id <= " + (patientId ? "$3" : "$2");
+    for (long long last = 0;;) {
+        SqlParams params;
+        if (patientId)
+            params.push_back(Id(patientId));
+        params.push_back(std::to_string(last));
+        std::vector<SqlRow> trainings, tasks, notes;
+        if (!db_->Run("SELECT t.id, t.record, p.id, p.name, t.uid FROM trainings t LEFT JOIN patients p ON p.id = t.patient_id"
+                      " WHERE " + which + " AND t.id > " + after + " ORDER BY t.id LIMIT " + std::to_string(kBatch),
+                      params, &trainings))
+            return failed(error, "cannot read the trainings from " + location_);
+        if (trainings.empty())
+            return true;
+        params.push_back(trainings.back()[0].value_or("0"));
+        if (!db_->Run("SELECT r.training_id" + TaskColumnList() +
+                          " FROM task_rows r JOIN trainings t ON t.id = r.training_id WHERE " + which + range +
+                          " ORDER BY r.training_id, r.place",
+                      params, &tasks) ||
+            !db_->Run("SELECT n.training_id, n.text FROM notes n JOIN trainings t ON t.id = n.training_id WHERE " +
+                          which + range,
+                      params, &notes))
+            return failed(error, "cannot read the trainings from " + location_);
+        std::map<long long, nlohmann::json> batch;
+        for (const SqlRow& r : trainings) {
+            nlohmann::json record = nlohmann::json::parse(r[1].value_or(""), nullptr, false);
+            if (!record.is_object())
+                record = nlohmann::json::object();
+            // The patient as named now, also after a rename.
+            if (r[2]) {
+                record["patient"] = r[3].value_or("");
+                record["patientId"] = SqlInteger(r[2]);
+            }
+            record["uid"] = r[4].value_or("");
+            batch[SqlInteger(r[0])] = std::move(record);
         }
-        record["uid"] = r[4].value_or("");
-        at[SqlInteger(r[0])] = records.size();
-        records.push_back(std::move(record));
-    }
-    for (const SqlRow& r : tasks) {
-        auto it = at.find(SqlInteger(r[0]));
-        if (it == at.end())
-            continue;
-        nlohmann::json task = nlohmann::json::object();
-        for (std::size_t k = 0; k < std::size(kTaskColumns); ++k) {
-            const std::optional<std::string>& v = r[k + 1];
-            if (!v)
+        for (const SqlRow& r : tasks) {
+            auto it = batch.find(SqlInteger(r[0]));
+            if (it == batch.end())
                 continue;
-            if (kTaskColumns[k].text)
-                task[kTaskColumns[k].member] = *v;
-            else
-                task[kTaskColumns[k].member] = SqlInteger(v);
+            nlohmann::json task = nlohmann::json::object();
+            for (std::size_t k = 0; k < std::size(kTaskColumns); ++k) {
+                const std::optional<std::string>& v = r[k + 1];
+                if (!v)
+                    continue;
+                if (kTaskColumns[k].text)
+                    task[kTaskColumns[k].member] = *v;
+                else
+                    task[kTaskColumns[k].member] = SqlInteger(v);
+            }
+            it->second["tasks"].push_back(std::move(task));
         }
-        records[it->second]["tasks"].push_back(std::move(task));
+        for (const SqlRow& r : notes) {
+            auto it = batch.find(SqlInteger(r[0]));
+            if (it != batch.end())
+                it->second["note"] = r[1].value_or("");
+        }
+        for (auto& [id, record] : batch)
+            take(record);
+        last = SqlInteger(trainings.back()[0]);
     }
-    for (const SqlRow& r : notes) {
-        auto it = at.find(SqlInteger(r[0]));
-        if (it != at.end())
-            records[it->second]["note"] = r[1].value_or("");
-    }
-    return true;
 }
 
 bool SqlRecordStore::Recordings(const RecordingQuery& q, std::vector<StoredRecording>& recordings, std::size_t& total,

@@ -25,8 +25,7 @@ public:
     bool CountTrainings(std::optional<int64_t> patientId, int& count, std::string& error) override;
     bool StoreTraining(const TrainingToStore& training, StoredAs& how, std::string& error) override;
     bool SaveNote(const std::string& uid, const std::string& note, std::string& error) override;
-    bool Trainings(std::optional<int64_t> patientId, std::vector<nlohmann::json>& records,
-                   std::string& error) override;
+    bool EachTraining(std::optional<int64_t> patientId, const TrainingSink& take, std::string& error) override;
     bool Recordings(const RecordingQuery& query, std::vector<StoredRecording>& recordings, std::size_t& total,
                     std::string& error) override;
     bool LoadPageState(int64_t patientId, const std::string& module, bool& found, PageState& state,

@@ -107,9 +107,15 @@ std::unique_ptr<SqliteConnection> SqliteConnection::Open(const std::string& path
     sqlite3_busy_timeout(db, busyWaitMs);
     std::unique_ptr<SqliteConnection> c(new SqliteConnection(db));
     // The write-ahead log lets hosts read while one writes; FULL puts every commit on the disc.
+    // A new database's switch to the write-ahead log needs it alone for a moment, and SQLite does
+    // not wait for that: hosts starting together take turns, a bounded number of times.
     std::vector<SqlRow> mode;
-    if (!c->Run("PRAGMA foreign_keys = ON") || !c->Run("PRAGMA journal_mode = WAL", {}, &mode) ||
-        !c->Run("PRAGMA synchronous = FULL")) {
+    bool logged = c->Run("PRAGMA journal_mode = WAL", {}, &mode);
+    for (int attempt = 0; !logged && c->Fault() == SqlFault::Busy && attempt < busyWaitMs / 20; ++attempt) {
+        sqlite3_sleep(20);
+        logged = c->Run("PRAGMA journal_mode = WAL", {}, &mode);
+    }
+    if (!c->Run("PRAGMA foreign_keys = ON") || !logged || !c->Run("PRAGMA synchronous = FULL")) {
         error = "cannot open the database " + path + ": " + c->Message();
         return nullptr;
     }

@@ -34,8 +34,9 @@ std::string Trim(const std::string& s)
     return s.substr(b, s.find_last_not_of(" \t\r") - b + 1);
 }
 
-// Whether a URL holds a password ("user:secret@"), which only a file of the user's alone may.
-bool HoldsPassword(const std::string& url)
+} // namespace
+
+bool UrlHoldsPassword(const std::string& url)
 {
     std::size_t scheme = url.find("://");
     if (scheme == std::string::npos)
@@ -45,6 +46,8 @@ bool HoldsPassword(const std::string& url)
         return url.find("password=") != std::string::npos;
     return url.substr(scheme + 3, at - scheme - 3).find(':') != std::string::npos;
 }
+
+namespace {
 
 std::unique_ptr<SqlRecordStore> OpenSqlite(const std::string& path, std::string& error)
 {
@@ -114,7 +117,7 @@ bool DatabaseSetting(const HostOptions& options, std::string& url, std::string& 
 #ifndef _WIN32
     // As libpq's own password file: a password only in a file nobody else can read.
     struct stat st {};
-    if (HoldsPassword(url) && ::stat(SettingsFilePath().c_str(), &st) == 0 && (st.st_mode & 077)) {
+    if (UrlHoldsPassword(url) && ::stat(SettingsFilePath().c_str(), &st) == 0 && (st.st_mode & 077)) {
         url.clear();
         error = SettingsFilePath() + " holds a password but others may read it: chmod 600 it (or keep the password in "
                                      "~/.pgpass)";

@@ -27,6 +27,8 @@ struct OpenedStore {
 // The database the options, the environment or the settings file name (empty: the default
 // file). False with the reason when the settings file cannot be trusted with it.
 bool DatabaseSetting(const HostOptions& options, std::string& url, std::string& error);
+// Whether a database URL holds a password ("user:secret@host" or "password=").
+bool UrlHoldsPassword(const std::string& url);
 // Opens the store. False with the reason (the records cannot be kept then).
 bool OpenRecordStore(const HostOptions& options, OpenedStore& opened, std::string& error);
 

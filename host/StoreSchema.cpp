@@ -52,8 +52,14 @@ const char* const kVersion1[] = {
     " payload TEXT NOT NULL)",
 
     "CREATE TABLE imported_files ("
-    " path TEXT PRIMARY KEY,"
-    " imported TEXT NOT NULL)",
+    " path TEXT NOT NULL,"
+    " hash TEXT NOT NULL,"
+    " imported TEXT NOT NULL,"
+    " PRIMARY KEY (path, hash))",
+
+    "CREATE TABLE imported_patients ("
+    " folder TEXT PRIMARY KEY,"
+    " patient_id {INT} NOT NULL REFERENCES patients(id) ON DELETE CASCADE)",
 };
 
 // Version 2: whether a patient's answers are recorded (off for every patient there was).

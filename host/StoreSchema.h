@@ -15,7 +15,9 @@
 //   page_states     patient_id, module, saved, state (JSON: control name to value)
 //   recordings      training_id, place, format ("ogg-opus"), data: a task's recorded answer
 //   outbox          id, uid, patient_key, payload (JSON): trainings waiting for a server
-//   imported_files  path, imported: the old store's files already taken over
+//   imported_files  path, hash, imported: the old store's files already taken over (by their
+//                   content: the same file once, a file written there again anew)
+//   imported_patients  folder, patient_id: which patient an old patient folder became
 //
 // Deleting a patient deletes everything of theirs (ON DELETE CASCADE down the tables).
 

@@ -5,6 +5,8 @@
 #include <numeric>
 #include <unordered_map>
 
+#include "host/TaskRowText.h"
+
 bool IsAttempt(TaskVerdict v)
 {
     return IsCorrect(v) || IsFailed(v);
@@ -152,17 +154,6 @@ std::vector<NamedTally> BySet(const std::vector<const TrainingRow*>& trainings)
     return out;
 }
 
-const char* KindText(TaskKind kind)
-{
-    switch (kind) {
-    case TaskKind::Naming: return "nazywanie";
-    case TaskKind::Repetition: return "powtarzanie";
-    case TaskKind::Association: return "skojarzenie";
-    case TaskKind::Declension: return "odmiana";
-    }
-    return "";
-}
-
 std::vector<NamedTally> ByKind(const std::vector<const TrainingRow*>& trainings)
 {
     std::map<TaskKind, Tally> kinds;
@@ -171,7 +162,7 @@ std::vector<NamedTally> ByKind(const std::vector<const TrainingRow*>& trainings)
             kinds[task.kind].Add(task.verdict);
     std::vector<NamedTally> out;
     for (const auto& [kind, tally] : kinds)
-        if (tally.attempts && *KindText(kind))
-            out.push_back({KindText(kind), tally});
+        if (tally.attempts)
+            out.push_back({TaskKindText(kind), tally});
     return out;
 }

@@ -65,5 +65,3 @@ struct NamedTally {
 };
 std::vector<NamedTally> BySet(const std::vector<const TrainingRow*>& trainings);
 std::vector<NamedTally> ByKind(const std::vector<const TrainingRow*>& trainings);
-// "nazywanie", "powtarzanie", "skojarzenie", "odmiana".
-const char* KindText(TaskKind kind);

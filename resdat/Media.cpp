@@ -23,38 +23,38 @@ void RESDATFILE::ReadEntry(int index, TMemoryStream& stream)
     stream.Position = 0;
 }
 
-int RESDATFILE::LoadJpgEntry(int index, TImage* image)
+namespace {
+// Reads the entry and decodes it into a new graphic of the image's picture; the decoder's error
+// is the result, the one place where a picture that does not decode is caught.
+template <class Graphic>
+LoadResult decodeEntry(RESDATFILE& archive, int index, TImage* image)
 {
     if (!image)
-        return 0;
+        return {LoadOutcome::Missing, "no image to load into"};
     TMemoryStream stream;
-    ReadEntry(index, stream);
+    archive.ReadEntry(index, stream);
     TPicture* picture = image->Picture;
-    picture->SetGraphic(std::make_unique<TJPEGImage>());
-    // The decoder's error is this call's result: the one place where a photograph that does
-    // not decode is caught.
+    picture->SetGraphic(std::make_unique<Graphic>());
     try {
         picture->GetGraphic()->LoadFromStream(stream);
-    } catch (const Exception&) {
-        return 0;
+    } catch (const std::exception& e) {
+        auto* pe = dynamic_cast<const Exception*>(&e);
+        return {LoadOutcome::Undecodable, pe ? pe->Message : AnsiString(e.what())};
     }
-    return 1;
+    return {LoadOutcome::Shown, {}};
 }
+} // namespace
 
-bool RESDATFILE::LoadBmpEntry(int index, TImage* image)
+LoadResult RESDATFILE::DecodeJpgEntry(int index, TImage* image) { return decodeEntry<TJPEGImage>(*this, index, image); }
+
+LoadResult RESDATFILE::DecodeBmpEntry(int index, TImage* image) { return decodeEntry<TBitmap>(*this, index, image); }
+
+LoadResult RESDATFILE::DecodeBmp(const AnsiString& name, TImage* image)
 {
-    if (!image)
-        return false;
-    TMemoryStream stream;
-    ReadEntry(index, stream);
-    try {
-        TPicture* picture = image->Picture;
-        picture->SetGraphic(std::make_unique<TBitmap>());
-        picture->GetGraphic()->LoadFromStream(stream);
-        return true;
-    } catch (...) {
-        return false;
-    }
+    int index = FindEntry(name);
+    if (index < 0)
+        return {LoadOutcome::Missing, {}};
+    return DecodeBmpEntry(index, image);
 }
 
 int RESDATFILE::LoadBmp(const AnsiString& name, TImage* image, bool fromPlainFile)
@@ -67,7 +67,7 @@ int RESDATFILE::LoadBmp(const AnsiString& name, TImage* image, bool fromPlainFil
         try {
             image->Picture->LoadFromFile(name);
             return 1;
-        } catch (...) {
+        } catch (const std::exception&) {
             return 0;  // not a picture the loader can read
         }
     }

@@ -25,6 +25,7 @@
 
 #include "platform/sys/BinaryFile.h"
 #include "platform/text/AnsiString.h"
+#include "resdat/LoadResult.h"
 
 // Type codes of an entry (the lowest byte of its type field).
 enum : std::uint8_t {
@@ -92,15 +93,21 @@ public:
     // its memory in one read; the position stays at 0.
     void ReadEntry(int index, TMemoryStream& stream);
 
-    // Media (Media.cpp). An index is one that FindEntry returned.
+    // Media (Media.cpp). An index is one that FindEntry returned. Nothing is raised: a picture
+    // that does not decode is a result (LoadResult), with the decoder's message.
     //
-    // Decodes a JPEG entry into a new JPEG graphic of the image's picture: 1 when it decoded,
-    // 0 when the bytes do not decode (the graphic is then empty) or there is no image. Nothing
-    // is raised.
-    int LoadJpgEntry(int index, TImage* image);
-    // Decodes a bitmap entry into a new bitmap of the image's picture: true when it loaded,
-    // false when the bytes are not a bitmap (nothing is raised).
-    bool LoadBmpEntry(int index, TImage* image);
+    // Decodes a JPEG entry into a new JPEG graphic of the image's picture (left empty when the
+    // bytes do not decode).
+    LoadResult DecodeJpgEntry(int index, TImage* image);
+    // Decodes a bitmap entry into a new bitmap of the image's picture.
+    LoadResult DecodeBmpEntry(int index, TImage* image);
+    // A bitmap by name; Missing when there is no such entry.
+    LoadResult DecodeBmp(const AnsiString& name, TImage* image);
+
+    // The same as numbers: 1 when the JPEG entry decoded, 0 when it did not or there is no image.
+    int LoadJpgEntry(int index, TImage* image) { return DecodeJpgEntry(index, image).Shown() ? 1 : 0; }
+    // True when the bitmap entry loaded.
+    bool LoadBmpEntry(int index, TImage* image) { return DecodeBmpEntry(index, image).Shown(); }
     // A bitmap by name: -1 when there is no such entry (or file), else 1 when it loaded and 0
     // when it did not. With `fromPlainFile` the name is a file on disk and the picture kind
     // follows its extension.

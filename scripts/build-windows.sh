@@ -7,7 +7,8 @@
 # $XDG_CACHE_HOME/kwz_Nomiga/windows-deps, i.e. ~/.cache/...; kept between runs, it makes this
 # step a no-op), then builds everything and runs its tests under wine on a virtual X display.
 # BUILD_DIR then holds a runnable folder: orvanta.exe, kwz_Nomiga.dll, the DLLs they need and
-# kwz_Nomiga.dat. JOBS sets the parallel jobs (default: the number of cores).
+# kwz_Nomiga.dat. JOBS sets the parallel jobs (default: the number of cores); KWZ_WERROR=ON (as
+# scripts/test.sh sets it) fails the build on a compiler warning.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -39,7 +40,7 @@ export KWZ_FONT_DIR="$build/fonts"
 export SDL_RENDER_DRIVER=${SDL_RENDER_DRIVER:-software}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_TOOLCHAIN_FILE="$root/scripts/windows/toolchain-i686-w64-mingw32.cmake" \
-  -DWINDEPS_PREFIX="$cache/prefix" -DKWZ_WINEPREFIX="$WINEPREFIX" >/dev/null
+  -DWINDEPS_PREFIX="$cache/prefix" -DKWZ_WINEPREFIX="$WINEPREFIX" -DKWZ_WERROR="${KWZ_WERROR:-OFF}" >/dev/null
 
 # One wineserver for the whole build and test run (the build runs resdat.exe to pack the sample
 # archive and lists the tests of each test program under wine).

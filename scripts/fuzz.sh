@@ -10,7 +10,8 @@
 # Each target starts from fuzz/corpus/<target> (read only) and keeps what it finds new in
 # build-fuzz/corpus/<target>; a crash, leak, time-out or failed check is written to
 # build-fuzz/findings/<target>/ and fails the script. A summary line per target gives its
-# executions and time; the full output is in build-fuzz/logs/<target>.log.
+# executions and time; the full output is in build-fuzz/logs/<target>.log. KWZ_WERROR=ON (as
+# scripts/test.sh sets it) fails the build on a compiler warning.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -31,7 +32,7 @@ targets=("${@:-${all[@]}}")
 
 build=build-fuzz
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DKWZ_FUZZ=ON -DKWZ_SANITIZE=ON >/dev/null
+  -DKWZ_FUZZ=ON -DKWZ_SANITIZE=ON -DKWZ_WERROR="${KWZ_WERROR:-OFF}" >/dev/null
 cmake --build "$build" -j "$(nproc)" --target kwz_fuzzers
 
 # One target, in the background: leaves its summary line in logs/<target>.summary.

@@ -14,13 +14,18 @@ packages=(
   fonts-liberation2                   # Liberation Sans, metric stand-in for the Windows UI fonts
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth                          # the window backend tested without a display
-  libx11-dev                          # the window test reads the X server's own window sizes
+  libx11-dev                          # the X server's pixels per inch (Xft.dpi, screen size); the
+                                      # window test reads its own window sizes
   xdotool openbox x11-utils x11-xkb-utils   # desktop tests: real input (XTest), a window
                                       # manager, xwininfo and xprop, a Polish keyboard layout
+  icewm                               # desktop tests: a window manager with a taskbar
   espeak-ng sox                       # synthesized recordings and tones of the sample content
   fonts-noto-color-emoji pango1.0-tools imagemagick   # pictures of the sample content
   ffmpeg libheif-examples             # nomiga-material: decoding and levelling recordings; HEIC photographs
   libimage-exiftool-perl              # tests of nomiga-material: phone photographs with EXIF, none left after
+  libebur128-dev libunistring-dev     # nomiga-material: loudness of recordings; words in one Unicode form
+  colord-data                         # nomiga-material: the sRGB colour profile (and a wide-gamut one for tests)
+  libgs-common                        # tests of nomiga-material: a CMYK colour profile
   python3                             # the sample-content builder's scripts
   nlohmann-json3-dev                  # the host's history records and page states (JSON)
   libsqlite3-dev                      # the patients' records on one computer (SQLite)

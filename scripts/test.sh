@@ -3,15 +3,17 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer; then every fuzz target for a minute on its
 # corpus (clang, in build-fuzz; FUZZ_SECONDS changes the minute, 0 leaves the fuzzers out); then
 # the Windows build and its tests under wine (scripts/build-windows.sh, in build-win32;
-# KWZ_WINDOWS=0 leaves it out of a quick local run, CI always runs it).
+# KWZ_WINDOWS=0 leaves it out of a quick local run, CI always runs it). Every build here fails
+# on a compiler warning (KWZ_WERROR; a developer's own build only reports them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 jobs=$(nproc)
+export KWZ_WERROR=ON
 
 run() {  # run BUILD_DIR [cmake options...]
   local dir=$1; shift
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKWZ_WERROR=ON "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
   (cd "$dir" && ctest --output-on-failure -j "$jobs")
 }

@@ -1,20 +1,22 @@
 #include "settings/BasePanelCont.h"
 
+#include <algorithm>
+
 #include "platform/text/Cp1250.h"
 #include "platform/text/Numbers.h"
 
-CBasePanelCont::CBasePanelCont(TComponent* owner, bool hasExtraPresentationsRow, bool hasMinTasksRow,
-                               bool levelSwitchable, bool trainingTimeSwitchable, bool reactionTimeSwitchable,
-                               bool correctionsSwitchable, bool extraPresentationsSwitchable)
+CBasePanelCont::CBasePanelCont(TComponent* owner, bool AHasExtraPresentationsRow, bool AHasMinTasksRow,
+                               bool ALevelSwitchable, bool ATrainingTimeSwitchable, bool AReactionTimeSwitchable,
+                               bool ACorrectionsSwitchable, bool AExtraPresentationsSwitchable)
     : TForm(owner),
-      hasExtraPresentationsRow(hasExtraPresentationsRow),
-      hasMinTasksRow(hasMinTasksRow),
+      hasExtraPresentationsRow(AHasExtraPresentationsRow),
+      hasMinTasksRow(AHasMinTasksRow),
       hasInfoPanelRow(true),
-      levelSwitchable(levelSwitchable),
-      trainingTimeSwitchable(trainingTimeSwitchable),
-      reactionTimeSwitchable(reactionTimeSwitchable),
-      correctionsSwitchable(correctionsSwitchable),
-      extraPresentationsSwitchable(extraPresentationsSwitchable)
+      levelSwitchable(ALevelSwitchable),
+      trainingTimeSwitchable(ATrainingTimeSwitchable),
+      reactionTimeSwitchable(AReactionTimeSwitchable),
+      correctionsSwitchable(ACorrectionsSwitchable),
+      extraPresentationsSwitchable(AExtraPresentationsSwitchable)
 {
 }
 
@@ -25,7 +27,10 @@ CBasePanelCont::~CBasePanelCont()
 
 int CBasePanelCont::ChoosePageFontSize() const
 {
-    return PixelsPerInch <= 96 ? 9 : 7;
+    // The page is laid out in pixels: 7 points above 96 pixels per inch, and smaller still
+    // where 7 would be taller than 9 points at 96 (from 144 on), so that no text outgrows its
+    // control.
+    return PixelsPerInch <= 96 ? 9 : std::min(7, DesignFontSize(9, PixelsPerInch));
 }
 
 void CentreOn(TControl* control, const TControl* on)

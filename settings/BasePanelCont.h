@@ -24,9 +24,9 @@
 
 class CBasePanelCont : public TForm {
 public:
-    CBasePanelCont(TComponent* owner, bool hasExtraPresentationsRow, bool hasMinTasksRow, bool levelSwitchable,
-                   bool trainingTimeSwitchable, bool reactionTimeSwitchable, bool correctionsSwitchable,
-                   bool extraPresentationsSwitchable);
+    CBasePanelCont(TComponent* owner, bool AHasExtraPresentationsRow, bool AHasMinTasksRow, bool ALevelSwitchable,
+                   bool ATrainingTimeSwitchable, bool AReactionTimeSwitchable, bool ACorrectionsSwitchable,
+                   bool AExtraPresentationsSwitchable);
     ~CBasePanelCont() override;
 
     // 9 up to 96 pixels per inch, 7 above.

@@ -166,6 +166,7 @@ void TNomigaFormMain::LMinalCzasClick(TObject*)
         return;
     t.correct = false;
     journalFeed_.Judged(verdictNow(), Now());
+    taskAnswered = true;
     hideJudgingButtons();
     controlBar->HideSpeaker();
     // The answer is revealed on the next tick.
@@ -177,6 +178,7 @@ void TNomigaFormMain::judged(bool correct, int n)
 {
     scenario.currentTask.correct = correct;
     journalFeed_.Judged(verdictNow(), Now());
+    taskAnswered = true;
     hideJudgingButtons();
     setState(TaskState::Judged, n);
 }
@@ -184,6 +186,7 @@ void TNomigaFormMain::judged(bool correct, int n)
 void TNomigaFormMain::revealed(int n)
 {
     journalFeed_.Judged(verdictNow(), Now());
+    taskAnswered = true;
     hideJudgingButtons();
     RevealAnswer(n);
 }
@@ -199,7 +202,8 @@ void TNomigaFormMain::hideJudgingButtons()
     }
 }
 
-void TNomigaFormMain::recordTask()
+// The result is the same however the task ended; the end is for whoever follows single tasks.
+void TNomigaFormMain::recordTask(TaskEnd)
 {
     const CThisCwiczenie& t = scenario.currentTask;
     CWyniki w;
@@ -213,5 +217,15 @@ void TNomigaFormMain::recordTask()
     w.presentations = t.presentations;
     scenario.AddTaskResult(w);
     journalFeed_.Done(verdictNow(), t.presentations);
+    taskAnswered = false;
 }
 
+void TNomigaFormMain::recordAnsweredTask()
+{
+    if (!taskAnswered)
+        return;
+    // Past its reveal the task has run through; the level message only waits before the next.
+    const TaskState state = scenario.currentTask.state;
+    recordTask(state == TaskState::Finished || state == TaskState::LevelMessage ? TaskEnd::RanThrough
+                                                                                 : TaskEnd::CutShort);
+}

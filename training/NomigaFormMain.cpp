@@ -153,9 +153,12 @@ void TNomigaFormMain::buildTaskWidgets()
 
 void TNomigaFormMain::FormShow(TObject*)
 {
+    // Every training is the journal's, also one that closes at once without a task.
+    journalFeed_.Start(journal);
     if (scenarioLoadFailed) {
-        // The host still gets the record of a training without tasks.
+        // The host still gets the record of a training without tasks, which ended by itself.
         scenario.InitResults(scenario.trainingResults);
+        taskClosed = true;
         Close();
         return;
     }
@@ -166,7 +169,6 @@ void TNomigaFormMain::FormShow(TObject*)
 
     scenario.PropertiesFromForm();
     scenario.TrainingReset();
-    journalFeed_.Start(journal);
 
     PCenter->Show();
     trainingEnding = false;
@@ -300,6 +302,11 @@ void TNomigaFormMain::showMessage(const AnsiString& line1, const AnsiString& lin
 void TNomigaFormMain::FormClose(TObject*, TCloseAction&)
 {
     TimerSec->Enabled = false;
+    // Closed from outside while a task is open (the window's close, the program asked to end):
+    // the training was broken off, as with Escape. Every end of its own closes the task first.
+    if (!taskClosed)
+        userBreak = true;
+    recordAnsweredTask();
     handOverResults();
     delete controlBar;
     controlBar = nullptr;
@@ -312,8 +319,7 @@ void TNomigaFormMain::FormClose(TObject*, TCloseAction&)
 void TNomigaFormMain::handOverResults()
 {
     TRN_RESULTS& r = scenario.trainingResults;
-    scenario.CloseBlock();
-    scenario.FinishTraining();
+    scenario.CloseTraining();
 
     double percent = r.Correct >= scenario.settings.minTasks ? 99.0 : 0.0;
     uint8_t usrBreak = userBreak ? 1 : 0;
@@ -322,8 +328,7 @@ void TNomigaFormMain::handOverResults()
                           ";Props=" + r.Props + "Script=" + r.Script + ";");
 
     // A second fold finds no blocks left; it renews only the duration and the settings text.
-    scenario.CloseBlock();
-    scenario.FinishTraining();
+    scenario.CloseTraining();
     WriteLog(kLogTag, AnsiString(kResultsLine) + ResultCountsText(r));
 
     r.Percent = percent;

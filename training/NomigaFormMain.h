@@ -30,6 +30,13 @@ class TMyImage;
 class TLTakNie;
 class TLInfo;
 
+// How a recorded task ended: it ran through its verdict and its reveal, or the training ended
+// while they were still on the screen.
+enum class TaskEnd {
+    RanThrough,
+    CutShort,
+};
+
 class TNomigaFormMain : public TForm {
 public:
     // Builds the form and its controls, opens the archive and loads the scenario. When the
@@ -99,6 +106,9 @@ public:
     TLInfo* messageLine2 = nullptr;
     bool scenarioLoadFailed = false;   // the scenario could not be loaded
     std::set<std::string> photosLogged;  // pictures of this training that could not be shown
+    // The current task has its answer (judged, or moved on by the patient) and is not recorded
+    // yet: however the training ends from now on, the task counts.
+    bool taskAnswered = false;
 
     // The picture area's own clock, speaker and yes/no labels: kept hidden, as the control
     // bar's serve instead.
@@ -146,7 +156,12 @@ private:
     // Hides the judging buttons and reveals the answer without a verdict.
     void revealed(int n);
     void hideJudgingButtons();
-    void recordTask();
+    // The one place where a task's result is made and kept: the task has left its last state
+    // (RanThrough), or the training ended during its verdict or reveal (CutShort).
+    void recordTask(TaskEnd end);
+    // At the end of a training: records the current task when it has its answer, cut short when
+    // its verdict or reveal is still running. A task still open for its answer is not recorded.
+    void recordAnsweredTask();
 
     // --- presentation helpers ---
     void freeRowLabels();

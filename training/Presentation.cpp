@@ -12,7 +12,6 @@
 #include "training/TaskRules.h"
 #include "training/Texts.h"
 #include "training/Widgets.h"
-#include "widgets/ColorNames.h"
 
 using namespace training;
 
@@ -40,6 +39,8 @@ bool TNomigaFormMain::StartTask()
     freeRowLabels();
     controlBar->RestoreControls(false);
     timeoutSoundPending = true;
+    // A task skipped with its answer given is not recorded.
+    taskAnswered = false;
 
     if (!scenario.NextTask() || scenario.itemIndex == scenario.lastItemIndex) {
         endNoNextTask();
@@ -93,6 +94,11 @@ bool TNomigaFormMain::StartTask()
 void TNomigaFormMain::placeCaption()
 {
     int top = photo->Visible ? photo->GetTop() + photo->GetHeight() + photo->GetHeight() / 12 : GetClientHeight() / 2;
+    // A wide screen, or one of many pixels per inch, leaves less height under the photograph
+    // than the font takes: the caption is made smaller until it ends above the control bar.
+    const int limit = RowBottomLimit(PCenter->GetClientHeight());
+    while (top + captionLabel->GetHeight() > limit && captionLabel->Font->Size > 1)
+        captionLabel->Font->Size = captionLabel->Font->Size - 1;
     captionLabel->SetBounds((GetClientWidth() - captionLabel->GetWidth()) / 2, top, captionLabel->GetWidth(),
                             captionLabel->GetHeight());
 }
@@ -157,19 +163,23 @@ void TNomigaFormMain::layoutRows(LevelKind kind)
     const int W = GetClientWidth();
     const int gap = W / 24;
     const int room = W * 19 / 20;
-    // Shrinks the caption and the labels together, one point at a time, until the row fits.
+    const int limit = RowBottomLimit(PCenter->GetClientHeight());
+    // Shrinks the caption and the labels together, one point at a time, until the row fits the
+    // width and ends above the control bar.
     auto shrink = [&](const std::vector<TLabel*>& labels, bool withGaps) {
         int size = RowStartFontSize(W, GetClientHeight());
-        int total = 0;
+        int total = 0, bottom = 0;
         do {
             size = std::max(size - 1, 1);
             captionLabel->Font->Size = size;
             total = captionLabel->GetWidth();
+            bottom = captionLabel->GetTop() + captionLabel->GetHeight();
             for (TLabel* l : labels) {
                 l->Font->Size = size;
                 total += l->GetWidth() + (withGaps ? gap : 0);
+                bottom = std::max(bottom, l->GetTop() + l->GetHeight());
             }
-        } while (total > room && size > 1);
+        } while ((total > room || bottom > limit) && size > 1);
         return total;
     };
 
@@ -222,9 +232,12 @@ void TNomigaFormMain::LoadPhoto()
     AnsiString name = scenario.archive.FindEntry(p) >= 0 ? p : PhotoAlternative(p);
     // The view starts from the empty frame, so that a picture that cannot be shown never
     // leaves the previous task's photograph or colour field in its place.
-    if (photo->LoadJpgFromResDat(name, scenario.archive) == 0 && !widgets::ColorForPictureName(name) &&
-        photosLogged.insert(name.str()).second)
-        WriteLog(kLogTag, AnsiString(kPhotoNotShown) + name);
+    // A photograph that is missing or does not decode is logged once a training, with the
+    // decoder's message when there is one; a colour field is no failure.
+    LoadResult shown = photo->ShowPhoto(name, scenario.archive);
+    if (shown.Failed() && photosLogged.insert(name.str()).second)
+        WriteLog(kLogTag, AnsiString(kPhotoNotShown) + name +
+                              (shown.message.IsEmpty() ? AnsiString() : " (" + shown.message + ")"));
 }
 
 void TNomigaFormMain::showStatusPanel()

@@ -182,6 +182,8 @@ void TNomigaFormMain::tickTaskFinished()
     t.state = TaskState::Answering;
     PCenter->Show();
     if (trainingTimeOver()) {
+        // The task has run through: it counts, and the training ends after it.
+        recordTask(TaskEnd::RanThrough);
         endTrainingTime();
         return;
     }
@@ -189,7 +191,7 @@ void TNomigaFormMain::tickTaskFinished()
         showLevelMessage();
         return;
     }
-    recordTask();
+    recordTask(TaskEnd::RanThrough);
     StartTask();
 }
 
@@ -213,7 +215,7 @@ void TNomigaFormMain::tickLevelMessage()
         return;
     t.state = TaskState::Answering;
     PCenter->Show();
-    recordTask();
+    recordTask(TaskEnd::RanThrough);
     StartTask();
 }
 
@@ -287,6 +289,8 @@ void TNomigaFormMain::escapePressed()
     if (pauseSummary)
         pauseSummary->Hide();
     journalFeed_.AnswerBrokenOff();
+    // What was judged counts, also when its verdict or reveal is still on the screen.
+    recordAnsweredTask();
     if (scenarioLoadFailed || !controlBar || scenario.currentTask.state == TaskState::Ended || trainingEnding) {
         Close();
         return;

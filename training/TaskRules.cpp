@@ -59,6 +59,8 @@ int CaptionFontSize(int clientWidth, int clientHeight) { return std::min(clientW
 
 int RowStartFontSize(int clientWidth, int clientHeight) { return std::min(clientWidth / 20, clientHeight / 12); }
 
+int RowBottomLimit(int areaHeight) { return areaHeight - areaHeight / 96; }
+
 AnsiString WithoutNumbering(const AnsiString& text, int from)
 {
     int at = text.Pos("#");

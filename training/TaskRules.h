@@ -42,6 +42,10 @@ int MessageFontSize(int clientWidth, int clientHeight);
 int CaptionFontSize(int clientWidth, int clientHeight);
 // The start size of a row that is shrunk to fit: the smaller of width / 20 and height / 12.
 int RowStartFontSize(int clientWidth, int clientHeight);
+// How far down the caption and the row labels may reach in a picture area of that height (the
+// control bar starts where the area ends): a margin of a 96th of the area is kept, so that
+// descenders never touch the bar.
+int RowBottomLimit(int areaHeight);
 
 // Removes the first "#" and the character after it, when that "#" stands at the 1-based
 // position `from` or later; otherwise the text is returned as it is.

@@ -119,22 +119,23 @@ bool TMyImage::LoadFromFile(const AnsiString& fileName)
     return true;
 }
 
-int TMyImage::LoadJpgFromResDat(const AnsiString& name, RESDATFILE& archive)
+LoadResult TMyImage::ShowPhoto(const AnsiString& name, RESDATFILE& archive)
 {
     TImage* p = picture.get();
     if (!p)
-        return 0;
+        return {LoadOutcome::Missing, "no picture control"};
     Free();  // nothing of the picture shown before stays, a colour field neither
     if (changeColor(name))
-        return 0;
+        return {LoadOutcome::ColourField, {}};
     int index = archive.FindEntry(name);
     if (index < 0)
-        return 0;
-    if (!archive.LoadJpgEntry(index, p))
-        return 0;
+        return {LoadOutcome::Missing, {}};
+    LoadResult r = archive.DecodeJpgEntry(index, p);
+    if (!r.Shown())
+        return r;
     p->BringToFront();
     p->Show();
-    return 1;
+    return r;
 }
 
 void TMyImage::Free()

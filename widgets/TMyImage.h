@@ -34,9 +34,12 @@ public:
     // Shows a picture file from disk (the kind by its extension): true when shown. A colour
     // name shows the colour and gives false; so does a missing or undecodable file.
     bool LoadFromFile(const AnsiString& fileName);
-    // Shows a JPEG entry of the archive: 1 when shown, 0 for a colour name, a missing entry or
-    // bytes that do not decode (the picture then stays hidden).
-    int LoadJpgFromResDat(const AnsiString& name, RESDATFILE& archive);
+    // Shows a JPEG entry of the archive, or the colour field its name stands for; says which,
+    // or why nothing is shown (a missing entry, bytes that do not decode: the picture then
+    // stays hidden).
+    LoadResult ShowPhoto(const AnsiString& name, RESDATFILE& archive);
+    // The same as a number: 1 when a picture is shown, 0 otherwise (a colour field included).
+    int LoadJpgFromResDat(const AnsiString& name, RESDATFILE& archive) { return ShowPhoto(name, archive).Shown() ? 1 : 0; }
     // Shows the colour field when the name stands for a colour; true if it does.
     bool changeColor(const AnsiString& name);
     // Clears the view: the frame's fill goes back to the control's colour, the picture hides.

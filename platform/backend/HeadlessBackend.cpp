@@ -4,6 +4,7 @@
 
 #include "platform/backend/Png.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/Termination.h"
 #include "platform/sys/TimeUnits.h"
 
 namespace {
@@ -38,9 +39,15 @@ BackendEvent HeadlessBackend::NextEvent(double deadline)
 {
     VirtualClock& clock = VirtualClockInUse();
     for (;;) {
+        // The program asked to end comes before anything queued, and stops the feeding.
+        if (TerminationRequested())
+            return Event(EventKind::Quit);
         // Only a wait asks for more: a poll (a deadline already reached) takes what is queued.
-        if (queue_.empty() && Feeder && deadline > clock.Now())
+        if (queue_.empty() && Feeder && deadline > clock.Now()) {
             Feeder(*this);
+            if (TerminationRequested())
+                return Event(EventKind::Quit);
+        }
         if (queue_.empty()) {
             if (std::isinf(deadline))
                 return Event(EventKind::Quit);
@@ -95,10 +102,11 @@ void HeadlessBackend::PushKey(int key, TShiftState shift)
     Push(e);
 }
 
-void HeadlessBackend::PushText(const AnsiString& text)
+void HeadlessBackend::PushText(const AnsiString& text, int lost)
 {
     BackendEvent e = Event(EventKind::TextInput);
     e.text = text;
+    e.lost = lost;
     Push(e);
 }
 

@@ -40,7 +40,8 @@ public:
     // Input, in the order it is to arrive.
     void Push(const BackendEvent& event);
     void PushKey(int key, TShiftState shift = 0);  // pressed and released
-    void PushText(const AnsiString& text);         // typed characters (Windows-1250)
+    // Typed characters (Windows-1250), and how many more were typed that it cannot hold.
+    void PushText(const AnsiString& text, int lost = 0);
     void PushMouseMove(int x, int y, TShiftState shift = 0);
     void PushMouseDown(int x, int y, TMouseButton button = mbLeft, TShiftState shift = 0);
     void PushMouseUp(int x, int y, TMouseButton button = mbLeft, TShiftState shift = 0);

@@ -1,7 +1,5 @@
 #include "platform/backend/SdlKeys.h"
 
-#include "platform/text/Cp1250.h"
-
 int VirtualKeyOf(SDL_Keycode key, SDL_Scancode scancode)
 {
     if (key >= SDLK_a && key <= SDLK_z)
@@ -83,17 +81,4 @@ TShiftState ShiftOf(Uint16 mod)
     if (mod & KMOD_ALT)
         s |= ssAlt;
     return s;
-}
-
-AnsiString TypedText(std::string_view utf8)
-{
-    std::string bytes;
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        char32_t cp = cp1250::DecodeUtf8(utf8, i);
-        int b = cp1250::ByteOf(cp);
-        if (b >= 0x20 && b != 0x7F)
-            bytes.push_back(static_cast<char>(b));
-    }
-    return AnsiString(std::string_view(bytes));
 }

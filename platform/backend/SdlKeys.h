@@ -1,13 +1,10 @@
 #pragma once
 // Translation of SDL2 keyboard input into what the event loop expects: Windows virtual-key
-// codes, the held modifiers, and typed text in Windows-1250.
+// codes and the held modifiers (typed text: TypedToAnsi of platform/text/Cp1250.h).
 
 #include <SDL_keycode.h>
 #include <SDL_scancode.h>
 
-#include <string_view>
-
-#include "platform/text/AnsiString.h"
 #include "platform/ui/Backend.h"
 
 // The virtual-key code of a key, or 0 for keys the system has no code for. Letters and digits
@@ -18,6 +15,3 @@ int VirtualKeyOf(SDL_Keycode key, SDL_Scancode scancode);
 // The modifiers of an SDL modifier state.
 TShiftState ShiftOf(Uint16 mod);
 
-// Typed UTF-8 text in Windows-1250: characters the code page has no byte for, and control
-// characters, are left out.
-AnsiString TypedText(std::string_view utf8);

@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
+#include "platform/backend/DisplayDpi.h"
 #include "platform/backend/SdlKeys.h"
+#include "platform/backend/XFrameExtents.h"
 #include "platform/render/Surface.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/Termination.h"
 #include "platform/text/Cp1250.h"
 #include "platform/text/Exception.h"
 #include "platform/ui/Form.h"
@@ -66,7 +70,22 @@ struct SdlWindowBackend::FormWindow {
     Uint32 id = 0;
     int textureWidth = 0, textureHeight = 0;
     bool maximised = false;
+    // Shows the form's own frame and title bar, unframed by the window manager (a dialog over
+    // the full-screen training).
+    bool framesItself = false;
+    // A window of the form's own size: the window it opened over (its id, 0 for none), and
+    // whether it has been placed with the frame the window manager gave it (which a window
+    // manager may tell only after the window is shown).
+    Uint32 over = 0;
+    bool framed = false;
 };
+
+// A bordered form opening over a full-screen window on X: see open().
+bool SdlWindowBackend::OverFullScreen(const TForm& form, const FormWindow* over)
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return form.GetBorderStyle() != bsNone && over && over->maximised && driver && std::strcmp(driver, "x11") == 0;
+}
 
 SdlWindowBackend::SdlWindowBackend()
 {
@@ -88,12 +107,7 @@ SdlWindowBackend::SdlWindowBackend()
     SDL_GetDisplayBounds(0, &bounds_);
     if (SDL_GetDisplayUsableBounds(0, &usable_) != 0 || usable_.w <= 0 || usable_.h <= 0)
         usable_ = bounds_;
-    // The display's own pixels per inch, when it tells them, and 96 otherwise. A display
-    // coarser than 96 keeps 96, the size everything is designed at: its texts are never drawn
-    // smaller than on a common screen (the patients may read poorly).
-    float dpi = 0;
-    if (SDL_GetDisplayDPI(0, nullptr, &dpi, nullptr) == 0 && dpi > 96 && dpi <= 600)
-        ppi_ = static_cast<int>(std::lround(dpi));
+    ppi_ = DisplayPixelsPerInch(0);
     // Typed text is wanted only while an edit has the focus.
     SDL_StopTextInput();
 }
@@ -190,11 +204,22 @@ SdlWindowBackend::FormWindow* SdlWindowBackend::open(TForm& form, bool maximised
         width = displayBounds.w;
         height = displayBounds.h;
     } else {
-        if (form.GetBorderStyle() == bsNone)
+        // Over the full-screen training a dialog is a window the window manager leaves alone:
+        // the training keeps the focus and the top of the stack, so that no panel of the desktop
+        // rises over it while the dialog is open (keys reach the dialog all the same: the event
+        // loop gives them to the modal form). It shows its own frame and title bar. (X window
+        // managers only: Windows keeps its taskbar below a full-screen window's own dialogs.)
+        w->framesItself = OverFullScreen(form, owner);
+        if (w->framesItself)
+            flags |= SDL_WINDOW_POPUP_MENU | SDL_WINDOW_BORDERLESS;
+        else if (form.GetBorderStyle() == bsNone)
             flags |= SDL_WINDOW_BORDERLESS;
-        x = y = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(display));
-        width = std::max(1, form.GetClientWidth());
-        height = std::max(1, form.GetClientHeight());
+        width = std::max(1, w->framesItself ? form.GetWidth() : form.GetClientWidth());
+        height = std::max(1, w->framesItself ? form.GetHeight() : form.GetClientHeight());
+        // Placed as if it had no frame; once shown, again with the frame it got.
+        SDL_Point at = placement(display, width, height, owner, {});
+        x = at.x;
+        y = at.y;
     }
     w->window = SDL_CreateWindow(AnsiToUtf8(form.GetText()).c_str(), x, y, width, height, flags);
     if (w->window)
@@ -209,15 +234,88 @@ SdlWindowBackend::FormWindow* SdlWindowBackend::open(TForm& form, bool maximised
         return nullptr;
     }
     w->id = SDL_GetWindowID(w->window);
-    if (owner && !maximised && form.Modal())
+    w->over = owner ? owner->id : 0;
+    // A modal window stays above the one it is modal for: a dialog above its owner, the
+    // training above the settings window (the window manager's window switching included).
+    if (owner && form.Modal() && !w->framesItself)
         SDL_SetWindowModalFor(w->window, owner->window);
     windows_.push_back(std::move(w));
     FormWindow& shown = *windows_.back();
+    if (!maximised && !shown.framesItself)
+        placeBeforeShown(shown, display, owner);
     SDL_ShowWindow(shown.window);
-    SDL_RaiseWindow(shown.window);
+    if (!shown.framesItself)
+        SDL_RaiseWindow(shown.window);
     if (maximised)
         settle(shown);
+    else
+        placeWithFrame(shown);
     return &shown;
+}
+
+bool SdlWindowBackend::FramesItself(const TForm& form) const
+{
+    if (FormWindow* w = find(form))
+        return w->framesItself;
+    // Not open yet: as it will open (over the window on top).
+    const FormWindow* top = windows_.empty() ? nullptr : windows_.back().get();
+    return form.GetWindowState() != wsMaximized && top && top->form.get() != &form && OverFullScreen(form, top);
+}
+
+SDL_Point SdlWindowBackend::placement(int display, int width, int height, const FormWindow* over, Frame frame) const
+{
+    SDL_Rect usable = usable_;
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+        SDL_GetDisplayBounds(display, &usable);
+    // The window with its frame centred on the window below, or on the usable bounds.
+    SDL_Rect centre = usable;
+    if (over && over->window) {
+        SDL_GetWindowPosition(over->window, &centre.x, &centre.y);
+        SDL_GetWindowSize(over->window, &centre.w, &centre.h);
+    }
+    int x = centre.x + (centre.w - (width + frame.left + frame.right)) / 2 + frame.left;
+    int y = centre.y + (centre.h - (height + frame.top + frame.bottom)) / 2 + frame.top;
+    // Then the frame inside the usable bounds: moved in from the right and the bottom, then
+    // from the left and the top. Where the frame does not fit but the client area does, the
+    // frame gives way (its title bar runs off the top): the window's controls stay in reach.
+    // A client area too large for the bounds keeps its top-left corner in them.
+    x = std::min(x, usable.x + usable.w - width - frame.right);
+    y = std::min(y, usable.y + usable.h - height - frame.bottom);
+    x = std::max(x, usable.x + frame.left);
+    y = std::max(y, usable.y + frame.top);
+    x = std::max(std::min(x, usable.x + usable.w - width), usable.x);
+    y = std::max(std::min(y, usable.y + usable.h - height), usable.y);
+    return {x, y};
+}
+
+void SdlWindowBackend::placeBeforeShown(FormWindow& w, int display, const FormWindow* over)
+{
+    // A window manager tells the frame it will give (within half a second, or the window is
+    // placed again once framed). It puts the frame's corner where the window is asked to be.
+    FrameExtents e;
+    if (!RequestFrameExtents(w.window, e, 500))
+        return;
+    int width = 0, height = 0;
+    SDL_GetWindowSize(w.window, &width, &height);
+    SDL_Point at = placement(display, width, height, over, {e.top, e.left, e.bottom, e.right});
+    SDL_SetWindowPosition(w.window, at.x - e.left, at.y - e.top);
+}
+
+void SdlWindowBackend::placeWithFrame(FormWindow& w)
+{
+    Frame frame;
+    if (w.maximised || w.framed ||
+        SDL_GetWindowBordersSize(w.window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0 ||
+        (frame.top == 0 && frame.left == 0 && frame.bottom == 0 && frame.right == 0))
+        return;
+    w.framed = true;
+    int width = 0, height = 0, x = 0, y = 0;
+    SDL_GetWindowSize(w.window, &width, &height);
+    SDL_GetWindowPosition(w.window, &x, &y);
+    int display = SDL_GetWindowDisplayIndex(w.window);
+    SDL_Point at = placement(display < 0 ? 0 : display, width, height, findId(w.over), frame);
+    if (at.x != x || at.y != y)
+        SDL_SetWindowPosition(w.window, at.x, at.y);
 }
 
 void SdlWindowBackend::settle(FormWindow& w)
@@ -274,6 +372,9 @@ BackendEvent SdlWindowBackend::NextEvent(double deadline)
 {
     sweep();
     for (;;) {
+        // The program asked to end from outside ends it as the window system's quit does.
+        if (TerminationRequested())
+            return Event(EventKind::Quit);
         SDL_Event e;
         bool got = false;
         if (!pending_.empty()) {
@@ -314,7 +415,7 @@ BackendEvent SdlWindowBackend::translate(const SDL_Event& e)
             x = static_cast<int>(static_cast<long long>(x) * w->textureWidth / ww);
             y = static_cast<int>(static_cast<long long>(y) * w->textureHeight / wh);
         }
-        TPoint p = form->ClientToScreen({x, y});
+        TPoint p = w->framesItself ? TPoint{form->GetLeft() + x, form->GetTop() + y} : form->ClientToScreen({x, y});
         m.x = p.x;
         m.y = p.y;
         m.form = form;
@@ -332,8 +433,8 @@ BackendEvent SdlWindowBackend::translate(const SDL_Event& e)
     }
     case SDL_TEXTINPUT: {
         BackendEvent t = Event(EventKind::TextInput);
-        t.text = TypedText(e.text.text);
-        return t.text.IsEmpty() ? BackendEvent{} : t;
+        t.text = TypedToAnsi(e.text.text, t.lost);
+        return t.text.IsEmpty() && t.lost == 0 ? BackendEvent{} : t;
     }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -358,6 +459,7 @@ BackendEvent SdlWindowBackend::translate(const SDL_Event& e)
         FormWindow* w = findId(e.window.windowID);
         if (!w || !w->form.get())
             return {};
+        placeWithFrame(*w);
         switch (e.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: {
             // The window's size in frame pixels, as the display has made it.

@@ -45,6 +45,7 @@ public:
     WindowSize ShowForm(TForm& form) override;
     void HideForm(TForm& form) override;
     void PresentForm(TForm& form, const raster::Surface& frame) override;
+    bool FramesItself(const TForm& form) const override;
 
     // The display the screen is: its whole bounds and the part windows may use (without panels).
     SDL_Rect DisplayBounds() const { return bounds_; }
@@ -57,6 +58,8 @@ public:
 private:
     struct FormWindow;
     FormWindow* find(const TForm& form) const;
+    // A dialog over the full-screen training that frames itself (X only).
+    static bool OverFullScreen(const TForm& form, const FormWindow* over);
     FormWindow* findId(Uint32 windowId) const;
     FormWindow* open(TForm& form, bool maximised);
     void close(FormWindow* w);
@@ -70,6 +73,21 @@ private:
     void redraw(FormWindow& w);
     // The display the windows open on: that of the topmost window, else the first.
     int currentDisplay() const;
+    // The window manager's frame around a window's client area (none without one).
+    struct Frame {
+        int top = 0, left = 0, bottom = 0, right = 0;
+    };
+    // Where the client area of a window of that size goes on the display: centred on the
+    // window it opens over (else on the display's usable bounds, without panels), then moved so
+    // that it and its frame lie inside the usable bounds; where only the client area fits, so
+    // that it does; a client area too large, so that its top-left corner lies inside them.
+    SDL_Point placement(int display, int width, int height, const FormWindow* over, Frame frame) const;
+    // Places a window of a form's own size before it is shown, with the frame the window
+    // manager says it will give it (when it says); placeWithFrame corrects what it did not.
+    void placeBeforeShown(FormWindow& w, int display, const FormWindow* over);
+    // Places a shown window of a form's own size again, once, as soon as the window manager
+    // has told the frame it gave it.
+    void placeWithFrame(FormWindow& w);
 
     // How long a wait for input sleeps between two looks at the display's events.
     static constexpr double kPollMs = 5;

@@ -1,32 +1,22 @@
 #include "platform/render/Painter.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <exception>
+#include <vector>
 
 #include "platform/render/Draw.h"
 #include "platform/render/ImageCache.h"
 #include "platform/render/Looks.h"
-#include "platform/render/PaintText.h"
 #include "platform/render/TextEngine.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
-#include "platform/ui/Edit.h"
 #include "platform/ui/Form.h"
-#include "platform/ui/GroupBox.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Panel.h"
-#include "platform/ui/Picture.h"
-#include "platform/ui/RadioButton.h"
+#include "platform/ui/PaintContext.h"
+#include "platform/ui/PaintText.h"
 #include "platform/ui/Screen.h"
-#include "platform/ui/Shape.h"
-#include "platform/ui/SpeedButton.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/TextMetrics.h"
-#include "platform/ui/UpDown.h"
 
 using RRect = raster::Rect; // the global Rect() makes the controls' rectangles
 using raster::Surface;
@@ -38,11 +28,6 @@ namespace {
 RRect R(const TRect& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
 RRect Local(const TControl& c) { return {0, 0, c.GetWidth(), c.GetHeight()}; }
 
-paint::HAlign HOf(TAlignment a)
-{
-    return a == taCenter ? paint::HAlign::Center : a == taRightJustify ? paint::HAlign::Right : paint::HAlign::Left;
-}
-
 } // namespace
 
 struct ScreenPainter::Impl {
@@ -50,28 +35,22 @@ struct ScreenPainter::Impl {
     TScreen& screen;
     ImageCache images;
 
+    // The controls whose paint failed, each reported once.
+    std::vector<ComponentRef<TControl>> failed;
+    bool firstFailure(TControl& c)
+    {
+        std::erase_if(failed, [](const ComponentRef<TControl>& r) { return !r; });
+        if (std::any_of(failed.begin(), failed.end(), [&c](const ComponentRef<TControl>& r) { return r == &c; }))
+            return false;
+        failed.emplace_back(&c);
+        return true;
+    }
+
     raster::TextEngine& te() { return screen.TextEngine(); }
-    // The focus shows (caret, selection, focus frame) only on the form that takes the input.
-    bool hasFocus(const TWinControl& c) const { return c.Focused() && c.ParentForm() == app.ActiveForm(); }
 
     // --- one control, in its own coordinates ---
     void tree(Surface& s, TControl& c);
     void self(Surface& s, TControl& c);
-
-    void panel(Surface& s, TPanel& p, bool enabled);
-    void label(Surface& s, TLabel& l, bool enabled);
-    void edit(Surface& s, TEdit& e, bool enabled);
-    void upDown(Surface& s, TUpDown& u, bool enabled);
-    void combo(Surface& s, TComboBox& c, bool enabled);
-    void checkBox(Surface& s, TCheckBox& c, bool enabled);
-    void radio(Surface& s, TRadioButton& r, bool enabled);
-    void groupBox(Surface& s, TGroupBox& g, bool enabled);
-    void button(Surface& s, TButton& b, bool enabled);
-    void shape(Surface& s, TShape& sh);
-    void image(Surface& s, TImage& im);
-    void ownerDrawn(Surface& s, TGraphicControl& g);
-    // Caption beside a check or radio mark; returns nothing, draws the focus frame when focused.
-    void markCaption(Surface& s, TWinControl& c, const RRect& area, bool enabled);
 
     // --- above the forms ---
     void dropList(Surface& s, TComboBox& c);
@@ -101,266 +80,15 @@ void ScreenPainter::Impl::tree(Surface& s, TControl& c)
 
 void ScreenPainter::Impl::self(Surface& s, TControl& c)
 {
-    const bool enabled = c.EnabledInTree();
-    // Most derived classes first.
-    if (auto* g = dynamic_cast<TGraphicControl*>(&c)) {
-        if (g->OwnerDrawn()) {
-            ownerDrawn(s, *g);
-            return;
-        }
-        if (auto* l = dynamic_cast<TLabel*>(g))
-            label(s, *l, enabled);
-        else if (auto* sh = dynamic_cast<TShape*>(g))
-            shape(s, *sh);
-        else if (auto* im = dynamic_cast<TImage*>(g))
-            image(s, *im);
-        ownerDrawn(s, *g); // a paint handler of a class built on them draws over the standard look
-        return;
-    }
-    if (dynamic_cast<TForm*>(&c))
-        return; // the form's frame and background are drawn by PaintForm
-    if (auto* p = dynamic_cast<TPanel*>(&c))
-        panel(s, *p, enabled);
-    else if (auto* e = dynamic_cast<TEdit*>(&c))
-        edit(s, *e, enabled);
-    else if (auto* u = dynamic_cast<TUpDown*>(&c))
-        upDown(s, *u, enabled);
-    else if (auto* cb = dynamic_cast<TComboBox*>(&c))
-        combo(s, *cb, enabled);
-    else if (auto* ck = dynamic_cast<TCheckBox*>(&c))
-        checkBox(s, *ck, enabled);
-    else if (auto* rb = dynamic_cast<TRadioButton*>(&c))
-        radio(s, *rb, enabled);
-    else if (auto* gb = dynamic_cast<TGroupBox*>(&c))
-        groupBox(s, *gb, enabled);
-    else if (auto* b = dynamic_cast<TButton*>(&c))
-        button(s, *b, enabled);
-    else
-        raster::FillRect(s, Local(c), c.GetColor()); // any other windowed control: its colour
-}
-
-void ScreenPainter::Impl::panel(Surface& s, TPanel& p, bool enabled)
-{
-    raster::FillRect(s, Local(p), p.GetColor());
-    TPoint o = p.ClientOffset();
-    RRect r = RRect::XYWH(o.x, o.y, p.GetClientWidth(), p.GetClientHeight());
-    if (p.BorderStyle == bsSingle) {
-        raster::FrameRect(s, r, clWindowFrame);
-        r = r.deflate(1);
-    }
-    auto bevel = [&](TBevelCut cut) {
-        if (cut == bvRaised || cut == bvLowered)
-            r = raster::Bevel(s, r, cut == bvRaised, p.GetBevelWidth());
-        else if (cut == bvSpace)
-            r = r.deflate(p.GetBevelWidth());
-    };
-    bevel(p.GetBevelOuter());
-    bevel(p.GetBevelInner());
-    AnsiString caption = p.GetText();
-    if (!caption.IsEmpty()) {
-        SurfaceScope inside(s, r);
-        RRect text{2, 0, r.width() - 2, r.height()};
-        paint::Lines(s, te(), *p.GetFont(), text, SplitLines(caption), HOf(p.Alignment), paint::VAlign::Center,
-                     enabled, p.GetFont()->GetColor());
-    }
-}
-
-void ScreenPainter::Impl::label(Surface& s, TLabel& l, bool enabled)
-{
-    if (!l.GetTransparent())
-        raster::FillRect(s, Local(l), l.GetColor());
-    paint::VAlign v = l.GetLayout() == tlCenter   ? paint::VAlign::Center
-                      : l.GetLayout() == tlBottom ? paint::VAlign::Bottom
-                                                  : paint::VAlign::Top;
-    paint::Lines(s, te(), *l.GetFont(), Local(l), l.Lines(), HOf(l.GetAlignment()), v, enabled,
-                 l.GetFont()->GetColor());
-}
-
-void ScreenPainter::Impl::edit(Surface& s, TEdit& e, bool enabled)
-{
-    RRect in = Local(e);
-    if (e.GetBorderStyle() == bsSingle)
-        in = looks::FieldFrame(s, in, e.GetColor(), !e.Ctl3D);
-    else
-        raster::FillRect(s, in, e.GetColor());
-    SurfaceScope scope(s, in);
-    raster::FontSpec f = FontSpecOf(*e.GetFont());
-    if (f.pixelHeight <= 0)
-        return;
-    const std::string_view text = e.GetText().view();
-    const int margin = 1, lh = te().Metrics(f).height;
-    const int y = 1;
-    auto xOf = [&](int chars) {
-        chars = std::clamp(chars, 0, static_cast<int>(text.size()));
-        return te().Extent(f, text.substr(0, static_cast<std::size_t>(chars))).cx;
-    };
-    const bool focused = hasFocus(e) && enabled;
-    // Scroll so that the caret stays inside the field.
-    int caretX = xOf(e.CaretPos());
-    int shift = std::max(0, caretX - (in.width() - 2 * margin - 1));
-    int x = margin - shift;
-    TColor ink = enabled ? e.GetFont()->GetColor() : clGrayText;
-    te().Draw(s, x, y, f, text, ink);
-    if (focused && e.GetSelLength() > 0) {
-        int a = xOf(e.GetSelStart()), b = xOf(e.GetSelStart() + e.GetSelLength());
-        RRect sel{x + a, y, x + b, y + lh};
-        raster::FillRect(s, sel, clHighlight);
-        SurfaceScope selScope(s, sel);
-        te().Draw(s, -a, 0, f, text, clHighlightText);
-    }
-    if (focused && e.GetSelLength() == 0)
-        raster::VLine(s, x + caretX, y, y + lh, clWindowText);
-}
-
-void ScreenPainter::Impl::upDown(Surface& s, TUpDown& u, bool enabled)
-{
-    int pressed = u.PressedArrow();
-    bool horizontal = u.Orientation == udHorizontal;
-    // Stacked: the upper button steps up (next); side by side: the right one does.
-    bool firstPressed = horizontal ? pressed == btPrev : pressed == btNext;
-    bool secondPressed = horizontal ? pressed == btNext : pressed == btPrev;
-    looks::SpinButtons(s, Local(u), firstPressed, secondPressed, enabled, horizontal);
-}
-
-void ScreenPainter::Impl::combo(Surface& s, TComboBox& c, bool enabled)
-{
-    RRect in = looks::FieldFrame(s, Local(c), c.GetColor(), !c.Ctl3D);
-    RRect textArea = looks::ComboButton(s, in, c.GetDroppedDown(), enabled);
-    AnsiString text = c.GetText();
-    int idx = c.GetItemIndex();
-    if (c.Style == csDropDownList && idx >= 0 && idx < c.GetItems()->GetCount())
-        text = c.GetItems()->Get(idx);
-    raster::FontSpec f = FontSpecOf(*c.GetFont());
-    if (f.pixelHeight <= 0)
-        return;
-    const int lh = te().Metrics(f).height;
-    RRect field{textArea.left + 1, textArea.top + 1, textArea.right - 1, textArea.bottom - 1};
-    SurfaceScope scope(s, field);
-    const int y = (field.height() - lh) / 2;
-    const bool focused = hasFocus(c) && enabled && !c.GetDroppedDown();
-    TColor ink = enabled ? c.GetFont()->GetColor() : clGrayText;
-    if (focused && c.Style == csDropDownList) {
-        raster::FillRect(s, {0, 0, field.width(), field.height()}, clHighlight);
-        looks::FocusRect(s, {0, 0, field.width(), field.height()}, clHighlightText);
-        ink = clHighlightText;
-    }
-    te().Draw(s, 2, y, f, text.view(), ink);
-}
-
-void ScreenPainter::Impl::markCaption(Surface& s, TWinControl& c, const RRect& area, bool enabled)
-{
-    AnsiString caption = StripAccelChar(c.GetText());
-    const TFont& font = *c.GetFont();
-    raster::FontSpec f = FontSpecOf(font);
-    if (f.pixelHeight <= 0)
-        return;
-    raster::TextSize ext = te().Extent(f, caption.view());
-    int y = area.top + (area.height() - ext.cy) / 2;
-    SurfaceScope scope(s, area);
-    paint::Line(s, te(), f, 0, y - area.top, caption, font.GetColor(), enabled);
-    if (hasFocus(c) && !caption.IsEmpty())
-        looks::FocusRect(s, {-1, y - area.top, std::min(ext.cx + 1, area.width()), y - area.top + ext.cy});
-}
-
-void ScreenPainter::Impl::checkBox(Surface& s, TCheckBox& c, bool enabled)
-{
-    raster::FillRect(s, Local(c), c.GetColor());
-    const int box = TCheckBox::kBoxSize;
-    const int top = (c.GetHeight() - box) / 2;
-    bool left = c.Alignment == taRightJustify;
-    int bx = left ? 0 : c.GetWidth() - box;
-    RRect mark = RRect::XYWH(bx, top, box, box);
-    looks::CheckMark(s, mark, c.GetState() != cbUnchecked, enabled && c.GetState() != cbGrayed);
-    RRect area = left ? RRect{box + looks::kMarkGap, 0, c.GetWidth(), c.GetHeight()}
-                     : RRect{0, 0, bx - looks::kMarkGap, c.GetHeight()};
-    markCaption(s, c, area, enabled);
-}
-
-void ScreenPainter::Impl::radio(Surface& s, TRadioButton& r, bool enabled)
-{
-    raster::FillRect(s, Local(r), r.GetColor());
-    const int d = TRadioButton::kCircleSize;
-    const int top = (r.GetHeight() - d) / 2;
-    bool left = r.Alignment == taRightJustify;
-    int bx = left ? 0 : r.GetWidth() - d;
-    looks::RadioMark(s, RRect::XYWH(bx, top, d, d), r.GetChecked(), enabled);
-    // The caption stands where a check box's would, so that mixed columns line up.
-    const int cell = TCheckBox::kBoxSize;
-    RRect area = left ? RRect{cell + looks::kMarkGap, 0, r.GetWidth(), r.GetHeight()}
-                     : RRect{0, 0, bx - looks::kMarkGap, r.GetHeight()};
-    markCaption(s, r, area, enabled);
-}
-
-void ScreenPainter::Impl::groupBox(Surface& s, TGroupBox& g, bool enabled)
-{
-    raster::FillRect(s, Local(g), g.GetColor());
-    AnsiString caption = StripAccelChar(g.GetText());
-    raster::FontSpec f = FontSpecOf(*g.GetFont());
-    int h = f.pixelHeight > 0 ? te().Metrics(f).height : 0;
-    int w = caption.IsEmpty() || f.pixelHeight <= 0 ? 0 : te().Extent(f, caption.view()).cx;
-    const int x = 8;
-    looks::GroupFrame(s, Local(g), h, w ? x - 2 : 0, w ? x + w + 2 : 0, g.GetColor());
-    if (w)
-        paint::Line(s, te(), f, x, 0, caption, g.GetFont()->GetColor(), enabled);
-}
-
-void ScreenPainter::Impl::button(Surface& s, TButton& b, bool enabled)
-{
-    TForm* form = b.ParentForm();
-    TWinControl* focus = form ? form->GetActiveControl() : nullptr;
-    // The default button carries the dark frame unless another button has the focus.
-    bool focusedButton = focus && dynamic_cast<TButton*>(focus);
-    bool framed = enabled && (hasFocus(b) || (b.Default && !focusedButton));
-    RRect in = looks::PushButton(s, Local(b), b.GetColor(), b.Pressed(), framed);
-    AnsiString caption = StripAccelChar(b.GetText());
-    paint::Lines(s, te(), *b.GetFont(), in, SplitLines(caption), paint::HAlign::Center, paint::VAlign::Center, enabled,
-                 b.GetFont()->GetColor());
-    if (hasFocus(b))
-        looks::FocusRect(s, in.deflate(2));
-}
-
-void ScreenPainter::Impl::shape(Surface& s, TShape& sh)
-{
-    RRect r = R(sh.ShapeRect());
-    TColor pen = sh.GetPen()->LineColor();
-    int pw = sh.GetPen()->GetWidth();
-    TColor brush = sh.GetBrush()->FillColor();
-    switch (sh.GetShape()) {
-    case stEllipse:
-    case stCircle:
-        raster::Ellipse(s, r.inflate(pw / 2), pen, pw, brush);
-        break;
-    default:
-        raster::Rectangle(s, r, pen, pw, brush);
-        break;
-    }
-}
-
-void ScreenPainter::Impl::image(Surface& s, TImage& im)
-{
-    TPicture* pic = im.GetPicture();
-    TGraphic* g = pic ? pic->GetGraphic() : nullptr;
-    if (!g || g->GetEmpty())
-        return;
-    RRect dst = R(im.DestRect());
-    const Surface& src = g->Pixels();
-    if (im.GetTransparent() || g->Transparent) {
-        raster::BlitKeyed(s, dst, src, src.bounds(), g->TransparentColor());
-        return;
-    }
-    if (dst.width() == src.width() && dst.height() == src.height()) {
-        raster::Blit(s, dst.left, dst.top, src);
-        return;
-    }
-    raster::Blit(s, dst.left, dst.top, images.Scaled(src, dst.width(), dst.height()));
-}
-
-void ScreenPainter::Impl::ownerDrawn(Surface& s, TGraphicControl& g)
-{
-    // A paint handler that fails must not take the whole frame with it.
+    PaintContext pc{s, te(), app.ActiveForm(), images};
+    // A paint handler that fails must not take the whole frame with it; it is reported once
+    // for each control, not in every frame.
     try {
-        g.PaintTo(s);
-    } catch (const std::exception&) {
+        c.PaintOn(pc);
+    } catch (const std::exception& e) {
+        if (firstFailure(c))
+            std::fprintf(stderr, "painting %s \"%s\" failed: %s\n", c.ClassName().c_str(), c.GetName().c_str(),
+                         e.what());
     }
 }
 
@@ -448,7 +176,7 @@ void ScreenPainter::Impl::formFrame(Surface& s, TForm& f, bool active)
     raster::FillRect(s, {fw, fw + cap, f.GetWidth() - fw, f.GetHeight() - fw}, f.GetColor());
 }
 
-ScreenPainter::ScreenPainter(TApplication& app, TScreen& screen) : impl_(new Impl{app, screen, {}}) {}
+ScreenPainter::ScreenPainter(TApplication& app, TScreen& screen) : impl_(new Impl{app, screen, {}, {}}) {}
 ScreenPainter::~ScreenPainter() = default;
 
 void ScreenPainter::Paint(Surface& frame)
@@ -486,12 +214,16 @@ void ScreenPainter::PaintWindows(const std::function<void(TForm&, const Surface&
     for (TForm* f : impl_->screen.ZOrder()) {
         // The client area only: the window manager draws the window's frame and title bar. The
         // surface's origin puts the form's client origin at the frame's top-left, so the form is
-        // painted at its screen place as on the one screen.
-        const int w = std::max(1, f->GetClientWidth()), h = std::max(1, f->GetClientHeight());
+        // painted at its screen place as on the one screen. A window that frames itself shows
+        // the whole form, our frame and title bar included.
+        Backend* backend = impl_->app.GetBackend();
+        const bool framed = backend && backend->FramesItself(*f);
+        const int w = std::max(1, framed ? f->GetWidth() : f->GetClientWidth());
+        const int h = std::max(1, framed ? f->GetHeight() : f->GetClientHeight());
         if (windowFrame_.width() != w || windowFrame_.height() != h)
             windowFrame_.resize(w, h, f->GetColor());
         windowFrame_.resetClip();
-        TPoint client = f->ClientToScreen({0, 0});
+        TPoint client = framed ? TPoint{f->GetLeft(), f->GetTop()} : f->ClientToScreen({0, 0});
         windowFrame_.setOrigin({-client.x, -client.y});
         PaintForm(windowFrame_, *f);
         windowFrame_.resetClip();

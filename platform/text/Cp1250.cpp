@@ -34,6 +34,22 @@ std::string AnsiToUtf8(std::string_view ansi)
     return out;
 }
 
+AnsiString TypedToAnsi(std::string_view utf8, int& lost)
+{
+    std::string bytes;
+    lost = 0;
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        char32_t cp = cp1250::DecodeUtf8(utf8, i);
+        int b = cp1250::ByteOf(cp);
+        if (b < 0 && cp >= 0x20 && cp != 0xFFFD)
+            ++lost;
+        else if (b >= 0x20 && b != 0x7F)
+            bytes.push_back(static_cast<char>(b));
+    }
+    return AnsiString(std::string_view(bytes));
+}
+
 bool IsRepresentable(std::string_view utf8)
 {
     std::size_t i = 0;

@@ -105,3 +105,6 @@ std::string AnsiToUtf8(std::string_view ansi);
 inline std::string AnsiToUtf8(const AnsiString& s) { return AnsiToUtf8(s.view()); }
 // True when every character of the UTF-8 text has a Windows-1250 byte.
 bool IsRepresentable(std::string_view utf8);
+// Typed UTF-8 text in Windows-1250: control characters are left out, and so are characters the
+// code page has no byte for, which `lost` counts (an edit cannot hold them: its owner may say so).
+AnsiString TypedToAnsi(std::string_view utf8, int& lost);

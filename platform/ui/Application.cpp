@@ -497,7 +497,9 @@ void TApplication::mouseDown(const BackendEvent& e)
         open->SetDroppedDown(false);
         return;
     }
-    TControl* target = ControlAt(e.x, e.y, e.form);
+    // The pressed control is guarded before the focus change, whose handlers may free it.
+    ComponentRef<TControl> ref(ControlAt(e.x, e.y, e.form));
+    TControl* target = ref.get();
     if (!target)
         return;
     if (TForm* form = target->ParentForm())
@@ -511,7 +513,6 @@ void TApplication::mouseDown(const BackendEvent& e)
             return;
         }
     }
-    ComponentRef<TControl> ref(target);
     int runs = modalRuns_;
     if (e.button == mbLeft)
         if (auto* w = dynamic_cast<TWinControl*>(target))
@@ -561,8 +562,9 @@ void TApplication::mouseMove(const BackendEvent& e)
     if (TComboBox* open = droppedDown_.get())
         if (!e.form || open->ParentForm() == e.form)
             open->ListMouseMove(e.x, e.y);
-    TControl* under = ControlAt(e.x, e.y, e.form);
-    if (under != hover_.get()) {
+    // The control under the pointer is guarded before the old one's leave, which may free it.
+    ComponentRef<TControl> under(ControlAt(e.x, e.y, e.form));
+    if (under.get() != hover_.get()) {
         if (TControl* old = hover_.get())
             old->MouseLeave();
         hover_ = under;
@@ -570,11 +572,11 @@ void TApplication::mouseMove(const BackendEvent& e)
         hideHint();
         hintControl_ = under;
         hintDue_ = 0;
-        if (under && !hintTextFor(under).IsEmpty())
+        if (TControl* u = under.get(); u && !hintTextFor(u).IsEmpty())
             hintDue_ = Now() + HintPause / kMillisecondsPerDay;
     }
     updateCursor();
-    TControl* target = capture_ ? capture_.get() : under;
+    TControl* target = capture_ ? capture_.get() : under.get();
     if (target) {
         TPoint p = target->ScreenToClient(pointer_);
         target->MouseMove(e.shift | buttons_, p.x, p.y);
@@ -650,6 +652,18 @@ void TApplication::updateCursor()
     }
 }
 
+namespace {
+// The control of the form that takes its keys: the focused one, when it can still have the focus.
+TWinControl* keyTarget(TForm& form)
+{
+    TWinControl* focus = form.GetActiveControl();
+    return focus && focus->CanFocus() ? focus : nullptr;
+}
+} // namespace
+
+// Every handler below may free the form, its focused control or both. Each is guarded before the
+// first handler runs and read through its guard afterwards, never through a pointer taken earlier.
+
 void TApplication::keyDown(const BackendEvent& e)
 {
     hideHint();
@@ -658,15 +672,12 @@ void TApplication::keyDown(const BackendEvent& e)
         open->ListKey(static_cast<WORD>(e.key));
         return;
     }
-    TForm* form = ActiveForm();
+    ComponentRef<TForm> form(ActiveForm());
     if (!form)
         return;
-    ComponentRef<TForm> fref(form);
+    ComponentRef<TWinControl> focus(keyTarget(*form.get()));
     WORD key = static_cast<WORD>(e.key);
     TShiftState shift = e.shift;
-    TWinControl* focus = form->GetActiveControl();
-    if (focus && !focus->CanFocus())
-        focus = nullptr;
 
     // Dialog keys come first: Tab moves the focus, Enter clicks the focused or the default
     // button, Escape the cancel button.
@@ -675,7 +686,7 @@ void TApplication::keyDown(const BackendEvent& e)
         return;
     }
     if (key == vk::Return) {
-        auto* b = dynamic_cast<TButton*>(focus);
+        auto* b = dynamic_cast<TButton*>(focus.get());
         if (!b)
             b = form->DefaultButton();
         if (b && b->CanFocus()) {
@@ -691,59 +702,64 @@ void TApplication::keyDown(const BackendEvent& e)
         }
     }
 
-    if (form->KeyPreview) {
+    // With KeyPreview the form sees the key first and may take it away (key 0); without it, the
+    // form has the key only when no control of it has the focus.
+    bool previewed = form->KeyPreview;
+    if (previewed) {
         form->KeyDown(key, shift);
-        if (key == 0 || !fref)
+        if (key == 0 || !form)
             return;
     }
-    ComponentRef<TWinControl> fc(focus);
-    if (focus) {
-        focus->KeyDown(key, shift);
-        if (key == 0 || !fref)
+    if (TWinControl* f = focus.get()) {
+        f->KeyDown(key, shift);
+        if (key == 0 || !form)
             return;
-    } else if (!form->KeyPreview) {
+    } else if (!previewed) {
         form->KeyDown(key, shift);
-        if (key == 0 || !fref)
+        if (key == 0 || !form)
             return;
     }
     char c = key == vk::Return ? '\r' : key == vk::Escape ? '\x1b' : key == vk::Back ? '\b' : 0;
     if (c)
-        keyPress(fref.get(), c);
+        keyPress(form.get(), c);
 }
 
 void TApplication::keyUp(const BackendEvent& e)
 {
-    TForm* form = ActiveForm();
-    if (!form || droppedDown_)
+    if (droppedDown_)
         return;
-    ComponentRef<TForm> fref(form);
+    ComponentRef<TForm> form(ActiveForm());
+    if (!form)
+        return;
     WORD key = static_cast<WORD>(e.key);
-    if (form->KeyPreview) {
+    bool previewed = form->KeyPreview;
+    if (previewed) {
         form->KeyUp(key, e.shift);
-        if (key == 0 || !fref)
+        if (key == 0 || !form)
             return;
     }
-    TWinControl* focus = form->GetActiveControl();
-    if (focus && focus->CanFocus())
+    // The focus as the preview left it.
+    if (TWinControl* focus = keyTarget(*form.get()))
         focus->KeyUp(key, e.shift);
-    else if (!form->KeyPreview)
+    else if (!previewed)
         form->KeyUp(key, e.shift);
 }
 
-void TApplication::keyPress(TForm* form, char c)
+void TApplication::keyPress(TForm* target, char c)
 {
+    ComponentRef<TForm> form(target);
     if (!form)
         return;
-    ComponentRef<TForm> fref(form);
-    if (form->KeyPreview) {
+    bool previewed = form->KeyPreview;
+    if (previewed) {
         form->KeyPress(c);
-        if (c == 0 || !fref)
+        if (c == 0 || !form)
             return;
     }
-    TWinControl* focus = form->GetActiveControl();
-    if (focus && focus->CanFocus())
+    // The focus as the preview left it.
+    if (TWinControl* focus = keyTarget(*form.get()))
         focus->KeyPress(c);
-    else if (!form->KeyPreview)
+    else if (!previewed)
         form->KeyPress(c);
 }
 
@@ -758,6 +774,10 @@ void TApplication::textInput(const BackendEvent& e)
             return;
         keyPress(form, ch);
     }
+    if (e.lost > 0)
+        if (TForm* form = ActiveForm())
+            if (TWinControl* focus = form->GetActiveControl(); focus && focus->CanFocus())
+                focus->TypedCharactersLost(e.lost);
 }
 
 // ---------------------------------------------------------------- exceptions and boxes

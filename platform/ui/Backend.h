@@ -76,7 +76,8 @@ enum class EventKind : uint8_t {
     MouseDown,   // x, y, button, shift
     MouseUp,     // x, y, button, shift
     MouseMove,   // x, y, shift
-    TextInput,   // text: the typed characters in Windows-1250 (after the KeyDown that made them)
+    TextInput,   // text: the typed characters in Windows-1250 (after the KeyDown that made them);
+                 // lost: how many typed characters the code page could not hold
     Resize,      // width, height: the new screen size in pixels; with `form`, the new client
                  // size of that form's window
     Close,       // form: the user asked to close the form's window (its title bar's close button)
@@ -90,6 +91,7 @@ struct BackendEvent {
     int x = 0, y = 0;               // pointer position in screen pixels (mouse events)
     TMouseButton button = mbLeft;   // MouseDown, MouseUp
     AnsiString text;                // TextInput
+    int lost = 0;                   // TextInput: typed characters left out of `text` (no byte)
     int width = 0, height = 0;      // Resize
     // A window backend: the form whose window the event came to (mouse events, Resize, Close).
     // Null: the one screen, where the pointer may be over any form.
@@ -135,6 +137,10 @@ public:
     // display has placed it, which a maximised form takes as its own (0 x 0: the form's size
     // stands). The window of a shown maximised form is full screen.
     virtual WindowSize ShowForm(TForm& /*form*/) { return {}; }
+    // True when the form's window shows the form's own frame and title bar, painted with it (a
+    // window the window manager does not frame): frames for it are of the form's whole size and
+    // its pointer events are on the form's whole bounds.
+    virtual bool FramesItself(const TForm& /*form*/) const { return false; }
     // A form was hidden: its window closes (nothing when it has none). A form destroyed while
     // shown is not reported (the backend may be gone by then): a window backend holds its forms
     // weakly and closes the windows of those that went.

@@ -8,6 +8,7 @@
 class TButton : public TWinControl {
 public:
     explicit TButton(TComponent* AOwner);
+    void PaintOn(PaintContext& pc) override;
 
     int ModalResult = 0;
     bool Default = false;

@@ -9,6 +9,7 @@ enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
 class TCheckBox : public TWinControl {
 public:
     explicit TCheckBox(TComponent* AOwner);
+    void PaintOn(PaintContext& pc) override;
 
     bool GetChecked() const { return state_ == cbChecked; }
     void SetChecked(bool v) { SetState(v ? cbChecked : cbUnchecked); }

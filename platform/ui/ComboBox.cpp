@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/render/Draw.h"
+#include "platform/render/Looks.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/PaintContext.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TextMetrics.h"
 
@@ -223,8 +226,9 @@ void TComboBox::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
 
 void TComboBox::KeyDown(WORD& key, TShiftState shift)
 {
+    ComponentRef<TComboBox> self(this);
     TWinControl::KeyDown(key, shift);
-    if (key == 0)
+    if (!self || key == 0)
         return;
     int n = items_->GetCount();
     if ((key == vk::Down && (shift & ssAlt)) || key == vk::F1 + 3) {
@@ -252,4 +256,31 @@ void TComboBox::KeyDown(WORD& key, TShiftState shift)
     }
     if (n > 0 && next != itemIndex_)
         UserSelect(next);
+}
+
+void TComboBox::PaintOn(PaintContext& pc)
+{
+    raster::Surface& s = pc.surface;
+    const bool enabled = EnabledInTree();
+    raster::Rect in = raster::looks::FieldFrame(s, PaintContext::Local(*this), GetColor(), !Ctl3D);
+    raster::Rect textArea = raster::looks::ComboButton(s, in, GetDroppedDown(), enabled);
+    AnsiString text = GetText();
+    int idx = GetItemIndex();
+    if (Style == csDropDownList && idx >= 0 && idx < GetItems()->GetCount())
+        text = GetItems()->Get(idx);
+    raster::FontSpec f = FontSpecOf(*GetFont());
+    if (f.pixelHeight <= 0)
+        return;
+    const int lh = pc.text.Metrics(f).height;
+    raster::Rect field{textArea.left + 1, textArea.top + 1, textArea.right - 1, textArea.bottom - 1};
+    raster::SurfaceScope scope(s, field);
+    const int y = (field.height() - lh) / 2;
+    const bool focused = pc.HasFocus(*this) && enabled && !GetDroppedDown();
+    TColor ink = enabled ? GetFont()->GetColor() : clGrayText;
+    if (focused && Style == csDropDownList) {
+        raster::FillRect(s, {0, 0, field.width(), field.height()}, clHighlight);
+        raster::looks::FocusRect(s, {0, 0, field.width(), field.height()}, clHighlightText);
+        ink = clHighlightText;
+    }
+    pc.text.Draw(s, 2, y, f, text.view(), ink);
 }

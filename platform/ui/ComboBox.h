@@ -15,6 +15,7 @@ class TComboBox : public TWinControl {
 public:
     explicit TComboBox(TComponent* AOwner);
     ~TComboBox() override;
+    void PaintOn(PaintContext& pc) override;
 
     TStrings* GetItems() const { return items_.get(); }
     void SetItems(TStrings* s) { if (s) items_->Assign(*s); }

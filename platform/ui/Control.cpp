@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/render/Draw.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/PaintContext.h"
 #include "platform/ui/Screen.h"
 
 // ---------------------------------------------------------------- TControl
@@ -527,6 +529,18 @@ TGraphicControl::TGraphicControl(TComponent* AOwner) : TControl(AOwner), canvas_
 }
 
 TGraphicControl::~TGraphicControl() = default;
+
+void TControl::PaintOn(PaintContext&) {}
+
+void TWinControl::PaintOn(PaintContext& pc)
+{
+    raster::FillRect(pc.surface, PaintContext::Local(*this), GetColor());
+}
+
+void TGraphicControl::PaintOn(PaintContext& pc)
+{
+    PaintTo(pc.surface);
+}
 
 void TGraphicControl::PaintTo(raster::Surface& target)
 {

@@ -24,6 +24,7 @@
 
 class TWinControl;
 class TForm;
+struct PaintContext;
 
 using WORD = std::uint16_t;
 
@@ -182,6 +183,11 @@ public:
     // toggle, radio buttons get checked, buttons end their modal form.
     virtual void UserClick() { Click(); }
 
+    // Draws the control itself, not its children, with its standard look. A plain control
+    // draws nothing, any windowed control without a look of its own is a field of its colour,
+    // a graphic control runs its own Paint; a form's frame is the painter's.
+    virtual void PaintOn(PaintContext& pc);
+
 protected:
     // Hooks for the classes built on TControl.
     virtual void Resize();                 // after a size change; runs OnResize
@@ -270,9 +276,13 @@ public:
     virtual void KeyDown(WORD& key, TShiftState shift);
     virtual void KeyUp(WORD& key, TShiftState shift);
     virtual void KeyPress(char& key);
+    // Characters typed to the control that the code page cannot hold were left out.
+    virtual void TypedCharactersLost(int /*count*/) {}
     // Focus changes: run OnEnter / OnExit.
     virtual void DoEnter();
     virtual void DoExit();
+
+    void PaintOn(PaintContext& pc) override;
 
 protected:
     void Resize() override;
@@ -309,6 +319,8 @@ public:
     virtual void Paint() {}
     // Whether the painter leaves the control entirely to Paint().
     virtual bool OwnerDrawn() const { return false; }
+    // Runs Paint() with the control's canvas on the context's surface.
+    void PaintOn(PaintContext& pc) override;
 
 private:
     std::unique_ptr<TCanvas> canvas_;

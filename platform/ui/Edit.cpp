@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/render/Draw.h"
+#include "platform/render/Looks.h"
+#include "platform/ui/PaintContext.h"
+#include "platform/ui/TextMetrics.h"
 #include "platform/ui/UpDown.h"
 
 TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner)
@@ -65,6 +69,8 @@ void TEdit::replaceSelection(const AnsiString& s)
         if (insert.Length() > room)
             insert = insert.SubString(1, room);
     }
+    if (selStart_ == 0 && selLength_ == t.Length())
+        lost_ = 0;   // nothing of the text that lost them stays
     AnsiString result = t.SubString(1, selStart_) + insert + t.SubString(selStart_ + selLength_ + 1, t.Length());
     int caret = selStart_ + insert.Length();
     // The caret is placed before the change event runs, so a handler sees it in place.
@@ -84,8 +90,9 @@ void TEdit::DoEnter()
 
 void TEdit::KeyDown(WORD& key, TShiftState shift)
 {
+    ComponentRef<TEdit> self(this);
     TWinControl::KeyDown(key, shift);
-    if (key == 0)
+    if (!self || key == 0)
         return;
     int n = GetText().Length();
     int caret = CaretPos();
@@ -127,8 +134,9 @@ void TEdit::KeyDown(WORD& key, TShiftState shift)
 
 void TEdit::KeyPress(char& key)
 {
+    ComponentRef<TEdit> self(this);
     TWinControl::KeyPress(key);
-    if (key == 0 || readOnly_)
+    if (!self || key == 0 || readOnly_)
         return;
     unsigned char c = static_cast<unsigned char>(key);
     if (key == '\b') {
@@ -140,4 +148,44 @@ void TEdit::KeyPress(char& key)
     } else if (c >= 32) {
         replaceSelection(AnsiString(key));
     }
+}
+
+void TEdit::PaintOn(PaintContext& pc)
+{
+    raster::Surface& s = pc.surface;
+    raster::TextEngine& te = pc.text;
+    const bool enabled = EnabledInTree();
+    raster::Rect in = PaintContext::Local(*this);
+    if (GetBorderStyle() == bsSingle)
+        in = raster::looks::FieldFrame(s, in, GetColor(), !Ctl3D);
+    else
+        raster::FillRect(s, in, GetColor());
+    raster::SurfaceScope scope(s, in);
+    raster::FontSpec f = FontSpecOf(*GetFont());
+    if (f.pixelHeight <= 0)
+        return;
+    AnsiString shown = GetText();
+    const std::string_view text = shown.view();
+    const int margin = 1, lh = te.Metrics(f).height;
+    const int y = 1;
+    auto xOf = [&](int chars) {
+        chars = std::clamp(chars, 0, static_cast<int>(text.size()));
+        return te.Extent(f, text.substr(0, static_cast<std::size_t>(chars))).cx;
+    };
+    const bool focused = pc.HasFocus(*this) && enabled;
+    // Scroll so that the caret stays inside the field.
+    int caretX = xOf(CaretPos());
+    int shift = std::max(0, caretX - (in.width() - 2 * margin - 1));
+    int x = margin - shift;
+    TColor ink = enabled ? GetFont()->GetColor() : clGrayText;
+    te.Draw(s, x, y, f, text, ink);
+    if (focused && GetSelLength() > 0) {
+        int a = xOf(GetSelStart()), b = xOf(GetSelStart() + GetSelLength());
+        raster::Rect sel{x + a, y, x + b, y + lh};
+        raster::FillRect(s, sel, clHighlight);
+        raster::SurfaceScope selScope(s, sel);
+        te.Draw(s, -a, 0, f, text, clHighlightText);
+    }
+    if (focused && GetSelLength() == 0)
+        raster::VLine(s, x + caretX, y, y + lh, clWindowText);
 }

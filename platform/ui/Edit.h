@@ -9,6 +9,7 @@
 class TEdit : public TWinControl {
 public:
     explicit TEdit(TComponent* AOwner);
+    void PaintOn(PaintContext& pc) override;
 
     bool GetReadOnly() const { return readOnly_; }
     void SetReadOnly(bool v) { readOnly_ = v; Invalidate(); }
@@ -40,7 +41,11 @@ public:
     bool AcceptsFocus() const override { return true; }
     void KeyDown(WORD& key, TShiftState shift) override;
     void KeyPress(char& key) override;
+    void TypedCharactersLost(int count) override { lost_ += count; }
     void DoEnter() override;
+    // How many typed characters were left out of the text (no Windows-1250 byte for them) since
+    // all of it was last replaced or removed: while any are, the text is not what was typed.
+    int LostCharacters() const { return lost_; }
 
 protected:
     void TextChanged() override;
@@ -51,4 +56,5 @@ private:
     TBorderStyle borderStyle_ = bsSingle;
     int selStart_ = 0;
     int selLength_ = 0;
+    int lost_ = 0;
 };

@@ -13,6 +13,15 @@ int MulDiv(int a, int b, int c)
     return int((p + q / 2) / q);
 }
 
+int DesignFontSize(int points, int ppi)
+{
+    const int designHeight = MulDiv(points, 96, 72);
+    int size = points;
+    while (size > 1 && MulDiv(size, ppi, 72) > designHeight)
+        --size;
+    return size;
+}
+
 TFont::TFont() : name_(kDefaultName)
 {
     height_ = MulDiv(size_, ppi_, 72);

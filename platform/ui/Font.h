@@ -70,3 +70,8 @@ private:
 
 // round(a x b / c), halves away from zero, as the size and height conversions need.
 int MulDiv(int a, int b, int c);
+
+// The largest font size up to `points` whose pixel height at `ppi` pixels per inch is no more
+// than `points` have at 96 (at least 1): a layout made in pixels at 96 keeps its texts inside
+// their controls on a finer screen.
+int DesignFontSize(int points, int ppi);

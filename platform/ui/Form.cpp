@@ -389,3 +389,9 @@ TButton* TForm::CancelButton() const
 {
     return findButton(this, false);
 }
+
+void TForm::PaintOn(PaintContext&)
+{
+    // The frame, the title bar and the background are the painter's (a form on one screen, or
+    // a window's client area).
+}

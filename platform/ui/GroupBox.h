@@ -6,5 +6,6 @@
 class TGroupBox : public TWinControl {
 public:
     explicit TGroupBox(TComponent* AOwner);
+    void PaintOn(PaintContext& pc) override;
     TRect AlignRect() const override;
 };

@@ -1,5 +1,9 @@
 #include "platform/ui/Image.h"
 
+#include "platform/render/Draw.h"
+#include "platform/render/ImageCache.h"
+#include "platform/ui/PaintContext.h"
+
 TImage::TImage(TComponent* AOwner) : TGraphicControl(AOwner), picture_(std::make_unique<TPicture>())
 {
     SetBounds(0, 0, 105, 105);
@@ -57,4 +61,23 @@ TRect TImage::DestRect() const
         y = (ch - h) / 2;
     }
     return Bounds(x, y, w, h);
+}
+
+void TImage::PaintOn(PaintContext& pc)
+{
+    TGraphic* g = picture_->GetGraphic();
+    if (!OwnerDrawn() && g && !g->GetEmpty()) {
+        raster::Surface& s = pc.surface;
+        TRect d = DestRect();
+        raster::Rect dst{d.Left, d.Top, d.Right, d.Bottom};
+        const raster::Surface& src = g->Pixels();
+        if (GetTransparent() || g->Transparent)
+            raster::BlitKeyed(s, dst, src, src.bounds(), g->TransparentColor());
+        else if (dst.width() == src.width() && dst.height() == src.height())
+            raster::Blit(s, dst.left, dst.top, src);
+        else
+            raster::Blit(s, dst.left, dst.top, pc.images.Scaled(src, dst.width(), dst.height()));
+    }
+    // A paint handler of a class built on the image draws over the picture.
+    TGraphicControl::PaintOn(pc);
 }

@@ -12,6 +12,8 @@ class TImage : public TGraphicControl {
 public:
     explicit TImage(TComponent* AOwner);
     ~TImage() override;
+    // The picture at DestRect, scaled through the context's cache of scaled pictures.
+    void PaintOn(PaintContext& pc) override;
 
     TPicture* GetPicture() const { return picture_.get(); }
     void SetPicture(TPicture* p) { picture_->Assign(p); }

@@ -1,5 +1,8 @@
 #include "platform/ui/Label.h"
 
+#include "platform/render/Draw.h"
+#include "platform/ui/PaintContext.h"
+#include "platform/ui/PaintText.h"
 #include "platform/ui/TextMetrics.h"
 
 TLabel::TLabel(TComponent* AOwner) : TGraphicControl(AOwner)
@@ -62,4 +65,19 @@ void TLabel::AdjustSize()
     if (alignment_ == taRightJustify)
         left += GetWidth() - width;
     SetBounds(left, GetTop(), width, s.cy);
+}
+
+void TLabel::PaintOn(PaintContext& pc)
+{
+    if (!OwnerDrawn()) {
+        if (!GetTransparent())
+            raster::FillRect(pc.surface, PaintContext::Local(*this), GetColor());
+        paint::VAlign v = GetLayout() == tlCenter   ? paint::VAlign::Center
+                          : GetLayout() == tlBottom ? paint::VAlign::Bottom
+                                                    : paint::VAlign::Top;
+        paint::Lines(pc.surface, pc.text, *GetFont(), PaintContext::Local(*this), Lines(),
+                     paint::HAlignOf(GetAlignment()), v, EnabledInTree(), GetFont()->GetColor());
+    }
+    // A paint handler of a class built on the label draws over the standard look.
+    TGraphicControl::PaintOn(pc);
 }

@@ -13,6 +13,7 @@ enum TTextLayout { tlTop, tlCenter, tlBottom };
 class TLabel : public TGraphicControl {
 public:
     explicit TLabel(TComponent* AOwner);
+    void PaintOn(PaintContext& pc) override;
 
     TAlignment GetAlignment() const { return alignment_; }
     void SetAlignment(TAlignment v);

@@ -9,6 +9,7 @@ enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
 class TPanel : public TWinControl {
 public:
     explicit TPanel(TComponent* AOwner);
+    void PaintOn(PaintContext& pc) override;
 
     TBevelCut GetBevelInner() const { return bevelInner_; }
     void SetBevelInner(TBevelCut v) { bevelInner_ = v; changed(); }

@@ -8,6 +8,7 @@
 class TRadioButton : public TWinControl {
 public:
     explicit TRadioButton(TComponent* AOwner);
+    void PaintOn(PaintContext& pc) override;
 
     bool GetChecked() const { return checked_; }
     void SetChecked(bool v);

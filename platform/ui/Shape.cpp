@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/render/Draw.h"
+#include "platform/ui/PaintContext.h"
+
 TShape::TShape(TComponent* AOwner)
     : TGraphicControl(AOwner), pen_(std::make_unique<TPen>()), brush_(std::make_unique<TBrush>())
 {
@@ -33,4 +36,25 @@ TRect TShape::ShapeRect() const
         w = h;
     }
     return Bounds(x, y, std::max(0, w), std::max(0, h));
+}
+
+void TShape::PaintOn(PaintContext& pc)
+{
+    if (!OwnerDrawn()) {
+        TRect sr = ShapeRect();
+        raster::Rect r{sr.Left, sr.Top, sr.Right, sr.Bottom};
+        TColor pen = GetPen()->LineColor();
+        int pw = GetPen()->GetWidth();
+        TColor brush = GetBrush()->FillColor();
+        switch (GetShape()) {
+        case stEllipse:
+        case stCircle:
+            raster::Ellipse(pc.surface, r.inflate(pw / 2), pen, pw, brush);
+            break;
+        default:
+            raster::Rectangle(pc.surface, r, pen, pw, brush);
+            break;
+        }
+    }
+    TGraphicControl::PaintOn(pc);
 }

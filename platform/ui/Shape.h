@@ -12,6 +12,7 @@ class TShape : public TGraphicControl {
 public:
     explicit TShape(TComponent* AOwner);
     ~TShape() override;
+    void PaintOn(PaintContext& pc) override;
 
     TShapeType GetShape() const { return shape_; }
     void SetShape(TShapeType v) { shape_ = v; Invalidate(); }

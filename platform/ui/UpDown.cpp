@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/render/Looks.h"
 #include "platform/text/Numbers.h"
+#include "platform/ui/PaintContext.h"
 
 TUpDown::TUpDown(TComponent* AOwner) : TWinControl(AOwner)
 {
@@ -107,4 +109,15 @@ void TUpDown::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
     pressed_ = -1;
     Invalidate();
     TWinControl::MouseUp(button, shift, x, y);
+}
+
+void TUpDown::PaintOn(PaintContext& pc)
+{
+    int pressed = PressedArrow();
+    bool horizontal = Orientation == udHorizontal;
+    // Stacked: the upper button steps up (next); side by side: the right one does.
+    bool firstPressed = horizontal ? pressed == btPrev : pressed == btNext;
+    bool secondPressed = horizontal ? pressed == btNext : pressed == btPrev;
+    raster::looks::SpinButtons(pc.surface, PaintContext::Local(*this), firstPressed, secondPressed, EnabledInTree(),
+                               horizontal);
 }

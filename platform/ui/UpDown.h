@@ -15,6 +15,7 @@ using TUDClickEvent = std::function<void(TObject* Sender, TUDBtnType Button)>;
 class TUpDown : public TWinControl {
 public:
     explicit TUpDown(TComponent* AOwner);
+    void PaintOn(PaintContext& pc) override;
 
     int GetMin() const { return min_; }
     void SetMin(int v);

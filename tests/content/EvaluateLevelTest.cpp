@@ -77,7 +77,7 @@ TEST_P(EvaluateLevelTest, VerdictLevelAndResult)
 }
 
 INSTANTIATE_TEST_SUITE_P(Thresholds, EvaluateLevelTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) { return "case" + std::to_string(info.index); });
+                         [](const ::testing::TestParamInfo<Case>& p) { return "case" + std::to_string(p.index); });
 
 TEST(LevelSteps, UpToTheLastBlockAndDownToZero)
 {

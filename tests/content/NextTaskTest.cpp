@@ -149,8 +149,8 @@ INSTANTIATE_TEST_SUITE_P(Blocks, ServingBlockTest,
                                            BlockCase{false, 17, 1, 28}, BlockCase{false, 32, 1, 43},
                                            BlockCase{true, 0, 1, 17}, BlockCase{true, 0, 27, 43},
                                            BlockCase{true, 20, 0, 16}, BlockCase{true, 5, 12, 28}),
-                         [](const ::testing::TestParamInfo<BlockCase>& info) {
-                             const BlockCase& c = info.param;
+                         [](const ::testing::TestParamInfo<BlockCase>& p) {
+                             const BlockCase& c = p.param;
                              return (c.setsMode ? "category" + std::to_string(c.category)
                                                 : "level" + std::to_string(c.level)) +
                                     "_block" + std::to_string(c.block);

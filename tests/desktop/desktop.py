@@ -16,8 +16,13 @@ ORVANTA = os.environ.get("ORVANTA", "")
 TOOLS = ("Xvfb", "xdotool", "xwininfo", "xprop", "setxkbmap", "import", "convert")
 
 
+def wm_program(window_manager):
+    """The window manager's program: openbox for True, else the one named (icewm has a taskbar)."""
+    return "openbox" if window_manager is True else window_manager
+
+
 def missing_tools(window_manager=False):
-    return [t for t in TOOLS + (("openbox",) if window_manager else ()) if not shutil.which(t)]
+    return [t for t in TOOLS + ((wm_program(window_manager),) if window_manager else ()) if not shutil.which(t)]
 
 
 def poll(what, limit=10.0, step=0.05):
@@ -76,15 +81,16 @@ class Geometry:
 
 
 class Desktop:
-    """A private X server of the given size; with window_manager, openbox runs on it."""
+    """A private X server of the given size and pixels per inch; with window_manager, openbox
+    (True) or the window manager named runs on it."""
 
-    def __init__(self, width, height, window_manager=False):
+    def __init__(self, width, height, window_manager=False, dpi=96):
         self.width, self.height = width, height
         self.folder = tempfile.mkdtemp(prefix="orvanta-desktop-")
         self.procs = []
         read, write = os.pipe()
         xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", f"{width}x{height}x24",
-                                 "-dpi", "96", "-nolisten", "tcp", "-noreset"],
+                                 "-dpi", str(dpi), "-nolisten", "tcp", "-noreset"],
                                 pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write)
         self.procs.append(xvfb)
@@ -96,11 +102,13 @@ class Desktop:
         self.env = dict(os.environ, DISPLAY=":" + number, SDL_VIDEODRIVER="x11")
         self.env.pop("WAYLAND_DISPLAY", None)
         if window_manager:
-            self.procs.append(subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+            program = wm_program(window_manager)
+            args = [program, "--sm-disable"] if program == "openbox" else [program]
+            self.procs.append(subprocess.Popen(args, env=self.env,
                                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
             if not poll(self.window_manager_running, 10):
                 self.close()
-                raise RuntimeError("openbox did not start")
+                raise RuntimeError(program + " did not start")
 
     def run(self, *args, check=True):
         return subprocess.run(list(args), env=self.env, capture_output=True, text=True, check=check)
@@ -108,6 +116,21 @@ class Desktop:
     def window_manager_running(self):
         out = self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False).stdout
         return "window id" in out
+
+    def work_area(self):
+        """The part of the screen windows may use (x, y, width, height), as the window manager
+        says (the whole screen without one)."""
+        out = self.run("xprop", "-root", "_NET_WORKAREA", check=False).stdout
+        if "=" not in out:
+            return (0, 0, self.width, self.height)
+        return tuple(int(v) for v in out.split("=", 1)[1].split(",")[:4])
+
+    def frame_extents(self, wid):
+        """The window manager's frame around a window: left, right, top, bottom."""
+        out = self.run("xprop", "-id", wid, "_NET_FRAME_EXTENTS", check=False).stdout
+        if "=" not in out:
+            return (0, 0, 0, 0)
+        return tuple(int(v) for v in out.split("=", 1)[1].split(","))
 
     def close(self):
         for p in reversed(self.procs):
@@ -159,11 +182,13 @@ class Desktop:
 class Host:
     """The host program in a window of the desktop, with its own HOME and data folder."""
 
-    def __init__(self, desktop, *args):
+    def __init__(self, desktop, *args, path_before=None):
         self.desktop = desktop
         home = os.path.join(desktop.folder, "home")
         os.makedirs(home, exist_ok=True)
         env = dict(desktop.env, HOME=home, XDG_DATA_HOME=os.path.join(home, "data"))
+        if path_before:
+            env["PATH"] = path_before + os.pathsep + env.get("PATH", "")
         env.pop("APPDATA", None)
         # SDL's X and GL libraries keep allocations LeakSanitizer cannot attribute.
         env["ASAN_OPTIONS"] = "detect_leaks=0"
@@ -180,6 +205,19 @@ class Host:
     def stderr(self):
         with open(self.err.name) as f:
             return f.read()
+
+    def zombies(self):
+        """The host's children that have ended and were not reaped."""
+        found = []
+        for pid in os.listdir("/proc"):
+            try:
+                with open(f"/proc/{pid}/stat") as f:
+                    fields = f.read().rsplit(")", 1)[1].split()
+            except (OSError, IndexError):
+                continue
+            if pid.isdigit() and fields[0] == "Z" and int(fields[1]) == self.proc.pid:
+                found.append(int(pid))
+        return found
 
     def wait(self, limit=10):
         if poll(lambda: self.proc.poll() is not None, limit) is None:

@@ -29,7 +29,7 @@ import tempfile
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "soak"))
-from stored import ALL, stored_records  # noqa: E402
+from stored import ALL, patient_names, saved_page, stored_records  # noqa: E402,F401 (for the tests)
 from task_rows import task_row_problems  # noqa: E402
 
 ORVANTA = os.environ.get("ORVANTA", "")
@@ -239,24 +239,30 @@ class HostTest(unittest.TestCase):
     def small_archive(self, items_per_block):
         """A folder with a kwz_Nomiga.dat of the sample's media whose every block keeps only
         its first `items_per_block` items."""
-        home = os.path.join(self.folder, "home")
-        content = os.path.join(self.folder, "content")
-        shutil.copytree(SAMPLE_CONTENT, content, copy_function=link_or_copy)
-        scenario = os.path.join(content, "kwz_Nomiga.txt")
-        kept, count = [], 0
-        with open(scenario, encoding="cp1250", newline="") as f:
-            for line in f:
-                if line.startswith(("POZIOM", "ZESTAWY")):
-                    count = 0
-                elif line.strip():
-                    count += 1
-                    if count > items_per_block:
-                        continue
-                kept.append(line)
-        os.unlink(scenario)  # a link to the sample's: replaced, not written through
-        with open(scenario, "wb") as f:
-            f.write("".join(kept).encode("cp1250"))
-        os.makedirs(home)
-        subprocess.run(command(RESDAT, "pack", os.path.join(home, "kwz_Nomiga.dat"), content), check=True,
-                       capture_output=True)
-        return home
+        return small_archive(self.folder, items_per_block)
+
+
+def small_archive(folder, items_per_block):
+    """Makes FOLDER/home/kwz_Nomiga.dat of the sample's media, every block cut to its first
+    `items_per_block` items (FOLDER/content holds its entries); returns FOLDER/home."""
+    home = os.path.join(folder, "home")
+    content = os.path.join(folder, "content")
+    shutil.copytree(SAMPLE_CONTENT, content, copy_function=link_or_copy)
+    scenario = os.path.join(content, "kwz_Nomiga.txt")
+    kept, count = [], 0
+    with open(scenario, encoding="cp1250", newline="") as f:
+        for line in f:
+            if line.startswith(("POZIOM", "ZESTAWY")):
+                count = 0
+            elif line.strip():
+                count += 1
+                if count > items_per_block:
+                    continue
+            kept.append(line)
+    os.unlink(scenario)  # a link to the sample's: replaced, not written through
+    with open(scenario, "wb") as f:
+        f.write("".join(kept).encode("cp1250"))
+    os.makedirs(home)
+    subprocess.run(command(RESDAT, "pack", os.path.join(home, "kwz_Nomiga.dat"), content), check=True,
+                   capture_output=True)
+    return home

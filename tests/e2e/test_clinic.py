@@ -1,6 +1,7 @@
 """The records on a clinic's PostgreSQL server: a cluster of Debian's postgresql made by the test
 in a temporary folder and started by it as an ordinary user (nobody, when the tests run as
-root), reachable only on a Unix socket in that folder, with password authentication. Two hosts
+root), reachable only on a Unix socket in that folder (for the Windows build under wine: on a
+free port of the loopback address alone), with password authentication. Two hosts
 train one patient at once while a third lists the history; the server stopped in the middle of
 a training and started again (the training waits on this computer, then arrives, once); a wrong
 password is said clearly and never printed."""
@@ -10,13 +11,14 @@ import json
 import os
 import pwd
 import shutil
+import socket
 import subprocess
 import tempfile
 import unittest
 import wave
 from concurrent.futures import ThreadPoolExecutor
 
-from orvanta import HeldHost, HostTest, ORVANTA, RUNNER, task_row_problems
+from orvanta import HeldHost, HostTest, ORVANTA, RUNNER, command, task_row_problems
 from stored import TASK_COLUMNS
 
 START = "start\ntick 6\n"
@@ -29,10 +31,19 @@ def postgres_bin():
     return os.path.dirname(found[-1]) if found else None
 
 
-class Cluster:
-    """A PostgreSQL cluster in its own folder, run by an ordinary user, on a socket there."""
+def free_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
 
-    def __init__(self, folder):
+
+class Cluster:
+    """A PostgreSQL cluster in its own folder, run by an ordinary user, on a socket there (with
+    `tcp`, on a free port of 127.0.0.1 instead)."""
+
+    def __init__(self, folder, tcp=False):
+        self.tcp = tcp
+        self.port = free_port() if tcp else 5432
         self.bin = postgres_bin()
         self.folder = folder
         self.data = os.path.join(folder, "data")
@@ -50,8 +61,8 @@ class Cluster:
                  "--locale=C")
         self.start()
         env = dict(os.environ, PGPASSWORD=PASSWORD)
-        subprocess.run([os.path.join(self.bin, "createdb"), "-h", folder, "-U", "clinic", "orvanta"], env=env,
-                       check=True, capture_output=True)
+        subprocess.run([os.path.join(self.bin, "createdb"), "-h", folder, "-p", str(self.port), "-U", "clinic",
+                        "orvanta"], env=env, check=True, capture_output=True)
 
     def run(self, program, *args):
         subprocess.run(self.as_user + [os.path.join(self.bin, program), *args], check=True, capture_output=True,
@@ -59,44 +70,53 @@ class Cluster:
 
     def start(self):
         self.run("pg_ctl", "-D", self.data, "-l", os.path.join(self.folder, "log"), "-w", "-o",
-                 "-k %s -c listen_addresses=''" % self.folder, "start")
+                 "-k %s -p %d -c listen_addresses='%s'" % (self.folder, self.port, "127.0.0.1" if self.tcp else ""),
+                 "start")
 
     def stop(self):
         self.run("pg_ctl", "-D", self.data, "-m", "fast", "-w", "stop")
 
     def url(self):
-        return "postgresql:///orvanta?host=%s&user=clinic" % self.folder
+        if self.tcp:
+            return "postgresql://clinic@127.0.0.1:%d/orvanta" % self.port
+        return "postgresql:///orvanta?host=%s&port=%d&user=clinic" % (self.folder, self.port)
 
 
 class ClinicTest(HostTest):
 
     def setUp(self):
         super().setUp()
-        if RUNNER:
-            self.skipTest("the Windows build keeps its records on one computer")
         if not postgres_bin():
             self.skipTest("postgresql is not installed (scripts/install-deps.sh installs it)")
         self.home = self.small_archive(3)
         cluster_folder = tempfile.mkdtemp(prefix="kwz-pg-")
         self.addCleanup(shutil.rmtree, cluster_folder, True)
-        self.cluster = Cluster(cluster_folder)
+        self.cluster = Cluster(cluster_folder, tcp=bool(RUNNER))
         self.addCleanup(lambda: subprocess.run(self.cluster.as_user + [
             os.path.join(self.cluster.bin, "pg_ctl"), "-D", self.cluster.data, "-m", "immediate", "stop"],
             capture_output=True))
-        # The password where libpq looks for it: a file of the user's alone.
         self.pgpass = os.path.join(self.folder, "pgpass")
+        self.give_password(PASSWORD)
+
+    def give_password(self, password):
+        """The password where libpq looks for it: a file of the user's alone (under wine, whose
+        programs do not see the Linux path, the environment)."""
+        self.password = password
         with open(self.pgpass, "w") as f:
-            f.write("%s:5432:orvanta:clinic:%s\n" % (self.cluster.folder, PASSWORD))
+            f.write("%s:%d:orvanta:clinic:%s\n" % (self.cluster.folder, self.cluster.port, password))
         os.chmod(self.pgpass, 0o600)
 
     def env(self):
         env = super().env()
-        env["PGPASSFILE"] = self.pgpass
+        if RUNNER:
+            env["PGPASSWORD"] = self.password
+        else:
+            env["PGPASSFILE"] = self.pgpass
         env["ORVANTA_DATABASE"] = self.cluster.url()
         return env
 
     def orvanta(self, *args):
-        return subprocess.run([ORVANTA, *args], env=self.env(), capture_output=True, text=True, timeout=300)
+        return subprocess.run(command(ORVANTA, *args), env=self.env(), capture_output=True, text=True, timeout=300)
 
     def count(self, patient):
         p = self.orvanta("--history", "--patient", patient)
@@ -113,8 +133,8 @@ class ClinicTest(HostTest):
             script = os.path.join(self.folder, "script%d.txt" % n)
             with open(script, "w", encoding="utf-8") as f:
                 f.write(TRAINING * trainings)
-            procs.append(subprocess.Popen([ORVANTA, "--headless", "--script", script, "--home", self.home,
-                                           "--patient", "ola wiśniewska"], cwd=self.folder, env=self.env(),
+            procs.append(subprocess.Popen(command(ORVANTA, "--headless", "--script", script, "--home", self.home,
+                                                  "--patient", "ola wiśniewska"), cwd=self.folder, env=self.env(),
                                           stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True))
         seen = []
         while any(p.poll() is None for p in procs):
@@ -131,6 +151,8 @@ class ClinicTest(HostTest):
         self.assertIn("już jest na liście", run.stderr)
 
     def test_server_stopped_during_a_training(self):
+        if RUNNER:
+            self.skipTest("the host is held by the size of its output pipe, a Linux process's")
         run = self.run_host("", home=self.home, args=["--new-patient", "Piotr"])
         self.assertEqual(run.status, 0, run.stderr)
         script = os.path.join(self.folder, "script.txt")
@@ -197,6 +219,8 @@ class ClinicTest(HostTest):
         self.assertEqual(self.psql("SELECT COUNT(*) FROM recordings"), ["0"])
 
     def test_kill_9_at_random_moments_loses_no_stored_training(self):
+        if RUNNER:
+            self.skipTest("kill -9 of a process under wine kills wine's, not the host's")
         self.assertEqual(self.run_host("", home=self.home, args=["--new-patient", "Lena"]).status, 0)
         script = os.path.join(self.folder, "trainings.txt")
         with open(script, "w", encoding="utf-8") as f:
@@ -221,14 +245,13 @@ class ClinicTest(HostTest):
             self.assertEqual(task_row_problems(json.loads(line)), [])
 
     def psql(self, sql):
-        p = subprocess.run([os.path.join(self.cluster.bin, "psql"), "-h", self.cluster.folder, "-U", "clinic", "-d",
-                            "orvanta", "-At", "-c", sql], env=dict(os.environ, PGPASSWORD=PASSWORD),
+        p = subprocess.run([os.path.join(self.cluster.bin, "psql"), "-h", self.cluster.folder, "-p",
+                            str(self.cluster.port), "-U", "clinic", "-d", "orvanta", "-At", "-c", sql], env=dict(os.environ, PGPASSWORD=PASSWORD),
                            capture_output=True, text=True, check=True)
         return p.stdout.splitlines()
 
     def test_wrong_password_is_said_and_never_printed(self):
-        with open(self.pgpass, "w") as f:
-            f.write("%s:5432:orvanta:clinic:Nie-to-haslo\n" % self.cluster.folder)
+        self.give_password("Nie-to-haslo")
         run = self.run_host(TRAINING, home=self.home)
         p = self.orvanta("--history")
         self.assertEqual(p.returncode, 4)
@@ -238,6 +261,11 @@ class ClinicTest(HostTest):
             self.assertNotIn(PASSWORD, text)
         self.assertEqual(run.status, 0, run.stderr)  # the training itself waits on this computer
         self.assertEqual([e["waiting"] for e in run.events("stored")], [True])
+        # A password on the command line, where every user of the computer sees it, is refused.
+        p = self.orvanta("--history", "--database", "postgresql://clinic:Na-widoku@127.0.0.1/orvanta")
+        self.assertEqual(p.returncode, 2)
+        self.assertIn("~/.pgpass", p.stderr)
+        self.assertNotIn("Na-widoku", p.stderr)
 
 
 if __name__ == "__main__":

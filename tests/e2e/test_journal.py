@@ -1,8 +1,8 @@
 """The journal of a training, end to end: trainings played with known answers (keys, clicks on
 the bar's buttons, time-outs, a skip, a pause, Escape in the middle of a task, every hint,
-replays, every kind of task, set work, independent work), their task rows exported with
-`--export-csv FILE --tasks` and compared with what the scripts did, row by row; the therapist's
-note and the trainings' CSV."""
+replays, every kind of task, set work, independent work, a judged task cut short), their task
+rows exported with `--export-csv FILE --tasks` and compared with what the scripts did, row by
+row; the therapist's note and the trainings' CSV."""
 
 import csv
 import json
@@ -106,6 +106,13 @@ TRAININGS = [
         tick 9
      """, [("", "Dom", "nazywanie", "pierwsza litera", None, "dobrze"),
            ("", "Dom", "nazywanie", "pierwsza litera", None, "przerwane")]),
+    ("""
+        start
+        tick 6
+        key N                     # 1: judged wrong, then Escape before its verdict is shown
+        key Escape
+        tick 9
+     """, [("1", "", "nazywanie", "pierwsza litera", 0, "źle")]),
 ]
 
 

@@ -4,7 +4,10 @@ and a training through orvanta --headless in which the new word is the task."""
 
 import json
 import os
+import shutil
+import signal
 import subprocess
+import tempfile
 import unittest
 
 from orvanta import HostTest, RESDAT, SAMPLE_DAT
@@ -56,8 +59,9 @@ class MaterialTest(HostTest):
         subprocess.run(["sox", "-n", "-r", "44100", "-c", "1", tone, "synth", "0.7", "sine", "330",
                         "pad", "0.3", "0.3"], check=True)
         subprocess.run(["ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-i", tone, recording], check=True)
+        # The sample has a photograph of żyrafa already: the therapist's own takes its place.
         added = self.material("add", source, "--block", "1", "żyrafa", photo, recording,
-                              "--phrase", "żyrafa je")
+                              "--phrase", "żyrafa je", "--replace")
         self.assertIn("block 1, item 1: 1 |żyrafa_je żyrafa żyrafa", added)
 
         home = os.path.join(self.folder, "home")
@@ -107,6 +111,45 @@ class MaterialTest(HostTest):
         log = run.log_lines()
         self.assertIn("Lista brakujących zasobów:", log)
         self.assertFalse([line for line in log if line.startswith("Poziom:")], log)
+
+    def test_interrupted_build_leaves_everything_as_it_was(self):
+        if not MATERIAL or not os.path.exists(MATERIAL):
+            self.skipTest("nomiga-material was not built")
+        # Forty words whose recordings are synthesized one at a time: long enough to be
+        # interrupted part of the way.
+        source = os.path.join(self.folder, "krótki")
+        os.makedirs(source)
+        photo = os.path.join(self.folder, "kot.png")
+        subprocess.run(["convert", "-size", "64x48", "xc:orange", photo], check=True)
+        words = ["słowo%d" % i for i in range(40)]
+        with open(os.path.join(source, "kwz_Nomiga.txt"), "w", encoding="utf-8") as f:
+            for b in range(44):
+                f.write(("POZIOM" if b < 17 or b >= 28 else "ZESTAWY") + " %d\n" % (b + 1))
+                if b == 0:
+                    f.writelines("%d %s %s\n" % (i + 1, w, w) for i, w in enumerate(words))
+        for w in words:
+            shutil.copy(photo, os.path.join(source, w + ".png"))
+        out = os.path.join(self.folder, "kwz_Nomiga.dat")
+        for sig in (signal.SIGINT, signal.SIGTERM):
+            with open(out, "wb") as f:
+                f.write(b"the archive before")
+            work = tempfile.mkdtemp(dir=self.folder)
+            proc = subprocess.Popen(
+                [MATERIAL, "build", source, out, "--base", SAMPLE_DAT, "--jobs", "1",
+                 "--cache", os.path.join(work, "cache")],
+                stderr=subprocess.PIPE, text=True, env=dict(os.environ, TMPDIR=work))
+            # Interrupted once it is converting (its progress says so).
+            for line in proc.stderr:
+                if line.startswith("nomiga-material: item "):
+                    break
+            proc.send_signal(sig)
+            proc.communicate(timeout=60)
+            self.assertEqual(proc.returncode, 128 + sig)
+            with open(out, "rb") as f:
+                self.assertEqual(f.read(), b"the archive before")
+            self.assertEqual(sorted(os.listdir(work)), ["cache"], sig)   # no work folder left
+            left = [n for n in os.listdir(self.folder) if n.startswith("kwz_Nomiga.dat.")]
+            self.assertEqual(left, [], sig)
 
 
 if __name__ == "__main__":

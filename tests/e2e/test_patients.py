@@ -12,7 +12,7 @@ import stat
 import subprocess
 import unittest
 
-from orvanta import HostTest, ORVANTA, find, stored_trainings
+from orvanta import HostTest, ORVANTA, find, saved_page, stored_trainings
 from screenshot import read_png
 
 REPORT_SHOTS = os.environ.get("KWZ_REPORT_SHOTS", "")
@@ -46,9 +46,7 @@ class PatientTest(HostTest):
             con.close()
 
     def saved_page(self, name):
-        rows = self.query("SELECT s.state FROM page_states s JOIN patients p ON p.id = s.patient_id"
-                          " WHERE p.name = ? AND s.module = 'Nomiga'", name)
-        return json.loads(rows[0][0]) if rows else None
+        return saved_page(self.database, name)
 
     def patient_history(self, name):
         return stored_trainings(self.database, name)
@@ -110,6 +108,32 @@ class PatientTest(HostTest):
         self.assertEqual(combo["items"], ["(bez pacjenta)", "Lucyna", "Łukasz", "Maria"])
         self.assertEqual(combo["text"], "Lucyna")  # the last one made
 
+    def test_the_dialog_refuses_what_the_window_cannot_show_and_keeps_the_page(self):
+        # The level set just before; a name with letters outside Windows-1250 is refused with the
+        # reason of --new-patient, never made without them; the name typed again is made and
+        # keeps the page as it was set.
+        run = self.host("type EPoziom 5\nclick BNowyPacjent\ntype EImie Ñuño Ęść\nclick OK\ndump refused.json\n"
+                        "click OK\ntype EImie Nuno Ęść\nclick OK\ndump d.json\n")
+        self.assertEqual(run.status, 0, run.stderr)
+        self.assertEqual(self.dump(run, "refused.json")["activeForm"], "MessageDialog")
+        self.assertEqual(run.events("dialog")[-1]["text"],
+                         "Imię i nazwisko zawiera znaki, których program nie potrafi wyświetlić.")
+        forms = self.dump(run)["forms"]
+        self.assertEqual(find(forms, "CBPacjent")["items"], ["(bez pacjenta)", "Nuno Ęść"])
+        self.assertEqual(find(forms, "NomigaEPoziom")["text"], "5")
+
+    def test_a_restart_opens_the_patient_chosen_last(self):
+        for name in ("Anna", "Bogdan"):
+            self.assertEqual(self.host("", "--new-patient", name).status, 0)
+        cases = [("dump d.json\n", "Bogdan"),                            # the one made last
+                 ("select CBPacjent 1\n", None), ("dump d.json\n", "Anna"),
+                 ("select CBPacjent 0\n", None), ("dump d.json\n", "(bez pacjenta)")]
+        for script, chosen in cases:
+            run = self.host(script)
+            self.assertEqual(run.status, 0, run.stderr)
+            if chosen:
+                self.assertEqual(find(self.dump(run)["forms"], "CBPacjent")["text"], chosen, script)
+
     def test_damaged_page_state_gives_defaults(self):
         run = self.host(START + TO_LEVEL_3 + END, "--new-patient", "Celina")
         self.assertEqual(run.status, 0, run.stderr)
@@ -136,7 +160,8 @@ class PatientTest(HostTest):
             self.assertEqual(run.status, 2, name)
             self.assertIn(message, run.stderr, name)
         data = os.path.join(self.folder, "data")
-        self.assertEqual(sorted(os.listdir(os.path.join(data, "orvanta"))), ["orvanta.sqlite"])
+        # Beside the database only the note of the one chosen last (the last one made).
+        self.assertEqual(sorted(os.listdir(os.path.join(data, "orvanta"))), ["last-patient", "orvanta.sqlite"])
         self.assertEqual([name for (name,) in self.query("SELECT name FROM patients ORDER BY id")], accepted)
         self.assertEqual(sorted(os.listdir(self.folder)),
                          sorted(["content", "data", "home", "script.txt", "trace.jsonl"]))
@@ -168,7 +193,7 @@ class PatientTest(HostTest):
             for name in files:
                 seen.add(name if not name.endswith(".log") else "day.log")
                 self.assertEqual(stat.S_IMODE(os.stat(os.path.join(top, name)).st_mode), 0o600, name)
-        self.assertEqual(seen, {"orvanta.sqlite", "patient-1.html", "day.log"})
+        self.assertEqual(seen, {"orvanta.sqlite", "patient-1.html", "day.log", "last-patient"})
         self.assertEqual(stat.S_IMODE(os.stat(csv_file).st_mode), 0o600)
 
     def test_two_hosts_at_once_lose_no_training(self):

@@ -51,6 +51,25 @@ SCRIPTS = {
         tick 6
     """,
     "error_dialog": "type EPoziom 99\nshot dialog.png\nclick Anuluj\ntick\n",
+    # A judged answer within its verdict, then Escape; the window's close in a reveal; SIGTERM.
+    "ends": """
+        start
+        tick 6
+        key N
+        tick 3
+        key Escape
+        tick 8
+        start
+        tick 6
+        key T
+        tick 6
+        close
+        start
+        tick 6
+        key T
+        tick 2
+        terminate
+    """,
 }
 
 

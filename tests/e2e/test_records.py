@@ -81,6 +81,16 @@ class RecordsTest(HostTest):
         self.assertEqual(again.status, 0, again.stderr)
         self.assertNotIn("took over", again.stderr)
         self.assertEqual(query(self.database, "SELECT COUNT(*) FROM trainings"), [(7,)])
+        # An older host writing the folder again: its new training is taken over, to the same patient.
+        bartosz = os.path.join(self.orvanta, "patients", "p0002", "history.jsonl")
+        with open(bartosz + ".imported", encoding="utf-8") as f:
+            line = json.loads(f.readline())
+        line["Correct"] = 0
+        with open(bartosz, "w", encoding="utf-8") as f:
+            f.write(json.dumps(line) + "\n")
+        later = self.host("")
+        self.assertIn("took over 0 patients and 1 training from the old folders", later.stderr)
+        self.assertEqual([h["Correct"] for h in stored_trainings(self.database, "Bartosz Nowak")], [1, 0])
 
     def test_fifos_and_links_where_the_host_opens_its_files(self):
         if RUNNER:

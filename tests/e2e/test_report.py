@@ -27,9 +27,9 @@ def chart_points(html, chart):
 class ReportTest(HostTest):
 
     def write_history(self, records, patient=PATIENT):
-        # The records reach the database as the old folders do: taken over at the next start,
-        # into a database made afresh for them.
-        shutil.rmtree(os.path.join(self.folder, "data", "orvanta"), ignore_errors=True)
+        # The records are kept in a database that takes an old store's folders over at the
+        # start: each history into a data folder of its own, taken over afresh.
+        shutil.rmtree(os.path.join(self.folder, "data"), ignore_errors=True)
         return history_maker.write_patient(os.path.join(self.folder, "data"), patient, records)
 
     def report(self, *args, patient=PATIENT):

@@ -74,6 +74,41 @@ class AssociationRowTest(HostTest):
                     self.assertIn("...", row, "the gap stands in the name's place")
 
 
+class RowAboveTheBarTest(HostTest):
+
+    def test_rows_end_above_the_bar_on_large_screens(self):
+        # Wide screens leave less height under the photograph than the row's font takes: the
+        # caption and the row end above the control bar, in the dumps and on the screen (the
+        # rows of pixels just above the bar show only the background).
+        tasks = 2
+        for size in ("1920x1080", "2560x1440"):
+            for level in (1, 15):
+                with self.subTest(size=size, level=level):
+                    self.setUp()
+                    script = "type EPoziom %d\nstart\ntick 8\n" % level
+                    for i in range(tasks):
+                        script += "dump t%d.json\nshot t%d.png\nkey Add\ntick 8\n" % (i, i)
+                    run = self.run_host(script + "key Escape\ntick 10\n", home=self.sample_home(),
+                                        args=["--screen", size])
+                    self.assertEqual(run.status, 0, run.stderr)
+                    for i in range(tasks):
+                        bar = find_class(run.file("t%d.json" % i), "ControlPanel")
+                        centre = [c for c in controls(run.file("t%d.json" % i), "TNomigaFormMain")
+                                  if c["name"] == "PCenter"][0]
+                        row = [c for c in centre["controls"] if c["class"] == "TLabel" and c["showing"] and
+                               c["caption"].strip() and c["left"] < bar["width"]]
+                        self.assertTrue(row)
+                        for label in row:
+                            self.assertLessEqual(label["top"] + label["height"], bar["top"] - 4, label["caption"])
+                        # The band's pixels, cut out by ImageMagick (a whole screen of that size is
+                        # slow to decode here).
+                        band = subprocess.run(["convert", run.file("t%d.png" % i), "-crop",
+                                               "%dx6+0+%d" % (bar["width"], bar["top"] - 6), "-depth", "8", "rgb:-"],
+                                              capture_output=True, check=True).stdout
+                        background = bytes((125, 210, 164))   # the training form's colour
+                        self.assertEqual(band, background * (bar["width"] * 6), "the rows above the bar")
+
+
 class MissingPhotoTest(HostTest):
 
     # The first three items of the set after the colour fields.
@@ -132,10 +167,12 @@ class MissingPhotoTest(HostTest):
                     self.assertEqual(centre, empty, "the empty frame")
 
                 # Every picture that could not be shown is named in the log once, although
-                # each of them came twice or more.
+                # each of them came twice or more; one that does not decode with the decoder's
+                # message.
                 logged = [line for line in run.log_lines() if line.startswith("Nie można wyświetlić zdjęcia: ")]
+                why = " (JPEG error: JPEG datastream contains no image)" if spoil == "damaged" else ""
                 self.assertEqual(sorted(logged), [] if spoil == "none" else
-                                 sorted("Nie można wyświetlić zdjęcia: fot\\" + name for name in self.SET11))
+                                 sorted("Nie można wyświetlić zdjęcia: fot\\" + name + why for name in self.SET11))
 
 
 class PauseSummaryTest(HostTest):
@@ -154,9 +191,10 @@ class PauseSummaryTest(HostTest):
         self.assertEqual(value["Czas do końca"], clock(30 * 60 - (paused_at - 10)))
         self.assertEqual((value["początkowy"], value["aktualny"]), ("1", "2"))
         self.assertEqual((value["prawidłowe"], value["błędne"], value["opóźnione"]), ("3", "0", "0"))
-        # The record handed to the host stays the training's own.
+        # The record handed to the host counts the training's own tasks and ends at the level
+        # in force, as the summary shows it.
         r = run.records[0]
-        self.assertEqual((r["Correct"], r["Total"], r["Pauses"], r["LevelStart"], r["LevelStop"]), (3, 3, 1, 1, 1))
+        self.assertEqual((r["Correct"], r["Total"], r["Pauses"], r["LevelStart"], r["LevelStop"]), (3, 3, 1, 1, 2))
 
 
 if __name__ == "__main__":

@@ -136,8 +136,10 @@ class SmallArchiveTest(HostTest):
         self.assertEqual(run.status, 0, run.stderr)
         r = run.records[0]
         self.assertEqual((r["Correct"], r["Incorrect"], r["Total"]), (3, 3, 6))
-        self.assertEqual((r["LevelStart"], r["LevelStop"]), (1, 2))
-        self.assertIn("Ustawienia: LevelStart=1;LevelStop=2;Correct=3;Incorrect=3;Total=6;TimeExp=0;", run.log_lines())
+        # Up to 2 after the first block, back to 1 after the second: the training ends at 1.
+        self.assertEqual((r["LevelStart"], r["LevelStop"]), (1, 1))
+        self.assertIn("NomigaEPoziom=1; ", r["Props"])
+        self.assertIn("Ustawienia: LevelStart=1;LevelStop=1;Correct=3;Incorrect=3;Total=6;TimeExp=0;", run.log_lines())
 
     def test_material_exhausted_at_the_top_level(self):
         home = self.small_archive(2)

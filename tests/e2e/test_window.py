@@ -44,10 +44,11 @@ class WindowTest(unittest.TestCase):
         os.makedirs(os.path.join(self.folder, "data"))
 
     def button(self, dump, caption):
-        """The button's centre, to click, and a point of its face clear of its caption."""
+        """The button's centre, to click, and a point of its face clear of its caption and of
+        the focus rectangle (the start button has the focus)."""
         c = find_caption(dump["forms"], caption)
         self.assertIsNotNone(c, caption)
-        return (c["left"] + c["width"] // 2, c["top"] + c["height"] // 2), (c["left"] + 5, c["top"] + 5)
+        return (c["left"] + c["width"] // 2, c["top"] + c["height"] // 2), (c["left"] + 8, c["top"] + 6)
 
     def pixel(self, name, x, y):
         """Takes a screenshot of the display into the build folder; the colour at (x, y)."""

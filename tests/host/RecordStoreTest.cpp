@@ -4,6 +4,7 @@
 // opened through a link or onto a FIFO.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #ifndef _WIN32
@@ -159,6 +160,34 @@ TEST_F(RecordStoreTest, ATrainingIsStoredWholeOnceAndGoesWithItsPatient)
     for (const char* table : {"task_rows", "notes", "page_states"})
         EXPECT_EQ(Count(*store_, table), 0) << table;
     EXPECT_EQ(Count(*store_, "trainings"), 1);  // the one under no patient
+}
+
+TEST_F(RecordStoreTest, ALongHistoryComesBackWholeAndInOrder)
+{
+    // More trainings than one batch of the reading holds, and another patient's between them.
+    Patient anna = Make("Anna"), ewa = Make("Ewa");
+    std::string error;
+    StoredAs how;
+    ASSERT_TRUE(store_->Connection().Run("PRAGMA synchronous = OFF"));  // 450 commits, none a power cut's
+    for (int i = 0; i < 450; ++i) {
+        TrainingToStore t = Training(i % 3 ? anna.id : ewa.id, "u" + std::to_string(i), 1 + i % 4);
+        t.record["Correct"] = i;
+        if (i % 5)
+            t.record.erase("note");
+        ASSERT_TRUE(store_->StoreTraining(t, how, error)) << error;
+    }
+    std::vector<int> order;
+    std::size_t tasks = 0, notes = 0;
+    ASSERT_TRUE(store_->EachTraining(anna.id, [&](nlohmann::json& r) {
+        order.push_back(r["Correct"].get<int>());
+        tasks += r["tasks"].size();
+        notes += r.contains("note");
+        EXPECT_EQ(r["tasks"].size(), static_cast<std::size_t>(1 + order.back() % 4));
+    }, error)) << error;
+    ASSERT_EQ(order.size(), 300u);
+    EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+    EXPECT_EQ(notes, 60u);
+    EXPECT_EQ(tasks, 748u);  // 1 to 4 a training, by its number
 }
 
 TEST_F(RecordStoreTest, AFullDatabaseKeepsNoPartOfATraining)

@@ -24,10 +24,11 @@ TEST(Script, EveryCommandIsRead)
                             "type EPoziom \n"
                             "select CBSzybkosc 2\n"
                             "updown UDPoziom up\nupdown UDPoziom DOWN\n"
-                            "shot out/a.png\ndump a.json\n",
+                            "shot out/a.png\ndump a.json\n"
+                            "close\nterminate  # SIGTERM\n",
                             c, e))
         << e.line << ": " << e.message;
-    ASSERT_EQ(c.size(), 18u);
+    ASSERT_EQ(c.size(), 20u);
     EXPECT_EQ(c[0].op, ScriptOp::Start);
     EXPECT_EQ(c[0].line, 2);
     EXPECT_EQ(c[0].first, 0);
@@ -52,6 +53,8 @@ TEST(Script, EveryCommandIsRead)
     EXPECT_EQ(c[16].op, ScriptOp::Shot);
     EXPECT_EQ(c[16].file, "out/a.png");
     EXPECT_EQ(c[17].op, ScriptOp::Dump);
+    EXPECT_EQ(c[18].op, ScriptOp::Close);
+    EXPECT_EQ(c[19].op, ScriptOp::Terminate);
 }
 
 TEST(Script, AnUnreadableLineIsNamed)
@@ -76,6 +79,8 @@ TEST(Script, AnUnreadableLineIsNamed)
         {"updown UDPoziom sideways\n", 1},
         {"shot\n", 1},
         {"dump a b\n", 1},
+        {"close now\n", 1},
+        {"terminate 15\n", 1},
     };
     for (const auto& k : cases) {
         std::vector<ScriptCommand> c;

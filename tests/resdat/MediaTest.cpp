@@ -113,6 +113,37 @@ TEST_F(MediaTest, BitmapEntryLoadsOrGivesFalse)
     EXPECT_EQ(image.Picture->Width, 4);
 }
 
+TEST_F(MediaTest, ALoadSaysWhatItFoundWithTheDecodersMessage)
+{
+    RESDATFILE& r = Open(Archive({{"v:\\kot.jpg"}, {"v:\\zly.jpg"}, {"std\\zly.bmp"}, {"std\\dobry.bmp"}},
+                                 {jpeg, std::string(300, '\x55'), "BM" + std::string(60, '\x7F'), bmp}));
+    struct Case {
+        LoadResult result;
+        LoadOutcome outcome;
+        const char* messageStart;
+    };
+    const Case cases[] = {
+        {r.DecodeJpgEntry(r.FindEntry("v:\\kot.jpg"), &image), LoadOutcome::Shown, ""},
+        {r.DecodeJpgEntry(r.FindEntry("v:\\zly.jpg"), &image), LoadOutcome::Undecodable, "JPEG error: "},
+        {r.DecodeJpgEntry(r.FindEntry("v:\\kot.jpg"), nullptr), LoadOutcome::Missing, "no image"},
+        {r.DecodeBmp("std\\dobry.bmp", &image), LoadOutcome::Shown, ""},
+        {r.DecodeBmp("std\\zly.bmp", &image), LoadOutcome::Undecodable, ""},
+        {r.DecodeBmp("std\\brak.bmp", &image), LoadOutcome::Missing, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.messageStart);
+        EXPECT_EQ(c.result.outcome, c.outcome);
+        EXPECT_EQ(c.result.Shown(), c.outcome == LoadOutcome::Shown);
+        // A picture that does not decode says why, in the decoder's words.
+        if (c.outcome == LoadOutcome::Undecodable) {
+            EXPECT_FALSE(c.result.message.IsEmpty());
+        }
+        if (*c.messageStart) {
+            EXPECT_EQ(c.result.message.Pos(c.messageStart), 1) << c.result.message.c_str();
+        }
+    }
+}
+
 TEST_F(MediaTest, BitmapFromAPlainFile)
 {
     RESDATFILE& r = Open(Archive({{"a.bmp"}}, {bmp}));

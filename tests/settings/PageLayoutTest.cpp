@@ -537,6 +537,22 @@ TEST_F(PageAt120Test, FontSizeIsSeven)
     EXPECT_EQ(Ck("Poziom")->GetFont()->GetSize(), 7);
 }
 
+class PageAt144Test : public PageTest {
+protected:
+    void SetUp() override
+    {
+        ppi = 144;
+        PageTest::SetUp();
+    }
+};
+
+TEST_F(PageAt144Test, FontSizeKeepsTheTextsAsTallAsNinePointsAt96)
+{
+    // 7 points would be 14 pixels here, taller than the page's controls are made for.
+    EXPECT_EQ(form->ChoosePageFontSize(), 6);
+    EXPECT_EQ(Ck("Poziom")->GetFont()->GetHeight(), 12);
+}
+
 TEST(PageFramework, EightRowsWithBothOptionalRows)
 {
     // A page of another module with the minimum-tasks and extra-presentations rows: height 227,

@@ -2,36 +2,11 @@
 // facts, the answer's course as events, and the rows agreeing with the results record.
 #include "tests/training/TrainingFixture.h"
 
-#include "platform/ui/TaskJournal.h"
+#include "tests/training/RecordingJournal.h"
 
 using namespace trainingtest;
 
 namespace {
-
-// What the training told the journal, in order: "opened 1", "paused 1", ... and the rows.
-struct RecordingJournal : TaskJournal {
-    struct Row {
-        JournalTask task;
-        std::string word, photo, recordings, setName;
-    };
-    void TrainingStarted() override { events.push_back("started"); }
-    void AnswerOpened(int32_t n) override { events.push_back("opened " + std::to_string(n)); }
-    void AnswerPaused(int32_t n) override { events.push_back("paused " + std::to_string(n)); }
-    void AnswerResumed(int32_t n) override { events.push_back("resumed " + std::to_string(n)); }
-    void AnswerClosed(int32_t n, JournalVerdict v) override
-    {
-        events.push_back("closed " + std::to_string(n) + " " + std::to_string(static_cast<int>(v)));
-    }
-    void TaskRecorded(const JournalTask& t) override
-    {
-        events.push_back("task " + std::to_string(t.number));
-        rows.push_back({t, AnsiToUtf8(std::string_view(t.word)), t.photo, t.recordings, AnsiToUtf8(std::string_view(t.setName))});
-        rows.back().task.word = rows.back().task.photo = rows.back().task.recordings = rows.back().task.setName = "";
-    }
-    std::vector<std::string> events;
-    std::vector<Row> rows;
-    int callbackSawRows = -1;  // the rows there were when the results callback ran
-};
 
 RecordingJournal* gJournal = nullptr;
 void CaptureWithJournal(TRN_RESULTS* r)
@@ -59,21 +34,10 @@ protected:
     {
         return TickUntil([this, rows] { return State() == TaskState::Answering && journal.rows.size() == rows; });
     }
-    // The counts of the rows as the results record counts them.
+    // The rows count as the results record does, and were all reported before it came.
     void ExpectRowsAgreeWithRecord()
     {
-        int correct = 0, incorrect = 0, timeouts = 0, total = 0;
-        for (const auto& r : journal.rows) {
-            JournalVerdict v = r.task.verdict;
-            bool counted = v != JournalVerdict::Skipped && v != JournalVerdict::BrokenOff;
-            total += counted;
-            correct += v == JournalVerdict::Correct || v == JournalVerdict::Late;
-            incorrect += v == JournalVerdict::Wrong || v == JournalVerdict::TimedOut;
-            timeouts += v == JournalVerdict::Late || v == JournalVerdict::TimedOut;
-        }
-        const TRN_RESULTS& rec = gCaptured.record;
-        EXPECT_EQ((std::vector<int>{correct, incorrect, timeouts, total}),
-                  (std::vector<int>{rec.Correct, rec.Incorrect, rec.TimeExp, rec.Total}));
+        EXPECT_TRUE(journal.AgreesWith(gCaptured.record));
         EXPECT_EQ(journal.callbackSawRows, static_cast<int>(journal.rows.size()))
             << "every row is reported before the results";
     }

@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LevelChange{"Up", 1, {'T', 'T', 'T'}, "Następne zadania będą trudniejsze.", 2},
                       LevelChange{"Stays", 1, {'T', 'T', 'N'}, "Proszę poćwiczyć podobne zadania.", 1},
                       LevelChange{"Down", 2, {'N', 'N', 'T'}, "Następne zadania będą łatwiejsze.", 1}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& p) { return std::string(p.param.what); });
 
 TEST_F(Ends, LevelChangesAreNotAnnouncedWithTheFeedbackOff)
 {
@@ -114,7 +114,7 @@ TEST_P(Exhaustion, EndMessageThenClosingSevenOverPacePlusOneTicksLater)
             EXPECT_EQ(Countdown(), 7 / pace);
             EXPECT_EQ(BarVerdict(), "");
         }),
-        TickUntil([this, &ticksAfterEnd] {
+        TickUntil([&ticksAfterEnd] {
             ++ticksAfterEnd;
             return false;
         }),
@@ -132,7 +132,7 @@ TEST_P(Exhaustion, EndMessageThenClosingSevenOverPacePlusOneTicksLater)
 
 INSTANTIATE_TEST_SUITE_P(Paces, Exhaustion, ::testing::Values(1, 3));
 
-TEST_F(Ends, TrainingTimeOverEndsAfterThePresentationAndDropsTheLastTask)
+TEST_F(Ends, TrainingTimeOverEndsAfterThePresentationAndCountsTheLastTask)
 {
     Prepare(DefaultBlocks());
     Settings().trainingTime = 1;
@@ -148,7 +148,7 @@ TEST_F(Ends, TrainingTimeOverEndsAfterThePresentationAndDropsTheLastTask)
         EXPECT_TRUE(form->trainingEnding);
         EXPECT_TRUE(form->taskClosed);
         EXPECT_FALSE(form->PCenter->Visible);
-        EXPECT_EQ(form->scenario.taskResults.size(), 1u) << "the task that ran over is not recorded";
+        EXPECT_EQ(form->scenario.taskResults.size(), 2u) << "the task that ran over was judged: it counts";
     }));
     // Every key but Escape is ignored now.
     script.push_back(Key(vk::Pause));
@@ -156,7 +156,7 @@ TEST_F(Ends, TrainingTimeOverEndsAfterThePresentationAndDropsTheLastTask)
     script.push_back(Check([this] { EXPECT_EQ(State(), TaskState::TimeOver); }));
     script.push_back(TickUntil([] { return false; }, 10));
     Run(script);
-    EXPECT_EQ(gCaptured.record.Total, 1);
+    EXPECT_EQ(gCaptured.record.Total, 2);
     EXPECT_EQ(gCaptured.record.UsrBreak, 0);
 }
 
@@ -174,7 +174,7 @@ TEST_F(Ends, EscapeWhenTheTrainingTimeIsOverClosesAtOnce)
     Run(script);
     EXPECT_EQ(gCaptured.calls, 1);
     EXPECT_EQ(gCaptured.record.UsrBreak, 1);
-    EXPECT_EQ(gCaptured.record.Total, 0);
+    EXPECT_EQ(gCaptured.record.Total, 1) << "the task judged as the time ran out";
 }
 
 TEST_F(Ends, EscapeEndsWithTheEndMessageAndASecondEscapeClosesAtOnce)
@@ -238,7 +238,7 @@ TEST_F(Ends, EscapeDuringTheLevelMessage)
     }));
     Run(script);
     EXPECT_EQ(ticks, 8) << "closed 7 + 1 ticks later";
-    EXPECT_EQ(gCaptured.record.Total, 3);
+    EXPECT_EQ(gCaptured.record.Total, 4) << "the task the message followed counts";
 }
 
 TEST_F(Ends, NoTaskAtAllLeavesTheEndMessageUntilEscape)

@@ -168,4 +168,58 @@ TEST_F(Presentation, ResizeDuringATaskRescalesAndForgetsTheLastItem)
     Run(script);
 }
 
+// Wide screens and screens of many pixels per inch leave less height under the photograph than
+// the fonts of the caption and the row take: both end above the control bar, while the answer
+// is open and once it is revealed.
+struct ScreenCase {
+    const char* name;
+    int width, height, ppi;
+    int level;   // 0-based: naming with its row, the word before and after the name, declension
+};
+
+class AboveTheBar : public QuietTrainingTest, public ::testing::WithParamInterface<ScreenCase> {
+protected:
+    void ExpectAboveTheBar(const char* when)
+    {
+        const int barTop = form->controlBar->Top;
+        std::vector<TLabel*> labels = {form->captionLabel};
+        for (auto* row : {&form->leftLabels, &form->rightLabels})
+            labels.insert(labels.end(), row->begin(), row->end());
+        for (TLabel* l : labels) {
+            if (!l->Visible || l->Left >= form->GetClientWidth() || l->GetText().IsEmpty())
+                continue;
+            EXPECT_LE(l->Top + l->Height, barTop - 4) << when << ": \"" << AnsiToUtf8(l->GetText()) << "\"";
+        }
+    }
+};
+
+TEST_P(AboveTheBar, CaptionAndRowEndAboveTheControlBar)
+{
+    const ScreenCase& c = GetParam();
+    screen.SetSize(c.width, c.height);
+    screen.SetPixelsPerInch(c.ppi);
+    Prepare(DefaultBlocks(), c.level);
+    Settings().association = true;
+    std::deque<Step> script = {
+        TickUntil([this] { return State() == TaskState::Answering; }),
+        Check([this] { ExpectAboveTheBar("open"); }),
+        Key('T'),
+        TickUntil([this] { return State() == TaskState::Revealed; }),
+        Check([this] { ExpectAboveTheBar("revealed"); }),
+        Key(vk::Escape),
+        Key(vk::Escape),
+    };
+    Run(script);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, AboveTheBar,
+                         ::testing::Values(ScreenCase{"full_hd_naming", 1920, 1080, 96, 0},
+                                           ScreenCase{"full_hd_word_after", 1920, 1080, 96, 14},
+                                           ScreenCase{"qhd_naming", 2560, 1440, 96, 0},
+                                           ScreenCase{"qhd_144_naming", 2560, 1440, 144, 0},
+                                           ScreenCase{"qhd_144_word_before", 2560, 1440, 144, 11},
+                                           ScreenCase{"qhd_144_declension", 2560, 1440, 144, 17},
+                                           ScreenCase{"wxga_144_word_after", 1366, 768, 144, 14}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace

@@ -67,6 +67,6 @@ INSTANTIATE_TEST_SUITE_P(Kinds, Resize,
                                            ResizeCase{"association_word_after", 14, true, false},
                                            ResizeCase{"declension_row", 17, true, false},
                                            ResizeCase{"declension_judged", 17, true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 } // namespace

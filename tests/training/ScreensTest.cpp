@@ -104,7 +104,7 @@ TEST_F(Screens, OfTheMessages)
     CThisProperties& s = QuietSupervisedNaming();
     s.levelChangeFeedback = true;
     s.infoPanel = 1;
-    auto readable = [this](TLInfo* line) {
+    auto readable = [](TLInfo* line) {
         EXPECT_TRUE(line->Showing());
         EXPECT_GE(line->Font->PixelHeight(), 40);
         EXPECT_LE(line->TextSize().cx, 1024) << AnsiToUtf8(line->GetText());
@@ -145,6 +145,6 @@ INSTANTIATE_TEST_SUITE_P(Kinds, Screens,
                                            Screen{"kind3_first_syllable", 11, false, true, true},
                                            Screen{"kind2_caption", 14, false, false, true},
                                            Screen{"kind4_first_letter", 17, true, false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 } // namespace

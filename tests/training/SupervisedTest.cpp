@@ -84,9 +84,9 @@ const Judging kJudgings[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(KeysAndButtons, VerdictTiming, ::testing::Combine(::testing::ValuesIn(kJudgings), ::testing::Values(1, 2, 3)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).what) + "_pace" +
-                                    std::to_string(std::get<1>(info.param));
+                         [](const auto& p) {
+                             return std::string(std::get<0>(p.param).what) + "_pace" +
+                                    std::to_string(std::get<1>(p.param));
                          });
 
 TEST_F(Supervised, JudgedTasksAreRecordedOneByOne)
@@ -243,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(Inputs, AfterTheTimeOut,
                                            AfterTimeOut{"N", 'N', nullptr, TaskState::Revealed, 5, false},
                                            AfterTimeOut{"M", 'M', nullptr, TaskState::Revealed, 5, false},
                                            AfterTimeOut{"T", 'T', nullptr, TaskState::Judged, 1, true}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& p) { return std::string(p.param.what); });
 
 TEST_F(Supervised, InputsOffAreIgnoredButEscapeAndPauseWork)
 {

@@ -257,6 +257,21 @@ protected:
             backend.PushTicks(1);
         };
     }
+    // The window's close as a window manager asks for it (Alt+F4, the title bar's button).
+    Step CloseWindow()
+    {
+        return [this] {
+            BackendEvent e;
+            e.kind = EventKind::Close;
+            e.form = form;
+            backend.Push(e);
+        };
+    }
+    // The program asked to end (what the host makes of SIGTERM).
+    Step Quit()
+    {
+        return [this] { backend.PushQuit(); };
+    }
     // Ends the training with Escape and lets it close.
     void EndWithEscape(std::deque<Step>& script)
     {

@@ -44,8 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
         IconCase{"no icons", BarLayout::Supervised, 1024, 100, 60, false, false, 614, 5, 0, -1, -1},
         // The speaker alone stands where the clock would.
         IconCase{"speaker only", BarLayout::Supervised, 1024, 100, 70, true, false, 716, 5, 89, -1, 913}),
-    [](const auto& info) {
-        std::string s = info.param.what;
+    [](const auto& p) {
+        std::string s = p.param.what;
         for (char& ch : s)
             if (!isalnum(static_cast<unsigned char>(ch)))
                 ch = '_';

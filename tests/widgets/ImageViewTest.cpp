@@ -105,6 +105,21 @@ TEST_F(ImageViewTest, DamagedPicturesLeaveTheFrameOnly)
     EXPECT_FALSE(view->picture->GetVisible());
     EXPECT_EQ(view->LoadJpgFromResDat("FOT\\DOBRY.JPG", damaged), 1);
     EXPECT_TRUE(view->picture->GetVisible());
+
+    // What the view found, which the number 0 does not tell apart.
+    const std::pair<AnsiString, LoadOutcome> found[] = {
+        {"fot\\dobry.jpg", LoadOutcome::Shown},
+        {"kolory\\czerwony.jpg", LoadOutcome::ColourField},
+        {"fot\\brak.jpg", LoadOutcome::Missing},
+        {"fot\\zepsuty.jpg", LoadOutcome::Undecodable},
+    };
+    for (const auto& [name, outcome] : found) {
+        LoadResult r = view->ShowPhoto(name, damaged);
+        EXPECT_EQ(r.outcome, outcome) << name.c_str();
+        EXPECT_EQ(r.Failed(), outcome == LoadOutcome::Missing || outcome == LoadOutcome::Undecodable) << name.c_str();
+        EXPECT_EQ(view->picture->GetVisible(), outcome == LoadOutcome::Shown) << name.c_str();
+    }
+    EXPECT_EQ(view->ShowPhoto("fot\\zepsuty.jpg", damaged).message.Pos("JPEG error: "), 1);
 }
 
 TEST_F(ImageViewTest, PictureFromAFile)

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <system_error>
 #include <thread>
@@ -13,6 +14,7 @@
 #include "platform/text/Casing.h"
 #include "platform/text/Cp1250.h"
 #include "resdat/ResDatFile.h"
+#include "tools/material/Cleanup.h"
 #include "tools/material/Convert.h"
 #include "tools/material/Needs.h"
 #include "tools/material/Scratch.h"
@@ -37,18 +39,76 @@ struct Planned {
     std::string fromBase;              // else taken from the base archive (these bytes)
     bool fromBaseSet = false;
     fs::path made;                     // the converted file, once made
+    std::vector<std::string> notes;    // what the conversion found wrong with the file
 };
 
+// The files below `root` by the entry names they were written for ("\\" between folders),
+// lower-cased as the reader's keys; nothing when something there is not a plain file or has a
+// name no entry can have.
+std::optional<std::set<std::string>> filesAsEntries(const fs::path& root)
+{
+    std::set<std::string> names;
+    std::error_code ec;
+    fs::recursive_directory_iterator it(root, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        if (it->is_directory(ec))
+            continue;
+        if (!it->is_regular_file(ec) || it->is_symlink(ec))
+            return std::nullopt;
+        std::string rel = it->path().lexically_relative(root).generic_string();
+        std::replace(rel.begin(), rel.end(), '/', '\\');
+        if (!IsRepresentable(rel))
+            return std::nullopt;
+        names.insert(AnsiLowerCase(Utf8ToAnsi(rel)).str());
+    }
+    if (ec)
+        return std::nullopt;
+    return names;
+}
+
+// Whether `--content` may write `root`: a folder that is not there or empty, or one this tool
+// wrote before, whose files are exactly the entries of the archive it went with (the one being
+// replaced) or of the one being made. Anything else may be the user's own, and is not touched.
+std::string contentRefusal(const fs::path& root, const fs::path& out, const std::vector<AnsiString>& names)
+{
+    std::error_code ec;
+    if (!fs::exists(root, ec) || (fs::is_directory(root, ec) && fs::is_empty(root, ec)))
+        return {};
+    std::string refusal = "--content: '" + root.string() +
+                          "' is not empty and was not made by this tool; it is left as it is: choose a new or empty folder";
+    if (!fs::is_directory(root, ec))
+        return refusal;
+    std::optional<std::set<std::string>> present = filesAsEntries(root);
+    if (!present)
+        return refusal;
+    std::set<std::string> made;
+    for (const AnsiString& n : names)
+        made.insert(AnsiLowerCase(n).str());
+    if (*present == made)
+        return {};
+    if (IsRepresentable(out.string())) {
+        RESDATFILE previous(Utf8ToAnsi(out.string()));
+        std::set<std::string> before;
+        for (const FILEENTRY& e : previous.entries)
+            before.insert(e.name.str());
+        if (previous.status == 0 && *present == before)
+            return {};
+    }
+    return refusal;
+}
+
 // Every member as a file below `root`, "\\" in a name read as a folder: the archive unpacked, with
-// the letter case of its names, for tools and tests that read the entries as files.
+// the letter case of its names, for tools and tests that read the entries as files. Written into
+// a folder of its own beside `root` first, which then takes the place of the one before.
 std::string writeContent(const fs::path& root, const std::vector<ArchiveMember>& members)
 {
     std::error_code ec;
-    fs::path staging = root;
-    staging += ".new";
-    fs::remove_all(staging, ec);
+    Temporary staging(TemporaryFolderBeside(root));
+    // Readable as the folder it replaces was, not for its owner alone as a work folder is.
+    fs::permissions(staging.path(), fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                                        fs::perms::others_exec, fs::perm_options::add, ec);
     for (const ArchiveMember& m : members) {
-        fs::path to = staging;
+        fs::path to = staging.path();
         std::string part;
         for (char c : AnsiToUtf8(m.name) + "\\") {
             if (c != '\\') {
@@ -72,9 +132,19 @@ std::string writeContent(const fs::path& root, const std::vector<ArchiveMember>&
                 return "cannot write '" + to.string() + "': " + ec.message();
         }
     }
-    fs::remove_all(root, ec);
-    fs::rename(staging, root, ec);
-    return ec ? "cannot write '" + root.string() + "': " + ec.message() : "";
+    fs::path old = staging.path();
+    old += ".old";
+    bool replacing = fs::exists(root, ec);
+    if (replacing)
+        fs::rename(root, old, ec);
+    if (!ec)
+        fs::rename(staging.path(), root, ec);
+    if (ec)
+        return "cannot write '" + root.string() + "': " + ec.message();
+    staging.Kept();
+    if (replacing)
+        fs::remove_all(old, ec);
+    return "";
 }
 
 } // namespace
@@ -88,8 +158,10 @@ int build(const BuildOptions& o, std::ostream& out, std::ostream& err)
     fs::path scenarioFile = o.source / kScenarioFile;
     ScenarioSource scenario = ReadScenarioSource(scenarioFile);
     faults = scenario.faults;
+    std::vector<std::string> warnings = scenario.warnings;
     SourceFolder folder = ListSourceFolder(o.source);
     faults.insert(faults.end(), folder.faults.begin(), folder.faults.end());
+    warnings.insert(warnings.end(), folder.warnings.begin(), folder.warnings.end());
 
     std::vector<Planned> plan;
     std::set<std::string> usedFiles;
@@ -137,8 +209,18 @@ int build(const BuildOptions& o, std::ostream& out, std::ostream& err)
         plan.push_back(std::move(p));
     }
 
+    if (!o.content.empty()) {
+        std::vector<AnsiString> names = {AnsiString(kScenarioFile)};
+        for (const Planned& p : plan)
+            names.push_back(p.need.name);
+        if (std::string why = contentRefusal(o.content, o.out, names); !why.empty()) {
+            err << "nomiga-material: " << why << "\nnomiga-material: nothing written to '" << o.out.string() << "'\n";
+            return 1;
+        }
+    }
+
     // Convert and synthesize in parallel; faults are gathered, so one run names them all.
-    Converter converter(o.cache, scratch.path());
+    Converter converter(o.cache, scratch.path(), o.allowLong);
     std::vector<Planned*> todo;
     for (Planned& p : plan)
         if (p.file || p.synthesized)
@@ -150,14 +232,18 @@ int build(const BuildOptions& o, std::ostream& out, std::ostream& err)
         for (std::size_t i; (i = next++) < todo.size();) {
             Planned& p = *todo[i];
             std::string fault;
+            Converted made;
             try {
-                p.made = p.file ? converter.Convert(p.file->path, p.need.kind) : converter.Speak(p.need.words);
+                made = p.file ? converter.Convert(p.file->path, p.need.kind) : converter.Speak(p.need.words);
+                p.made = made.file;
             } catch (const std::exception& e) {
                 fault = e.what();
             }
             std::lock_guard g(lock);
             if (!fault.empty())
                 faults.push_back(fault);
+            for (const std::string& note : made.notes)
+                warnings.push_back("'" + p.file->path.string() + "': " + note);
             ++done;
             if (done % step == 0 || done == todo.size())
                 err << "nomiga-material: item " << done << " of " << todo.size() << '\n' << std::flush;
@@ -169,6 +255,12 @@ int build(const BuildOptions& o, std::ostream& out, std::ostream& err)
     for (auto& t : threads)
         t.join();
 
+    // Notes of files used more than once are said once, in an order that does not depend on
+    // the threads.
+    std::sort(warnings.begin(), warnings.end());
+    warnings.erase(std::unique(warnings.begin(), warnings.end()), warnings.end());
+    for (const std::string& w : warnings)
+        err << "nomiga-material: warning: " << w << '\n';
     if (!faults.empty()) {
         for (const std::string& f : faults)
             err << "nomiga-material: " << f << '\n';
@@ -202,22 +294,25 @@ int build(const BuildOptions& o, std::ostream& out, std::ostream& err)
             << " entries); nothing written to '" << o.out.string() << "'\n";
         return 1;
     }
-    fs::path tmp = o.out;
-    tmp += ".part";
+    // Written to a file of this run's own beside the output, renamed onto it when complete:
+    // the archive before stays whole until then, also when two builds write the same one.
     try {
+        Temporary tmp(TemporaryFileBeside(o.out));
         {
-            std::ofstream file(tmp, std::ios::binary | std::ios::trunc);
+            std::ofstream file(tmp.path(), std::ios::binary | std::ios::trunc);
             if (!file)
-                throw MaterialError("cannot write '" + tmp.string() + "'");
+                throw MaterialError("cannot write '" + tmp.path().string() + "'");
             WriteArchive(file, members);
+            file.close();
+            if (!file)
+                throw MaterialError("cannot write '" + tmp.path().string() + "' (is the disk full?)");
         }
         std::error_code ec;
-        fs::rename(tmp, o.out, ec);
+        fs::rename(tmp.path(), o.out, ec);
         if (ec)
             throw MaterialError("cannot write '" + o.out.string() + "': " + ec.message());
+        tmp.Kept();
     } catch (const std::exception& e) {
-        std::error_code ec;
-        fs::remove(tmp, ec);
         err << "nomiga-material: " << e.what() << '\n';
         return 1;
     }

@@ -13,6 +13,7 @@ struct BuildOptions {
     fs::path base;      // where the training form's own entries come from when the folder lacks them
     int jobs = 1;
     fs::path content;   // when set, every entry is also written below it as a file (its name a path)
+    bool allowLong = false;  // recordings longer than a word are taken
 };
 
 // Returns the exit status: 0 built, 1 a fault in the material (nothing written to OUT).

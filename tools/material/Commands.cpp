@@ -25,50 +25,65 @@ struct Command {
     std::size_t optional;      // more allowed
     std::vector<std::string_view> options;  // each takes a value
     std::string_view help;
+    std::vector<std::string_view> flags = {};  // options without a value
 };
 
 const Command kCommands[] = {
-    {"build", "SOURCE OUT.dat [--cache DIR] [--base ARCHIVE] [--jobs N] [--content DIR]", 2, 0,
+    {"build", "SOURCE OUT.dat [--cache DIR] [--base ARCHIVE] [--jobs N] [--content DIR] [--allow-long]", 2, 0,
      {"--cache", "--base", "--jobs", "--content"},
      "Builds the archive OUT.dat from the folder SOURCE: its scenario text kwz_Nomiga.txt (UTF-8, the\n"
      "line formats the module reads; lines starting with # are comments) and the photographs and\n"
      "recordings anywhere below it, named by the words of the scenario (koń.jpg, koń.wav,\n"
      "koń galopuje.m4a; letter case and \"_\" for a blank do not matter).\n"
-     "Photographs (JPEG, PNG, WebP, HEIC) are turned upright, fitted into 1024 x 768, stripped of\n"
+     "Files are read by what they are, whatever their names say. Photographs (JPEG, PNG, WebP, HEIC)\n"
+     "are turned upright, their colour profile applied (to sRGB), fitted into 1024 x 768, stripped of\n"
      "all metadata (GPS position, camera, dates) and saved as baseline JPEG. Recordings (WAV, MP3,\n"
      "OGG, M4A, AAC, FLAC, Opus) become 16-bit mono PCM waves at 22,050 Hz with the silence at both\n"
-     "ends trimmed and the loudness brought to -20 LUFS (peaks below -1 dBTP). Every recording the\n"
-     "scenario needs that the folder lacks is synthesized with espeak-ng's Polish voice and listed\n"
-     "in the summary. The clock and speaker bitmaps, the instruction, the time-out and the verdict\n"
-     "sounds come from the sample archive (--base, by default kwz_Nomiga.dat beside this program)\n"
-     "unless the folder has files of the same names (std/clock_0_00.bmp, _ping_dobrze.wav ...).\n"
+     "ends trimmed (relative to the recording's own level, a margin kept around the word) and the\n"
+     "loudness brought to -20 LUFS (peaks below -1 dBTP); a recording that is clipped, noisy or very\n"
+     "quiet is warned about, and one longer than 10 s is refused (a word, not a story) unless\n"
+     "--allow-long. Every recording the scenario needs that the folder lacks is synthesized with\n"
+     "espeak-ng's Polish voice and listed in the summary. The clock and speaker bitmaps, the\n"
+     "instruction, the time-out and the verdict sounds come from the sample archive (--base, by\n"
+     "default kwz_Nomiga.dat beside this program) unless the folder has files of the same names\n"
+     "(std/clock_0_00.bmp, _ping_dobrze.wav ...).\n"
      "Converted files are kept in a cache (--cache, by default ~/.cache/nomiga-material), so a\n"
      "second build reuses them; the same sources give the same archive, byte for byte. --jobs: how\n"
      "many conversions run at once (0 or left out: the cores, at most 8). --content: also write every\n"
-     "entry as a file below DIR, named by its entry name. Progress goes to standard error.\n"
+     "entry as a file below DIR, named by its entry name (a new or empty folder, or one an earlier\n"
+     "--content made). Progress goes to standard error.\n"
      "Any fault (an unreadable photograph or recording, a scenario line the module would skip, two\n"
-     "files with the same name, a name without a Windows-1250 form, a missing photograph) is named\n"
-     "with its file, and nothing is written to OUT.dat.\n"},
+     "files with the same name, a missing photograph) is named with its file, and nothing is written\n"
+     "to OUT.dat: the archive is written to a file of its own beside it and renamed when complete, so\n"
+     "a failed or interrupted build (Ctrl-C) leaves the one before as it was. A file whose name has no\n"
+     "Windows-1250 form and two items alike in a block are warned about.\n",
+     {"--allow-long"}},
     {"start", "SOURCE [--base ARCHIVE]", 1, 0, {"--base"},
      "Writes a folder to begin from: the sample scenario as kwz_Nomiga.txt with a short guide in\n"
      "Polish at its top, and the sample's photographs (zdjęcia/) and recordings (nagrania/). Build it\n"
      "as it is, then change it item by item. SOURCE must not exist or be empty.\n"},
-    {"add", "SOURCE --block N WORD PHOTO [RECORDING] [--phrase TEXT]", 3, 1, {"--block", "--phrase"},
+    {"add", "SOURCE --block N WORD PHOTO [RECORDING] [--phrase TEXT] [--replace]", 3, 1, {"--block", "--phrase"},
      "Adds one item to block N (1 to 44, as the scenario's POZIOM and ZESTAWY lines count) of the\n"
      "folder's scenario, its line written in the block's format: WORD is the name to be said, PHOTO\n"
      "its photograph and RECORDING (optional; synthesized when left out) the name spoken. Both files\n"
      "are copied in under the word's name (zdjęcia/, nagrania/). --phrase: the association phrase\n"
      "(naming blocks: \"koń galopuje\"), the word that goes with the name (blocks 12 to 17 and 28:\n"
      "\"szczeka\", \"do zębów\"; block 27: \"jak niebo\"), or the words before the name (the case\n"
-     "blocks 29 to 44: \"Widzę\"); needed in all of these. A word that already has a photograph or\n"
-     "recording in the folder gets the new one in its place, for every item that names it.\n"},
+     "blocks 29 to 44: \"Widzę\"); needed in all of these. Both files are read first: one that\n"
+     "cannot be used changes nothing. A word the block already has, or whose photograph or recording\n"
+     "the folder has, is refused; --replace puts the new files in place of the old, for every item\n"
+     "that names the word (a word the block has gets no second line).\n",
+     {"--replace"}},
     {"check", "ARCHIVE", 1, 0, {},
-     "Loads the scenario of ARCHIVE with the module's own loader and runs its resource check: prints\n"
-     "every scenario line the module skips, with the reason, and every missing picture and recording\n"
-     "by block and item. Exit status 1 when anything is missing or skipped.\n"},
+     "Checks that every entry's bytes lie inside the file and decode (photographs, bitmaps,\n"
+     "recordings), loads the scenario of ARCHIVE with the module's own loader, checks it has the\n"
+     "module's 44 blocks, and runs its resource check: prints every damaged entry, every scenario\n"
+     "line the module skips, with the reason, and every missing picture and recording by block and\n"
+     "item. Exit status 1 when anything is damaged, missing or skipped.\n"},
     {"sheet", "ARCHIVE OUT.png|OUT.pdf", 2, 0, {},
-     "Draws a contact sheet of every item of ARCHIVE, block by block: the picture with its name and\n"
-     "the hint texts under it (first letter, first syllable, association). A PDF has a page a block.\n"},
+     "Draws a contact sheet of every item of ARCHIVE, block by block: the picture (never enlarged past\n"
+     "its own size) with its name and the hint texts under it (first letter, first syllable,\n"
+     "association). A PDF has A4 pages, each block starting on a page of its own.\n"},
 };
 
 void usage(std::ostream& os)
@@ -119,6 +134,10 @@ int RunMaterial(const std::vector<std::string>& args, const std::string& self, s
             commandHelp(out, *command);
             return 0;
         }
+        if (std::find(command->flags.begin(), command->flags.end(), a) != command->flags.end()) {
+            options[a] = "1";
+            continue;
+        }
         if (a.size() > 2 && a.compare(0, 2, "--") == 0) {
             std::string name = a, value;
             bool inline_ = false;
@@ -162,6 +181,7 @@ int RunMaterial(const std::vector<std::string>& args, const std::string& self, s
             o.base = base;
             if (options.count("--content"))
                 o.content = options["--content"];
+            o.allowLong = options.count("--allow-long") > 0;
             o.jobs = defaultJobs();
             if (options.count("--jobs")) {
                 try {
@@ -191,13 +211,18 @@ int RunMaterial(const std::vector<std::string>& args, const std::string& self, s
         if (positional.size() > 3)
             r.recording = positional[3];
         r.phrase = options.count("--phrase") ? options["--phrase"] : "";
+        r.replace = options.count("--replace") > 0;
+        const std::string& block = options["--block"];
+        std::size_t used = 0;
         try {
-            std::size_t used = 0;
-            r.block = std::stoi(options["--block"], &used);
-            if (used != options["--block"].size())
-                r.block = 0;
+            r.block = std::stoi(block, &used);
         } catch (const std::exception&) {
-            r.block = 0;
+            used = 0;
+        }
+        if (used == 0 || used != block.size()) {
+            err << "nomiga-material: add: --block wants the number of a block, 1 to 44 (as the scenario's POZIOM and "
+                   "ZESTAWY lines count them), not '" << block << "'\n";
+            return kExitUsage;
         }
         return AddCommand(r, out, err);
     } catch (const MaterialError& e) {

@@ -1,6 +1,8 @@
 #include "tools/material/Material.h"
 
-#include <array>
+#include <uninorm.h>
+
+#include <cstdlib>
 
 #include "platform/text/Casing.h"
 #include "platform/text/Cp1250.h"
@@ -32,51 +34,30 @@ std::string MediaKey(const AnsiString& name)
     return AnsiToUtf8(key);
 }
 
-namespace {
-
-// The Polish letters written as a base letter and a combining mark, as some systems spell file
-// names (decomposed Unicode), in their one-character form.
-std::string composedPolish(std::string_view s)
+std::string Nfc(std::string_view utf8)
 {
-    struct Pair {
-        char base;
-        const char* mark;   // UTF-8 of the combining mark
-        const char* letter; // UTF-8 of the composed letter
-    };
-    static const Pair pairs[] = {
-        {'a', "\xCC\xA8", "ą"}, {'e', "\xCC\xA8", "ę"}, {'c', "\xCC\x81", "ć"}, {'n', "\xCC\x81", "ń"},
-        {'o', "\xCC\x81", "ó"}, {'s', "\xCC\x81", "ś"}, {'z', "\xCC\x81", "ź"}, {'z', "\xCC\x87", "ż"},
-        {'A', "\xCC\xA8", "Ą"}, {'E', "\xCC\xA8", "Ę"}, {'C', "\xCC\x81", "Ć"}, {'N', "\xCC\x81", "Ń"},
-        {'O', "\xCC\x81", "Ó"}, {'S', "\xCC\x81", "Ś"}, {'Z', "\xCC\x81", "Ź"}, {'Z', "\xCC\x87", "Ż"},
-    };
-    std::string out;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        bool composed = false;
-        for (const Pair& p : pairs)
-            if (s[i] == p.base && s.substr(i + 1, 2) == p.mark) {
-                out += p.letter;
-                i += 2;
-                composed = true;
-                break;
-            }
-        if (!composed)
-            out += s[i];
-    }
+    std::size_t length = 0;
+    uint8_t* composed = u8_normalize(UNINORM_NFC, reinterpret_cast<const uint8_t*>(utf8.data()), utf8.size(), nullptr,
+                                     &length);
+    if (!composed)
+        return std::string(utf8);  // not UTF-8: left for the checks to name
+    std::string out(reinterpret_cast<const char*>(composed), length);
+    std::free(composed);
     return out;
 }
 
-} // namespace
-
 std::string MediaKey(std::string_view utf8Name)
 {
-    std::string name = composedPolish(utf8Name);
+    std::string name = Nfc(utf8Name);
     if (!IsRepresentable(name))
         return {};
     return MediaKey(Utf8ToAnsi(name));
 }
 
-AnsiString ToAnsi(std::string_view from, const std::string& what)
+AnsiString ToAnsi(std::string_view text, const std::string& what)
 {
+    std::string composed = Nfc(text);
+    std::string_view from = composed;
     std::size_t i = 0;
     while (i < from.size()) {
         std::size_t at = i;

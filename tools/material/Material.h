@@ -26,10 +26,14 @@ enum class MediaKind { Photo, Recording, Bitmap };
 // .webp .heic .heif, recordings .wav .mp3 .ogg .oga .opus .m4a .aac .flac, bitmaps .bmp.
 std::optional<MediaKind> KindOfExtension(std::string_view ext);
 
-// The key that matches a file with the entry it becomes: its name without the extension (UTF-8),
-// lower-cased in Windows-1250, "_" read as a blank (the scenario's own way of writing one),
-// Polish letters spelled as a letter and a combining mark taken as the one letter they are.
-// Empty when the name has no Windows-1250 form.
+// UTF-8 text in its composed form (NFC): a letter typed as a base letter and a combining mark
+// (as a Mac writes file names and some keyboards type) becomes the one letter it stands for.
+// Bytes that are not UTF-8 are returned as they are.
+std::string Nfc(std::string_view utf8);
+
+// The key that matches a file with the entry it becomes: its name without the extension (UTF-8,
+// in NFC), lower-cased in Windows-1250, "_" read as a blank (the scenario's own way of writing
+// one). Empty when the name has no Windows-1250 form.
 std::string MediaKey(std::string_view utf8Name);
 // The same for a Windows-1250 name.
 std::string MediaKey(const AnsiString& name);
@@ -37,7 +41,8 @@ std::string MediaKey(const AnsiString& name);
 // The scenario text's file in a source folder and its entry in the archive.
 inline constexpr char kScenarioFile[] = "kwz_Nomiga.txt";
 
-// Converts `from` (UTF-8) or throws naming `what` when a character has no Windows-1250 form.
-AnsiString ToAnsi(std::string_view from, const std::string& what);
+// Converts `text` (UTF-8, composed to NFC first) or throws naming `what` when a character has
+// no Windows-1250 form.
+AnsiString ToAnsi(std::string_view text, const std::string& what);
 
 } // namespace material

@@ -1,5 +1,6 @@
 #include "tools/material/Pdf.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 
@@ -19,17 +20,25 @@ void WriteJpegPdf(const fs::path& path, const std::vector<JpegPage>& pages)
         kids += std::to_string(3 + 3 * i) + " 0 R ";
     object("<< /Type /Catalog /Pages 2 0 R >>");
     object("<< /Type /Pages /Count " + std::to_string(pages.size()) + " /Kids [" + kids + "] >>");
+    char a4[64];
+    std::snprintf(a4, sizeof a4, "%.2f %.2f", kA4Width, kA4Height);
     for (std::size_t i = 0; i < pages.size(); ++i) {
         const JpegPage& p = pages[i];
-        char size[64];
-        std::snprintf(size, sizeof size, "%.2f %.2f", p.width * 0.75, p.height * 0.75);
+        // The picture at kPdfPixelsPerInch, made smaller where it would pass the margins;
+        // centred across the page, from the top margin down.
+        double scale = std::min({72.0 / kPdfPixelsPerInch, (kA4Width - 2 * kA4Margin) / p.width,
+                                 (kA4Height - 2 * kA4Margin) / p.height});
+        double w = p.width * scale, h = p.height * scale;
+        char place[128];
+        std::snprintf(place, sizeof place, "q %.2f 0 0 %.2f %.2f %.2f cm /P Do Q", w, h, (kA4Width - w) / 2,
+                      kA4Height - kA4Margin - h);
         std::size_t image = 4 + 3 * i, contents = 5 + 3 * i;
-        object("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + std::string(size) + "] /Resources << /XObject << /P " +
+        object("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + std::string(a4) + "] /Resources << /XObject << /P " +
                std::to_string(image) + " 0 R >> >> /Contents " + std::to_string(contents) + " 0 R >>");
         object("<< /Type /XObject /Subtype /Image /Width " + std::to_string(p.width) + " /Height " +
                std::to_string(p.height) + " /ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /DCTDecode /Length " +
                std::to_string(p.jpeg.size()) + " >>\nstream\n" + p.jpeg + "\nendstream");
-        std::string draw = "q " + std::string(size).replace(std::string(size).find(' '), 1, " 0 0 ") + " 0 0 cm /P Do Q";
+        std::string draw = place;
         object("<< /Length " + std::to_string(draw.size()) + " >>\nstream\n" + draw + "\nendstream");
     }
     std::size_t xref = pdf.size();

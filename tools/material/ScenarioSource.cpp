@@ -1,11 +1,13 @@
 #include "tools/material/ScenarioSource.h"
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "content/Scenario.h"
 #include "content/ScenarioBlocks.h"
 #include "content/ScenarioText.h"
+#include "platform/text/Casing.h"
 #include "platform/text/Cp1250.h"
 
 namespace material {
@@ -82,6 +84,18 @@ ScenarioSource ReadScenarioSource(const fs::path& file)
     if (blocks != kScenarioBlocks)
         source.faults.push_back(where + ": " + std::to_string(blocks) + " blocks (POZIOM or ZESTAWY lines); the module " +
                                 "uses exactly " + std::to_string(kScenarioBlocks));
+    for (int b = 0; b < blocks; ++b) {
+        std::map<std::string, int> first;
+        for (int i = 0; i < source.levels[b].Size(); ++i) {
+            const CCwNomiga& item = source.levels[b].ItemAt(i);
+            auto [at, added] = first.emplace(AnsiLowerCase(item.NameAt(0) + "\t" + item.picture).str(), i);
+            if (!added)
+                source.warnings.push_back(where + ": block " + std::to_string(b + 1) + ", items " +
+                                          std::to_string(at->second + 1) + " and " + std::to_string(i + 1) + " are both '" +
+                                          AnsiToUtf8(item.NameAt(0)) + "' with the same photograph: remove one, or use " +
+                                          "add --replace to change a word's photograph or recording");
+        }
+    }
     for (int b = 0; b < blocks && b < kScenarioBlocks; ++b) {
         if (!joinsTwoRecordings(b))
             continue;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <fstream>
 #include <mutex>
 #include <thread>
@@ -21,11 +22,19 @@ namespace material {
 
 namespace {
 
-constexpr int kColumns = 8;
 // The PNG puts the blocks in two columns, first half left: the packaged ImageMagick refuses
-// pictures more than 16,384 pixels high, which one column of 44 blocks would be.
+// pictures more than 16,384 pixels high, which one column of 44 blocks would be. A PDF page
+// (A4 at 150 pixels an inch, 1240 x 1754) holds four columns of five photographs, in a larger
+// type; a block with more goes on over further pages. A photograph smaller than its cell keeps
+// its size (">"), as the training shows it.
 constexpr int kBlockColumns = 2;
-constexpr char kCell[] = "220x165+10+8";
+struct Layout {
+    const char* tile;
+    const char* cell;
+    const char* pointsize;
+};
+constexpr Layout kPngLayout = {"8x", "220x165>+10+8", "15"};
+constexpr Layout kPdfLayout = {"4x5", "260x195>+14+10", "20"};
 constexpr char kFont[] = "Liberation-Sans";
 
 // A text ImageMagick shows as it stands: "%" starts an escape and "\" a control character.
@@ -113,11 +122,13 @@ int SheetCommand(const fs::path& path, const fs::path& outPath, std::ostream& ou
     fs::path missing = scratch.path() / "missing.png";
     run({"convert", "-size", "320x240", "xc:#d0d0d0", "-fill", "#606060", "-font", kFont, "-pointsize", "28",
          "-gravity", "center", "-annotate", "+0+0", "brak zdjęcia", "png:" + missing.string()});
+    const Layout& layout = ext == ".png" ? kPngLayout : kPdfLayout;
     std::vector<std::vector<std::string>> montages;
     std::vector<fs::path> blocks;
     int items = 0, absent = 0;
     for (int b = 0; b < static_cast<int>(levels.size()); ++b) {
-        std::vector<std::string> argv = {"montage", "-limit", "thread", "1", "-font", kFont, "-pointsize", "15", "-background", "white"};
+        std::vector<std::string> argv = {"montage", "-limit", "thread", "1", "-font", kFont, "-pointsize", layout.pointsize,
+                                         "-background", "white"};
         for (int i = 0; i < levels[b].Size(); ++i) {
             const CCwNomiga& item = levels[b].ItemAt(i);
             int index = archive.FindEntry(item.picture);
@@ -139,8 +150,9 @@ int SheetCommand(const fs::path& path, const fs::path& outPath, std::ostream& ou
         if (levels[b].Size() == 0)
             argv.insert(argv.end(), {"-label", "(pusty blok)", "png:" + missing.string()});
         std::string title = "Blok " + std::to_string(b + 1) + (b < static_cast<int>(titles.size()) ? ": " + titles[b] : "");
-        fs::path sheet = scratch.path() / ("block" + std::to_string(b) + ".png");
-        argv.insert(argv.end(), {"-title", literal(title), "-tile", std::to_string(kColumns) + "x", "-geometry", kCell,
+        // A block's pages are block7-00.png, block7-01.png ... (one for the PNG).
+        fs::path sheet = scratch.path() / ("block" + std::to_string(b) + "-%02d.png");
+        argv.insert(argv.end(), {"-title", literal(title), "-tile", layout.tile, "-geometry", layout.cell,
                                  "png:" + sheet.string()});
         montages.push_back(std::move(argv));
         blocks.push_back(sheet);
@@ -166,6 +178,17 @@ int SheetCommand(const fs::path& path, const fs::path& outPath, std::ostream& ou
         t.join();
     if (!fault.empty())
         throw MaterialError(fault);
+    std::vector<fs::path> pages;
+    for (std::size_t b = 0; b < blocks.size(); ++b)
+        for (int page = 0;; ++page) {
+            char name[64];
+            std::snprintf(name, sizeof name, "block%zu-%02d.png", b, page);
+            std::error_code ec;
+            if (!fs::exists(scratch.path() / name, ec))
+                break;
+            pages.push_back(scratch.path() / name);
+        }
+    blocks = pages;
     if (ext == ".png") {
         std::vector<std::string> argv = {"convert", "-background", "white"};
         std::size_t perColumn = (blocks.size() + kBlockColumns - 1) / kBlockColumns;
@@ -178,7 +201,7 @@ int SheetCommand(const fs::path& path, const fs::path& outPath, std::ostream& ou
         argv.insert(argv.end(), {"-gravity", "north", "+append", "+repage", "-depth", "8", "png:" + outPath.string()});
         run(argv);
     } else {
-        std::vector<JpegPage> pages;
+        std::vector<JpegPage> jpegPages;
         for (const fs::path& p : blocks) {
             fs::path jpg = p;
             jpg.replace_extension(".jpg");
@@ -191,9 +214,9 @@ int SheetCommand(const fs::path& path, const fs::path& outPath, std::ostream& ou
             page.jpeg.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
             if (size.status != 0 || page.width <= 0 || page.jpeg.empty())
                 throw MaterialError("cannot make the page of '" + p.string() + "'");
-            pages.push_back(std::move(page));
+            jpegPages.push_back(std::move(page));
         }
-        WriteJpegPdf(outPath, pages);
+        WriteJpegPdf(outPath, jpegPages);
     }
     out << outPath.string() << ": " << levels.size() << " blocks, " << items << " items";
     if (absent)

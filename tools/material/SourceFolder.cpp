@@ -41,7 +41,8 @@ SourceFolder ListSourceFolder(const fs::path& root)
             continue;
         std::string key = MediaKey(path.stem().string());
         if (key.empty()) {
-            folder.faults.push_back("'" + path.string() + "': the name has no Windows-1250 form");
+            folder.warnings.push_back("'" + path.string() + "': skipped, its name has characters with no Windows-1250 " +
+                                      "form (emoji, other alphabets): rename it if an item needs it");
             continue;
         }
         auto& files = *const_cast<std::map<std::string, SourceFile>*>(&folder.Of(*kind));

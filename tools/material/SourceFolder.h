@@ -19,9 +19,10 @@ struct SourceFolder {
     fs::path root;
     // Files by key, one map per kind.
     std::map<std::string, SourceFile> photos, recordings, bitmaps;
-    // Faults found while listing: two files of one kind with equal keys, a name without a
-    // Windows-1250 form.
+    // Faults found while listing: two files of one kind with equal keys.
     std::vector<std::string> faults;
+    // Files passed over, with the reason: a name without a Windows-1250 form.
+    std::vector<std::string> warnings;
 
     const std::map<std::string, SourceFile>& Of(MediaKind kind) const;
 };

@@ -1,8 +1,8 @@
 #pragma once
 // Running the media tools (ImageMagick, ffmpeg, espeak-ng ...) as child processes. Every
 // program is started with an argument vector, never through a shell, so no file name or word
-// of a scenario can change what runs. The only file of the material tool that uses the
-// operating system's process calls.
+// of a scenario can change what runs. With Cleanup.cpp, the only files of the material tool
+// that use the operating system's process calls.
 
 #include <string>
 #include <vector>

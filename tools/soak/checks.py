@@ -307,7 +307,7 @@ def check_run(script, folder, status, stdout, stderr, timed_out, timeout):
         for n, (h, r) in enumerate(zip(history, records)):
             if any(h.get(k) != v for k, v in r.items()):
                 out.fault(f"history: training {n + 1} kept otherwise than printed")
-            if "tasks" not in h and not out.load_failed:
+            if "tasks" not in h:
                 out.fault(f"history: training {n + 1} without its task rows")
             for problem in task_row_problems(h):
                 out.fault(f"history: training {n + 1}: {problem}")

@@ -49,3 +49,27 @@ def stored_records(database, patient=ALL):
             at[row[0]].setdefault("tasks", []).append(
                 {member: value for (member, _), value in zip(TASK_COLUMNS, row[1:]) if value is not None})
     return records
+
+
+def saved_page(database, patient):
+    """The settings page the patient's last training left (control name to value), or None."""
+    if not os.path.exists(database):
+        return None
+    con = sqlite3.connect(database)
+    try:
+        row = con.execute("SELECT s.state FROM page_states s JOIN patients p ON p.id = s.patient_id"
+                          " WHERE p.name = ? AND s.module = 'Nomiga'", (patient,)).fetchone()
+    finally:
+        con.close()
+    return json.loads(row[0]) if row else None
+
+
+def patient_names(database):
+    """The patients' names in the order they were made."""
+    if not os.path.exists(database):
+        return []
+    con = sqlite3.connect(database)
+    try:
+        return [name for (name,) in con.execute("SELECT name FROM patients ORDER BY id")]
+    finally:
+        con.close()

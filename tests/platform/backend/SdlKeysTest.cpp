@@ -36,12 +36,10 @@ TEST(SdlKeys, VirtualKeyCodes)
         EXPECT_EQ(VirtualKeyOf(c.key, c.scancode), c.expected) << c.key;
 }
 
-TEST(SdlKeys, ModifiersAndTypedText)
+TEST(SdlKeys, Modifiers)
 {
     EXPECT_EQ(ShiftOf(KMOD_LSHIFT | KMOD_RCTRL), ssShift | ssCtrl);
     EXPECT_EQ(ShiftOf(KMOD_RALT | KMOD_NUM), ssAlt);
-    EXPECT_EQ(TypedText("Źle, żółw!"), AnsiString("Źle, żółw!"_a));
-    EXPECT_EQ(TypedText("a\u4e2db\x01\xff"), AnsiString("ab"));  // no byte, control, broken UTF-8
 }
 
 } // namespace

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 
+#include "platform/backend/DisplayDpi.h"
 #include "platform/render/Painter.h"
 #include "platform/render/Surface.h"
 #include "platform/text/Cp1250.h"
@@ -76,7 +78,24 @@ TEST_F(SdlWindowBackendTest, TheScreenIsTheDisplay)
     ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
     EXPECT_EQ(screen.GetWidth(), usable.w);
     EXPECT_EQ(screen.GetHeight(), usable.h);
-    EXPECT_EQ(screen.GetPixelsPerInch(), 96) << "xvfb-run's server says 96 pixels per inch";
+    EXPECT_EQ(screen.GetPixelsPerInch(), 96) << "the test's server says 96 pixels per inch";
+}
+
+TEST_F(SdlWindowBackendTest, PixelsPerInchAreWhatTheXServerSays)
+{
+    // SDL finds no monitor size on this server; the X server's own figures count.
+    EXPECT_EQ(std::lround(XScreenDpi()), 96) << "the server's screen size says 96 (Xvfb -dpi 96)";
+    struct Case {
+        const char* resources;
+        int ppi;
+    };
+    for (Case c : {Case{"Xft.dpi:\t144\n", 144}, Case{"Xft.antialias:\t1\nXft.dpi:\t120.4\n", 120},
+                   Case{"Xft.dpi:\t72\n", 96}, Case{"Xft.dpi:\tduzo\n", 96}}) {
+        ASSERT_TRUE(SetServerResources(c.resources));
+        EXPECT_EQ(SdlWindowBackend().PixelsPerInch(), c.ppi) << c.resources;
+    }
+    ASSERT_TRUE(SetServerResources(nullptr));
+    EXPECT_EQ(SdlWindowBackend().PixelsPerInch(), 96);
 }
 
 TEST_F(SdlWindowBackendTest, AFormIsAWindowOfItsClientSizeShowingItsFramePixelForPixel)

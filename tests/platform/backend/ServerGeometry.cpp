@@ -1,7 +1,10 @@
 #include "ServerGeometry.h"
 
 #include <SDL_syswm.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
+
+#include <cstring>
 
 ServerGeometry GeometryOf(SDL_Window* window)
 {
@@ -21,4 +24,21 @@ ServerGeometry GeometryOf(SDL_Window* window)
     g.height = a.height;
     g.viewable = a.map_state == IsViewable;
     return g;
+}
+
+bool SetServerResources(const char* resources)
+{
+    Display* d = XOpenDisplay(nullptr);
+    if (!d)
+        return false;
+    Window root = DefaultRootWindow(d);
+    Atom property = XInternAtom(d, "RESOURCE_MANAGER", False);
+    if (resources)
+        XChangeProperty(d, root, property, XA_STRING, 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(resources), static_cast<int>(std::strlen(resources)));
+    else
+        XDeleteProperty(d, root, property);
+    XSync(d, False);
+    XCloseDisplay(d);
+    return true;
 }

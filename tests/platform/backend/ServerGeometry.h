@@ -11,3 +11,7 @@ struct ServerGeometry {
 
 // All zero for a window that is not on an X display.
 ServerGeometry GeometryOf(SDL_Window* window);
+
+// Replaces the X server's resources (the RESOURCE_MANAGER property of its root window, as xrdb
+// leaves it); null removes them. False without an X display.
+bool SetServerResources(const char* resources);

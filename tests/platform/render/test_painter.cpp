@@ -4,9 +4,11 @@
 
 #include <optional>
 
+#include "platform/render/Draw.h"
 #include "platform/render/Painter.h"
 #include "platform/render/TextEngine.h"
 #include "platform/text/Cp1250.h"
+#include "platform/text/Exception.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/Canvas.h"
@@ -16,6 +18,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/PaintContext.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/Screen.h"
@@ -262,6 +265,48 @@ TEST_F(PainterTest, OwnerDrawnControlsPaintInTheirOwnCoordinates)
     EXPECT_EQ(s.colorAt(79, 59), clBlack);
     EXPECT_EQ(s.colorAt(80, 60), clWhite);
     EXPECT_EQ(s.colorAt(49, 39), clWhite);
+}
+
+namespace {
+// A kind of control the painter has never heard of: it draws itself.
+class TCross : public TWinControl {
+public:
+    using TWinControl::TWinControl;
+    void PaintOn(PaintContext& pc) override
+    {
+        raster::FillRect(pc.surface, PaintContext::Local(*this), clYellow);
+        raster::HLine(pc.surface, 0, GetWidth(), GetHeight() / 2, clNavy);
+    }
+};
+class TFailing : public TSpeedButton {
+public:
+    using TSpeedButton::TSpeedButton;
+    void Paint() override
+    {
+        GetCanvas()->GetBrush()->SetColor(clLime);
+        GetCanvas()->FillRect(Rect(0, 0, 4, 4));
+        throw Exception("no ink");
+    }
+};
+} // namespace
+
+TEST_F(PainterTest, AControlOfANewKindPaintsItselfAndAFailingOneIsReportedOnce)
+{
+    Add<TCross>(10, 10, 40, 20);
+    auto* failing = Add<TFailing>(60, 10, 30, 20);
+    failing->Name = "Zepsuty";
+    Add<TPanel>(100, 10, 30, 20)->SetColor(clRed);
+    ScreenPainter painter(app, screen);
+    Surface s;
+    testing::internal::CaptureStderr();
+    painter.Paint(s);
+    painter.Paint(s);
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(s.colorAt(12, 12), clYellow);
+    EXPECT_EQ(s.colorAt(12, 20), clNavy);
+    EXPECT_EQ(s.colorAt(61, 11), clLime) << "what it drew before it failed stays";
+    EXPECT_EQ(s.colorAt(110, 15), clRed) << "the controls after it are painted";
+    EXPECT_EQ(said, "painting TFailing \"Zepsuty\" failed: no ink\n");
 }
 
 TEST_F(PainterTest, ShapeOutlineStaysInsideTheControl)

@@ -24,6 +24,22 @@ TEST(Cp1250, RoundTripAndUnmappable)
     EXPECT_FALSE(IsRepresentable("ñandú"));
 }
 
+TEST(Cp1250, TypedTextCountsWhatItCannotHold)
+{
+    struct Case {
+        const char* typed;
+        AnsiString text;
+        int lost;
+    };
+    for (const Case& c : {Case{"Źle, żółw!", "Źle, żółw!"_a, 0},
+                          // a character without a byte is lost; a control or a broken byte was never text
+                          Case{"a\u4e2db\x01\xff", "ab", 1}, Case{"Ñuño Ęść", "uo Ęść"_a, 2}}) {
+        int lost = -1;
+        EXPECT_EQ(TypedToAnsi(c.typed, lost), c.text) << c.typed;
+        EXPECT_EQ(lost, c.lost) << c.typed;
+    }
+}
+
 TEST(Casing, EveryLetterOfTheCodePageHasItsPair)
 {
     AnsiString upper = "ĄĆĘŁŃÓŚŹŻŠŤŽĽŔÁÂĂÄĹÇČÉËĚÍÎĎĐŇÔŐÖŘŮÚŰÜÝŢ ABC×"_a;

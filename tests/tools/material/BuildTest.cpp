@@ -76,14 +76,14 @@ TEST_F(BuildTest, PhoneFolderBuildsAnArchiveTheModuleLoadsWithNothingMissing)
     EXPECT_EQ(Pixel(Entry(out, "fot\\kot.jpg"), 5, 5).substr(3), "320 240 None");
 
     // The MP3 is a 16-bit mono PCM wave at 22,050 Hz, its silence trimmed to less than the
-    // half second on either side of the 0.6 s tone.
+    // half second on either side of the 0.6 s tone (0.1 s kept before it, 0.2 s after).
     std::string wave = Entry(out, "wav\\kot.wav");
     ASSERT_GT(wave.size(), 44u);
     EXPECT_EQ(wave.substr(0, 4), "RIFF");
     EXPECT_EQ(wave.substr(20, 16), std::string("\x01\x00\x01\x00\x22\x56\x00\x00\x44\xac\x00\x00\x02\x00\x10\x00", 16));
     double seconds = (wave.size() - 44) / 44100.0;
     EXPECT_GT(seconds, 0.6);
-    EXPECT_LT(seconds, 0.85);
+    EXPECT_LT(seconds, 0.95);
 
     // The recordings the folder lacks are synthesized, and the summary names them.
     for (const char* said : {"block 1, item 2: pies.wav", "block 1, item 1: kot mruczy.wav", "pies szczeka.wav"})
@@ -194,42 +194,72 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, BuildFaultTest,
     ::testing::Values(
         Fault{"DamagedPhoto",
-              [](MaterialTest& t) {
-                  std::string jpeg = MaterialTest::Slurp(t.source_ / "zdjęcia/Pies.JPG");
-                  t.Bytes("zdjęcia/Pies.JPG", jpeg.substr(0, jpeg.size() / 2));
+              [](MaterialTest& folder) {
+                  std::string jpeg = MaterialTest::Slurp(folder.source_ / "zdjęcia/Pies.JPG");
+                  folder.Bytes("zdjęcia/Pies.JPG", jpeg.substr(0, jpeg.size() / 2));
               },
               "Pies.JPG': not a readable photograph"},
-        Fault{"UndecodableRecording", [](MaterialTest& t) { t.Bytes("nagrania/kot.mp3", std::string(3000, 'x')); },
-              "kot.mp3': not a recording that can be decoded"},
+        Fault{"UndecodableRecording",
+              [](MaterialTest& folder) {
+                  fs::remove(folder.source_ / "nagrania/kot.mp3");
+                  folder.Bytes("nagrania/kot.wav", std::string("RIFF\x00\x10\x00\x00WAVEfmt \x10\x00\x00\x00\x77\x77", 22) +
+                                                   std::string(3000, 'x'));
+              },
+              "kot.wav': not a recording that can be decoded"},
         Fault{"SilentRecording",
-              [](MaterialTest& t) {
-                  MaterialTest::Tool({"sox", "-n", "-r", "22050", (t.source_ / "nagrania/pies.wav").string(), "trim",
+              [](MaterialTest& folder) {
+                  MaterialTest::Tool({"sox", "-n", "-r", "22050", (folder.source_ / "nagrania/pies.wav").string(), "trim",
                                       "0", "1"});
               },
               "pies.wav': no sound in it"},
         Fault{"UnknownBlock",
-              [](MaterialTest& t) { t.WriteScenario({{0, {"1 |kot_mruczy kot kot", "2 pies pies"}}}, 45); },
+              [](MaterialTest& folder) { folder.WriteScenario({{0, {"1 |kot_mruczy kot kot", "2 pies pies"}}}, 45); },
               "45 blocks (POZIOM or ZESTAWY lines); the module uses exactly 44"},
         Fault{"LineTheModuleSkips",
-              [](MaterialTest& t) { t.WriteScenario({{0, {"1 |kot_mruczy kot kot", "2 pies"}}}); },
+              [](MaterialTest& folder) { folder.WriteScenario({{0, {"1 |kot_mruczy kot kot", "2 pies"}}}); },
               "kwz_Nomiga.txt:4: the module would skip this line (fewer words"},
         Fault{"LineWithoutWindows1250",
-              [](MaterialTest& t) { t.WriteScenario({{0, {"1 |kot_mruczy kot kot", "2 пёс pies"}}}); },
+              [](MaterialTest& folder) { folder.WriteScenario({{0, {"1 |kot_mruczy kot kot", "2 пёс pies"}}}); },
               "kwz_Nomiga.txt:4: 'п' has no Windows-1250 form"},
         Fault{"AssociationTooLongToJoin",
-              [](MaterialTest& t) {
-                  t.WriteScenario({{0, {"1 |kot_mruczy kot kot", "2 pies pies"}},
+              [](MaterialTest& folder) {
+                  folder.WriteScenario({{0, {"1 |kot_mruczy kot kot", "2 pies pies"}},
                                    {14, {"1 pies szczekanieprzezcałąnocdługo pies"}}});
               },
               "block 15, item 1: 'szczekanieprzezcałąnocdługo' is too long for this block"},
-        Fault{"NamesEqualAfterLowerCasing", [](MaterialTest& t) { t.Png("inne/KOT.png"); },
+        Fault{"NamesEqualAfterLowerCasing", [](MaterialTest& folder) { folder.Png("inne/KOT.png"); },
               "have names equal after lower-casing"},
-        Fault{"NameWithoutWindows1250", [](MaterialTest& t) { t.Png("zdjęcia/кот.png"); },
-              "кот.png': the name has no Windows-1250 form"},
-        Fault{"MissingPhoto", [](MaterialTest& t) { fs::remove(t.source_ / "zdjęcia/kot.png"); },
+        Fault{"PhotoThatIsText", [](MaterialTest& folder) { folder.Bytes("zdjęcia/Pies.JPG", "zdjęcie psa\n"); },
+              "Pies.JPG' is not a photograph: it is a text file, which this tool does not read; save it as JPEG"},
+        Fault{"RecordingThatIsAPicture", [](MaterialTest& folder) { folder.Png("nagrania/kot.mp3"); },
+              "kot.mp3' is not a recording: it is a PNG picture; save it as WAV"},
+        Fault{"LongRecording",
+              [](MaterialTest& folder) {
+                  MaterialTest::Tool({"sox", "-n", "-r", "22050", "-b", "16", (folder.source_ / "nagrania/pies.wav").string(),
+                                      "synth", "11", "sine", "300", "gain", "-10"});
+              },
+              "pies.wav': 11.2 s long, more than a word (at most 10 s): cut it to the word, or build with --allow-long"},
+        Fault{"MissingPhoto", [](MaterialTest& folder) { fs::remove(folder.source_ / "zdjęcia/kot.png"); },
               "block 1, item 1: no photograph 'kot'"},
-        Fault{"NoScenario", [](MaterialTest& t) { fs::remove(t.source_ / "kwz_Nomiga.txt"); },
+        Fault{"NoScenario", [](MaterialTest& folder) { fs::remove(folder.source_ / "kwz_Nomiga.txt"); },
               "cannot read the scenario"}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& test) { return std::string(test.param.what); });
+
+// Slips that still give a sound archive are warned about, and the build goes on: a file with an
+// emoji in its name (skipped), two items alike in a block, a word whose letters came decomposed.
+TEST_F(BuildTest, SlipsAreWarnedAboutAndTheBuildGoesOn)
+{
+    WriteScenario({{0, {"1 |kot_mruczy kot kot", "2 |pies_szczeka pies pies", "3 kot kot", "4 z\xCC\x87o\xCC\x81\xC5\x82w z\xCC\x87o\xCC\x81\xC5\x82w"}}});
+    Png("zdjęcia/kot.png");
+    Png("zdjęcia/pies.png");
+    Png("zdjęcia/żółw.png");
+    Png("zdjęcia/\xF0\x9F\x98\x80.png");
+    MaterialRun run = Build();
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const char* said : {"\xF0\x9F\x98\x80.png': skipped, its name has characters with no Windows-1250 form",
+                             "block 1, items 1 and 3 are both 'kot' with the same photograph"})
+        EXPECT_NE(run.err.find(said), std::string::npos) << said << "\n" << run.err;
+    EXPECT_FALSE(Entry(dir_ / "out.dat", "fot\\żółw.jpg").empty());
+}
 
 } // namespace

@@ -1,0 +1,18 @@
+#pragma once
+// A request from outside to end the program: SIGTERM (a service manager, a session ending,
+// `kill`). The handler only notes it; the event loop's backends turn the note into a Quit event,
+// so that whatever runs then ends in order (a training is broken off and its results kept)
+// before the program exits. A second SIGTERM after the first is handled the same way on POSIX;
+// on Windows the runtime puts the default action back after the first, so a second one ends
+// the program at once.
+//
+// The note is the process's own, outside the application object: a signal handler may touch
+// nothing else.
+
+// Installs the handler. The window backend's library leaves a handler installed before it in
+// place, so this comes first.
+void CatchTerminationRequests();
+// Whether a request came.
+bool TerminationRequested();
+// Asks this program itself to end, as another program would (SIGTERM to itself).
+void RequestTermination();
