@@ -68,6 +68,15 @@ void BM_ScalePhotoDown(benchmark::State& state)
 }
 BENCHMARK(BM_ScalePhotoDown)->Unit(benchmark::kMillisecond);
 
+// The task's photograph as the painter's cache scales it for the view of a 1920 x 1080 screen.
+void BM_ScaleTaskPhoto(benchmark::State& state)
+{
+    Surface photo = Photo(1024, 768);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Scaled(photo, 610, 458, Filter::Smooth).pixels().data());
+}
+BENCHMARK(BM_ScaleTaskPhoto)->Unit(benchmark::kMillisecond);
+
 void BM_DrawTextLine(benchmark::State& state)
 {
     TextEngine engine;

@@ -1,7 +1,9 @@
 // The training form: a task start as the patient sees it (the item drawn, its 1024 x 768 JPEG
-// decoded and scaled into the view, the caption and row laid out, the screen painted at
-// 1920 x 1080), and the construction of the form on the full sample archive (scenario loading
-// and the missing-resources check included).
+// decoded and scaled into the view, the caption and row laid out, the screen painted) at a
+// 1024 x 768 and a 1920 x 1080 screen, beside libjpeg's own decode of the same photograph (the
+// floor a task start cannot go below: BM_TaskStart/WxH over BM_LibjpegDecode is the ratio to
+// watch, bench/goals.py reads it); and the construction of the form on the full sample archive
+// (scenario loading and the missing-resources check included).
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +11,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
+
+#include <jpeglib.h>
 
 #include "content/ScenarioBlocks.h"
 #include "platform/backend/HeadlessBackend.h"
@@ -26,14 +31,15 @@
 
 namespace {
 
-// A photograph-like JPEG: smooth gradients with some texture, so the decoder has real work.
-std::string Photo(int width, int height)
+// A photograph-like JPEG: smooth gradients with some texture, so the decoder has real work;
+// each seed gives another picture of the same kind.
+std::string Photo(int width, int height, int seed)
 {
-    return EncodeJpeg(width, height, 85, [width, height](int y, unsigned char* row) {
+    return EncodeJpeg(width, height, 85, [width, height, seed](int y, unsigned char* row) {
         for (int x = 0; x < width; ++x) {
-            row[x * 3] = static_cast<unsigned char>(x * 255 / width);
+            row[x * 3] = static_cast<unsigned char>(x * 255 / width + seed * 31);
             row[x * 3 + 1] = static_cast<unsigned char>(y * 255 / height);
-            row[x * 3 + 2] = static_cast<unsigned char>(((x * 7) ^ (y * 13)) & 0xFF);
+            row[x * 3 + 2] = static_cast<unsigned char>(((x * (7 + seed)) ^ (y * 13)) & 0xFF);
         }
     });
 }
@@ -53,11 +59,50 @@ struct Surroundings {
     ~Surroundings() { SetApplicationFolder(AnsiString()); }
 };
 
-void BM_TaskStart(benchmark::State& state)
+// The tasks' photographs: eight different ones in turn, as a training shows a new picture in
+// every task (a picture shown before is never scaled again).
+constexpr int kPhotos = 8;
+const std::string& TaskPhoto(int i)
+{
+    static const std::vector<std::string> photos = [] {
+        std::vector<std::string> p;
+        for (int seed = 0; seed < kPhotos; ++seed)
+            p.push_back(Photo(1024, 768, seed));
+        return p;
+    }();
+    return photos[static_cast<std::size_t>(i % kPhotos)];
+}
+
+// libjpeg decoding the task's photograph into RGB rows, nothing else: the floor of a task start.
+void BM_LibjpegDecode(benchmark::State& state)
+{
+    std::vector<unsigned char> pixels(1024 * 768 * 3);
+    int next = 0;
+    for (auto _ : state) {
+        const std::string& photo = TaskPhoto(next++);
+        jpeg_decompress_struct cinfo{};
+        jpeg_error_mgr err{};
+        cinfo.err = jpeg_std_error(&err);
+        jpeg_create_decompress(&cinfo);
+        jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(photo.data()), photo.size());
+        jpeg_read_header(&cinfo, TRUE);
+        cinfo.out_color_space = JCS_RGB;
+        jpeg_start_decompress(&cinfo);
+        while (cinfo.output_scanline < cinfo.output_height) {
+            JSAMPROW row = pixels.data() + static_cast<std::size_t>(cinfo.output_scanline) * cinfo.output_width * 3;
+            jpeg_read_scanlines(&cinfo, &row, 1);
+        }
+        jpeg_finish_decompress(&cinfo);
+        jpeg_destroy_decompress(&cinfo);
+        benchmark::DoNotOptimize(pixels.data());
+    }
+}
+BENCHMARK(BM_LibjpegDecode)->Unit(benchmark::kMillisecond);
+
+void BM_TaskStart(benchmark::State& state, int width, int height)
 {
     Surroundings env;
     // Forty-four blocks of twenty items, each with its own 1024 x 768 photograph entry.
-    std::string photo = Photo(1024, 768);
     std::vector<ArchiveMember> members;
     std::string text;
     for (int b = 0; b < kScenarioBlocks; ++b) {
@@ -65,13 +110,13 @@ void BM_TaskStart(benchmark::State& state)
         for (int i = 0; i < 20; ++i) {
             std::string pic = "zdjecie" + std::to_string(b) + "x" + std::to_string(i);
             text += std::to_string(i + 1) + " |kot_mruczy kot " + pic + "\n";
-            members.push_back(MemoryMember(AnsiString("fot\\" + pic + ".jpg"), photo));
+            members.push_back(MemoryMember(AnsiString("fot\\" + pic + ".jpg"), TaskPhoto(b * 20 + i)));
         }
     }
     members.push_back(MemoryMember("kwz_Nomiga.txt", text));
     std::ofstream(env.root / "app" / "kwz_Nomiga.dat", std::ios::binary) << ArchiveBytes(members);
 
-    HeadlessBackend backend(1920, 1080);
+    HeadlessBackend backend(width, height);
     TApplication app;
     TScreen screen;
     InstalledUi ui{app, &screen, {.backend = &backend}};
@@ -110,7 +155,8 @@ void BM_TaskStart(benchmark::State& state)
     form->Hide();
     delete form;
 }
-BENCHMARK(BM_TaskStart)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TaskStart, 1024x768, 1024, 768)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TaskStart, 1920x1080, 1920, 1080)->Unit(benchmark::kMillisecond);
 
 void BM_ConstructOnSampleArchive(benchmark::State& state)
 {

@@ -17,7 +17,10 @@ inline void PaintImage(TImage& image)
     TGraphic* g = image.Picture->GetGraphic();
     Check(g != nullptr, "a loaded picture without a graphic");
     const raster::Surface& pixels = g->Pixels();
-    Check(pixels.width() == g->GetWidth() && pixels.height() == g->GetHeight(), "graphic size");
+    // Its own size, or half of it (rounded up) for a photograph decoded for a small view.
+    const bool own = pixels.width() == g->GetWidth() && pixels.height() == g->GetHeight();
+    const bool half = pixels.width() == (g->GetWidth() + 1) / 2 && pixels.height() == (g->GetHeight() + 1) / 2;
+    Check(own || half, "graphic size");
     Check(!g->GetEmpty(), "a loaded picture that is empty");
 
     // A painter per picture: its cache of scaled copies lives for one frame.

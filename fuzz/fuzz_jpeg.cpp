@@ -26,5 +26,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     fuzz::Show("loaded %d x %d", image.Picture->GetWidth(), image.Picture->GetHeight());
     fuzz::PaintImage(image);
+
+    // As the task's view loads it: fitted into a small view, so a picture of at least twice the
+    // view's size each way is decoded at half its size; the same bytes decode there too, and
+    // again at their own size when drawn larger after all.
+    TImage view(nullptr);
+    view.SetBounds(0, 0, 40, 30);
+    view.Proportional = true;
+    view.Center = true;
+    fuzz::Check(reader.LoadJpgEntry(index, &view) == 1, "a picture that decodes did not for a small view");
+    TGraphic* g = view.Picture->GetGraphic();
+    fuzz::Check(g->GetWidth() == image.Picture->GetWidth() && g->GetHeight() == image.Picture->GetHeight(),
+                "the picture's own size for a small view");
+    fuzz::PaintImage(view);
+    const raster::Surface& full = g->PixelsFor(g->GetWidth(), g->GetHeight());
+    fuzz::Check(full.width() == g->GetWidth() && full.height() == g->GetHeight(), "decoded again at its own size");
     return 0;
 }

@@ -2,6 +2,7 @@
 // memory stream and hands them to the platform's decoder or to the system's sound call.
 
 #include <memory>
+#include <type_traits>
 
 #include "platform/sound/PlaySound.h"
 #include "platform/sys/Files.h"
@@ -34,7 +35,14 @@ LoadResult decodeEntry(RESDATFILE& archive, int index, TImage* image)
     TMemoryStream stream;
     archive.ReadEntry(index, stream);
     TPicture* picture = image->Picture;
-    picture->SetGraphic(std::make_unique<Graphic>());
+    auto graphic = std::make_unique<Graphic>();
+    // A view that fills itself with the photograph, or fits it in keeping its aspect, never
+    // shows it larger than the view: the decoder may take a smaller scale.
+    if constexpr (std::is_same_v<Graphic, TJPEGImage>) {
+        if (image->GetStretch() || image->GetProportional())
+            graphic->SetLargestShownSize(image->GetClientWidth(), image->GetClientHeight(), image->GetProportional());
+    }
+    picture->SetGraphic(std::move(graphic));
     try {
         picture->GetGraphic()->LoadFromStream(stream);
     } catch (const std::exception& e) {

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "platform/backend/DisplayDpi.h"
+#include "platform/backend/DisplayWait.h"
 #include "platform/backend/SdlKeys.h"
 #include "platform/backend/XFrameExtents.h"
 #include "platform/render/Surface.h"
@@ -216,7 +217,8 @@ SdlWindowBackend::FormWindow* SdlWindowBackend::open(TForm& form, bool maximised
             flags |= SDL_WINDOW_BORDERLESS;
         width = std::max(1, w->framesItself ? form.GetWidth() : form.GetClientWidth());
         height = std::max(1, w->framesItself ? form.GetHeight() : form.GetClientHeight());
-        // Placed as if it had no frame; once shown, again with the frame it got.
+        // Placed as if it had no frame, until the window manager tells the frame it gives it
+        // (before the window is shown, or once it has framed it).
         SDL_Point at = placement(display, width, height, owner, {});
         x = at.x;
         y = at.y;
@@ -385,15 +387,38 @@ BackendEvent SdlWindowBackend::NextEvent(double deadline)
             got = SDL_PollEvent(&e) != 0;
         }
         if (!got) {
-            double ms = std::isinf(deadline) ? kPollMs : (deadline - Now()) * kMillisecondsPerDay;
-            if (ms <= 0)
+            const bool forever = std::isinf(deadline);
+            const double ms = forever ? 0 : (deadline - Now()) * kMillisecondsPerDay;
+            if (!forever && ms <= 0)
                 return {};
-            // Polled in short steps rather than waited for: SDL's blocking wait on X11 wakes
-            // itself through a second connection to the display, whose message can reach a
-            // window this connection has just destroyed, which Xlib treats as fatal (seen as a
-            // crash right after a dialog closed).
-            SDL_Delay(static_cast<Uint32>(std::ceil(std::min(ms, kPollMs))));
-            continue;
+            // Blocks until the display has input or the deadline comes. On X11 the wait is on
+            // the display connection itself: SDL's blocking wait there wakes itself through a
+            // second connection, whose message can reach a window this connection has just
+            // destroyed, which Xlib treats as fatal (seen as a crash right after a dialog
+            // closed). Elsewhere SDL's wait has no such message and is used.
+            int wait = forever ? -1 : static_cast<int>(std::ceil(std::min(ms, kMaxWaitMs)));
+            // While an edit takes typed text, an input method may deliver it on a connection
+            // of its own (D-Bus), which no wait here sees: looked for at least this often.
+            if (textInput_ && (wait < 0 || wait > kTextInputWaitMs))
+                wait = kTextInputWaitMs;
+            // What the display library has read off the connection meanwhile (presenting a frame
+            // reads its replies, and the events with them) is on no connection any more: it is
+            // taken in first, and only an empty queue waits.
+            SDL_PumpEvents();
+            if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT))
+                continue;
+            SDL_Window* any = windows_.empty() ? nullptr : windows_.back()->window;
+            if (WaitForDisplay(any, wait))
+                continue;
+            if (any) {
+                got = SDL_WaitEventTimeout(&e, wait) != 0;
+            } else {
+                // No window, so no input but a quit: looked for now and then.
+                SDL_Delay(static_cast<Uint32>(forever ? kMaxWaitMs : wait));
+                continue;
+            }
+            if (!got)
+                continue;
         }
         BackendEvent event = translate(e);
         if (event.kind != EventKind::None)
@@ -568,6 +593,7 @@ void SdlWindowBackend::SetCursor(int cursor)
 
 void SdlWindowBackend::SetTextInput(bool on)
 {
+    textInput_ = on;
     if (on)
         SDL_StartTextInput();
     else

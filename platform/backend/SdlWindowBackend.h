@@ -89,8 +89,11 @@ private:
     // has told the frame it gave it.
     void placeWithFrame(FormWindow& w);
 
-    // How long a wait for input sleeps between two looks at the display's events.
-    static constexpr double kPollMs = 5;
+    // The longest a wait without a window sleeps before it looks for a quit again, and the
+    // longest single wait of any kind (a deadline further away is waited for in steps).
+    static constexpr double kMaxWaitMs = 1000;
+    // The longest wait while an edit takes typed text.
+    static constexpr int kTextInputWaitMs = 50;
 
     SDL_Rect bounds_{0, 0, 1024, 768};
     SDL_Rect usable_{0, 0, 1024, 768};
@@ -99,4 +102,5 @@ private:
     std::deque<SDL_Event> pending_;                       // read while a window settled
     std::array<SDL_Cursor*, SDL_NUM_SYSTEM_CURSORS> cursors_{};
     bool openFailed_ = false;   // a window could not be opened (said on standard error)
+    bool textInput_ = false;    // an edit takes typed text
 };

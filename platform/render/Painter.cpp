@@ -212,6 +212,8 @@ void ScreenPainter::PaintWindows(const std::function<void(TForm&, const Surface&
     TComboBox* open = impl_->app.DroppedDownCombo();
     const HintState& hs = impl_->app.Hint();
     for (TForm* f : impl_->screen.ZOrder()) {
+        if (!impl_->app.PaintsForm(*f))
+            continue;   // unchanged, or covered
         // The client area only: the window manager draws the window's frame and title bar. The
         // surface's origin puts the form's client origin at the frame's top-left, so the form is
         // painted at its screen place as on the one screen. A window that frames itself shows

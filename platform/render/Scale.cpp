@@ -162,19 +162,29 @@ void Draw(Surface& dst, const Rect& dstRect, const Surface& src, const Rect& src
         const int ny = ty.count[iy];
         const Pixel* line = src.row(ty.first[iy]) + spanL;
         if (ny > 1) {
-            // Vertical pass, row by row (the compiler turns these loops into vector code).
-            std::fill(rb.begin(), rb.end(), 0x00800080u);
-            std::fill(ga.begin(), ga.end(), 0x00800080u);
-            for (int j = 0; j < ny; ++j) {
-                const Pixel* sp = src.row(ty.first[iy] + j) + spanL;
-                const Pixel w = static_cast<Pixel>(wy[j]);
+            // Vertical pass, row by row, into lanes of their own (plain loops over arrays that
+            // cannot overlap, which the compiler turns into vector code).
+            Pixel* __restrict r = rb.data();
+            Pixel* __restrict g = ga.data();
+            {
+                const Pixel* __restrict sp = src.row(ty.first[iy]) + spanL;
+                const Pixel w = static_cast<Pixel>(wy[0]);
                 for (int k = 0; k < span; ++k) {
-                    rb[k] += (sp[k] & kLanes) * w;
-                    ga[k] += ((sp[k] >> 8) & kLanes) * w;
+                    r[k] = 0x00800080u + (sp[k] & kLanes) * w;
+                    g[k] = 0x00800080u + ((sp[k] >> 8) & kLanes) * w;
                 }
             }
+            for (int j = 1; j < ny; ++j) {
+                const Pixel* __restrict sp = src.row(ty.first[iy] + j) + spanL;
+                const Pixel w = static_cast<Pixel>(wy[j]);
+                for (int k = 0; k < span; ++k) {
+                    r[k] += (sp[k] & kLanes) * w;
+                    g[k] += ((sp[k] >> 8) & kLanes) * w;
+                }
+            }
+            Pixel* __restrict c = column.data();
             for (int k = 0; k < span; ++k)
-                column[k] = ((rb[k] >> 8) & kLanes) | (((ga[k] >> 8) & kLanes) << 8);
+                c[k] = ((r[k] >> 8) & kLanes) | (((g[k] >> 8) & kLanes) << 8);
             line = column.data();
         }
         Pixel* o = dst.row(y) + vis.left;
@@ -193,6 +203,12 @@ void Draw(Surface& dst, const Rect& dstRect, const Surface& src, const Rect& src
                 else
                     BlendPixel(o[i], ColorOf(px), AlphaOf(px));
             }
+            continue;
+        }
+        if (copy && !key && alpha >= 255) {
+            // A scaled copy (the painter's cache): the weighed pixels as they are.
+            for (int i = 0; i < n; ++i)
+                o[i] = Weigh(line + (tx.first[i] - spanL), 1, &tx.w[tx.start[i]], tx.count[i]);
             continue;
         }
         for (int i = 0; i < n; ++i) {

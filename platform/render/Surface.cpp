@@ -16,12 +16,6 @@ void Surface::resize(int width, int height, TColor fill)
 
 void Surface::clear(TColor c, int alpha) { std::fill(pixels_.begin(), pixels_.end(), ToPixel(c, alpha)); }
 
-void RowFromRgb(const std::uint8_t* rgb, int count, Pixel* out)
-{
-    for (int x = 0; x < count; ++x, rgb += 3)
-        out[x] = ToPixel(RGB(rgb[0], rgb[1], rgb[2]));
-}
-
 void RowFromInvertedCmyk(const std::uint8_t* cmyk, int count, Pixel* out)
 {
     for (int x = 0; x < count; ++x, cmyk += 4) {

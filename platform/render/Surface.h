@@ -101,9 +101,8 @@ private:
     Rect clip_{};
 };
 
-// Decoders' scan lines into a row of opaque pixels, `count` pixels long: R, G, B bytes; and the
-// inverted C, M, Y, K bytes of Adobe's JPEGs, where each channel times K gives the R, G, B value.
-void RowFromRgb(const std::uint8_t* rgb, int count, Pixel* out);
+// A decoder's scan line into a row of opaque pixels, `count` pixels long: the inverted C, M, Y,
+// K bytes of Adobe's JPEGs, where each channel times K gives the R, G, B value.
 void RowFromInvertedCmyk(const std::uint8_t* cmyk, int count, Pixel* out);
 
 // Moves the origin to the top-left of `r` (given in the current origin's coordinates) and narrows

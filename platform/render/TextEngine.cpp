@@ -39,16 +39,32 @@ struct GlyphMask {
     std::vector<std::uint8_t> a;
 };
 
-// An opened face at one pixel height, with the advance of each of the 256 Windows-1250 bytes and
-// the glyphs rendered so far. Text is laid out glyph by glyph on whole-pixel advances without
+// A font file, read into memory once and opened once: every pixel height of it is the same
+// open face with its size set (TTF_SetFontSize), never the file opened again.
+struct FontFile {
+    std::vector<std::uint8_t> bytes;   // what the open face reads from; outlives it
+    TTF_Font* font = nullptr;
+    int px = 0;                        // the size the face is set to now
+};
+
+// A face at one pixel height, with the advance of each of the 256 Windows-1250 bytes and the
+// glyphs rendered so far. Text is laid out glyph by glyph on whole-pixel advances without
 // kerning, so a line's width is the sum of its characters' widths, as on Windows.
 struct Face {
-    TTF_Font* font = nullptr;
+    FontFile* file = nullptr;
     int px = 0;
     int height = 0, ascent = 0, descent = 0;
     int advance[256] = {}; // -1 until looked up
     int minx[256] = {};
     GlyphMask glyphs[256];
+
+    // The open face, set to this size.
+    TTF_Font* font()
+    {
+        if (file->px != px && TTF_SetFontSize(file->font, px) == 0)
+            file->px = px;
+        return file->font;
+    }
 };
 
 char32_t CodePoint(unsigned char b)
@@ -70,13 +86,45 @@ std::string ToLower(std::string s)
 struct TextEngine::Impl {
     std::string dir;
     bool windowsFaces = false;  // `dir` is the system's font folder, with its own file names
+    std::map<std::string, std::unique_ptr<FontFile>> files;
     std::map<std::pair<std::string, int>, std::unique_ptr<Face>> faces;
 
     ~Impl()
     {
-        for (auto& [k, f] : faces)
+        for (auto& [k, f] : files)
             TTF_CloseFont(f->font);
         TTF_Quit();
+    }
+
+    FontFile& OpenFile(const std::string& file, int px)
+    {
+        auto it = files.find(file);
+        if (it != files.end())
+            return *it->second;
+        auto fail = [&file](const std::string& why) {
+            return Exception(AnsiString(("cannot open the font " + file + ": " + why).c_str()));
+        };
+        auto f = std::make_unique<FontFile>();
+        SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
+        if (!in)
+            throw fail(SDL_GetError());
+        const Sint64 size = SDL_RWsize(in);
+        if (size > 0 && size < (Sint64(64) << 20)) {
+            f->bytes.resize(static_cast<std::size_t>(size));
+            if (SDL_RWread(in, f->bytes.data(), 1, f->bytes.size()) != f->bytes.size())
+                f->bytes.clear();
+        }
+        SDL_RWclose(in);
+        if (f->bytes.empty())
+            throw fail("the file cannot be read");
+        SDL_RWops* mem = SDL_RWFromConstMem(f->bytes.data(), static_cast<int>(f->bytes.size()));
+        f->font = mem ? TTF_OpenFontRW(mem, 1, px) : nullptr;
+        if (!f->font)
+            throw fail(TTF_GetError());
+        f->px = px;
+        TTF_SetFontHinting(f->font, kHinting);
+        TTF_SetFontKerning(f->font, 0);
+        return *files.emplace(file, std::move(f)).first->second;
     }
 
     Face& Open(const TextEngine& eng, const FontSpec& font)
@@ -87,14 +135,10 @@ struct TextEngine::Impl {
         auto it = faces.find(key);
         if (it != faces.end())
             return *it->second;
-        TTF_Font* f = TTF_OpenFont(file.c_str(), px);
-        if (!f)
-            throw Exception(AnsiString(("cannot open the font " + file + ": " + TTF_GetError()).c_str()));
-        TTF_SetFontHinting(f, kHinting);
-        TTF_SetFontKerning(f, 0);
         auto face = std::make_unique<Face>();
-        face->font = f;
+        face->file = &OpenFile(file, px);
         face->px = px;
+        TTF_Font* f = face->font();
         face->height = TTF_FontHeight(f);
         face->ascent = TTF_FontAscent(f);
         face->descent = face->height - face->ascent;
@@ -108,7 +152,7 @@ struct TextEngine::Impl {
         int& adv = face.advance[b];
         if (adv < 0) {
             int minx = 0, maxx = 0, miny = 0, maxy = 0, a = 0;
-            if (TTF_GlyphMetrics32(face.font, CodePoint(b), &minx, &maxx, &miny, &maxy, &a) != 0)
+            if (TTF_GlyphMetrics32(face.font(), CodePoint(b), &minx, &maxx, &miny, &maxy, &a) != 0)
                 a = 0, minx = 0;
             adv = a;
             face.minx[b] = minx;
@@ -123,7 +167,7 @@ struct TextEngine::Impl {
             return g;
         g.ready = true;
         Advance(face, b);
-        SDL_Surface* r = TTF_RenderGlyph32_Blended(face.font, CodePoint(b), SDL_Color{255, 255, 255, 255});
+        SDL_Surface* r = TTF_RenderGlyph32_Blended(face.font(), CodePoint(b), SDL_Color{255, 255, 255, 255});
         if (!r)
             return g;
         SDL_Surface* c = SDL_ConvertSurfaceFormat(r, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -206,7 +250,9 @@ std::string TextEngine::FileFor(const std::string& name, unsigned style) const
     return impl_->dir + "/" + family + suffix + ".ttf";
 }
 
-std::size_t TextEngine::OpenFonts() const { return impl_->faces.size(); }
+std::size_t TextEngine::OpenFonts() const { return impl_->files.size(); }
+
+std::size_t TextEngine::CachedFaces() const { return impl_->faces.size(); }
 
 FontMetrics TextEngine::Metrics(const FontSpec& f)
 {

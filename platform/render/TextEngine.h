@@ -7,8 +7,9 @@
 // up glyph by glyph as they do on Windows.
 //
 // A font is a face name, a pixel height (the em height, which is what a point size becomes:
-// round(points x pixels-per-inch / 72)) and a style. Opened fonts and measured extents are cached
-// per font, size and style, so that fitting a caption one point at a time stays cheap.
+// round(points x pixels-per-inch / 72)) and a style. Each font file is read into memory and
+// opened once, its sizes set on the open face; metrics, advances and glyphs are cached per
+// font, size and style, so that fitting a caption one point at a time stays cheap.
 //
 // The engine is an object, not a global: the screen object of the application owns one, tests
 // make their own. Nothing in this header depends on SDL.
@@ -78,8 +79,10 @@ public:
 
     // The font file used for a face name and style.
     std::string FileFor(const std::string& name, unsigned style) const;
-    // Number of fonts opened so far (for tests of the cache).
+    // Number of font files opened so far, and of the font, size and style combinations
+    // measured or drawn (for tests of the caches).
     std::size_t OpenFonts() const;
+    std::size_t CachedFaces() const;
 
 private:
     struct Impl;

@@ -2,16 +2,55 @@
 
 #include <csignal>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace {
 volatile std::sig_atomic_t gRequested = 0;
+#ifndef _WIN32
+// The pipe whose read end a wait watches besides the display: the handler writes a byte, so the
+// wait ends whichever of the program's threads the signal was delivered to.
+int gWake[2] = {-1, -1};
+#endif
 } // namespace
 
 extern "C" {
-static void NoteTermination(int) { gRequested = 1; }
+static void NoteTermination(int)
+{
+    gRequested = 1;
+#ifndef _WIN32
+    if (gWake[1] >= 0) {
+        char byte = 1;
+        // Async-signal-safe; a full pipe already wakes the wait.
+        [[maybe_unused]] ssize_t n = write(gWake[1], &byte, 1);
+    }
+#endif
+}
 }
 
-void CatchTerminationRequests() { std::signal(SIGTERM, NoteTermination); }
+void CatchTerminationRequests()
+{
+#ifndef _WIN32
+    if (gWake[0] < 0 && pipe(gWake) == 0)
+        for (int fd : gWake) {
+            fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+            fcntl(fd, F_SETFD, FD_CLOEXEC);
+        }
+#endif
+    std::signal(SIGTERM, NoteTermination);
+}
 
 bool TerminationRequested() { return gRequested != 0; }
+
+int TerminationWakeFd()
+{
+#ifndef _WIN32
+    return gWake[0];
+#else
+    return -1;
+#endif
+}
 
 void RequestTermination() { std::raise(SIGTERM); }

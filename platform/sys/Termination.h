@@ -14,5 +14,9 @@
 void CatchTerminationRequests();
 // Whether a request came.
 bool TerminationRequested();
+// A descriptor that becomes readable when a request comes (POSIX, once the handler is installed;
+// -1 otherwise), for a wait that blocks on descriptors: a signal delivered to another thread of
+// the program would not interrupt it.
+int TerminationWakeFd();
 // Asks this program itself to end, as another program would (SIGTERM to itself).
 void RequestTermination();

@@ -64,7 +64,7 @@ void TApplication::SetBackend(Backend* backend)
         Screen->SetPixelsPerInch(backend_->PixelsPerInch());
         Screen->SetSize(backend_->ScreenWidth(), backend_->ScreenHeight());
     }
-    needsPaint_ = true;
+    paintAll_ = true;
 }
 
 Clock& TApplication::GetClock() const
@@ -82,16 +82,78 @@ AnsiString TApplication::HomeFolder() const
     return ApplicationFolder();
 }
 
+void TApplication::Invalidate(TForm* form)
+{
+    if (!form || paintAll_)
+        return;
+    for (const auto& f : changedForms_)
+        if (f.get() == form)
+            return;
+    changedForms_.emplace_back(form);
+}
+
+bool TApplication::NeedsPaint() const
+{
+    if (paintAll_)
+        return true;
+    for (const auto& f : changedForms_)
+        if (f.get())
+            return true;
+    return false;
+}
+
+bool TApplication::PaintsForm(const TForm& form) const
+{
+    return !choosing_ || std::find(painting_.begin(), painting_.end(), &form) != painting_.end();
+}
+
 void TApplication::PaintNow()
 {
-    needsPaint_ = false;
-    if (!backend_)
-        return;
-    if (backend_->WindowPerForm()) {
-        if (FormsPainter)
-            FormsPainter([this](TForm& form, const raster::Surface& frame) { backend_->PresentForm(form, frame); });
+    if (!backend_) {
+        paintAll_ = false;
+        changedForms_.clear();
         return;
     }
+    if (backend_->WindowPerForm()) {
+        // The forms that changed and show: a form that a form above it covers whole keeps its
+        // change for when it shows again.
+        const std::vector<TForm*> shown = Screen ? Screen->ZOrder() : std::vector<TForm*>{};
+        std::vector<ComponentRef<TForm>> waiting;
+        painting_.clear();
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            TForm* f = shown[i];
+            bool changed = paintAll_ || std::any_of(changedForms_.begin(), changedForms_.end(),
+                                                    [f](const ComponentRef<TForm>& r) { return r.get() == f; });
+            if (!changed)
+                continue;
+            const TRect b = f->ScreenBounds();
+            bool covered = false;
+            for (std::size_t j = i + 1; j < shown.size() && !covered; ++j) {
+                const TRect a = shown[j]->ScreenBounds();
+                covered = a.Left <= b.Left && a.Top <= b.Top && a.Right >= b.Right && a.Bottom >= b.Bottom;
+            }
+            if (covered)
+                waiting.emplace_back(f);
+            else
+                painting_.push_back(f);
+        }
+        paintAll_ = false;
+        changedForms_ = std::move(waiting);
+        if (FormsPainter && !painting_.empty()) {
+            choosing_ = true;
+            try {
+                FormsPainter([this](TForm& form, const raster::Surface& frame) { backend_->PresentForm(form, frame); });
+            } catch (...) {
+                choosing_ = false;
+                throw;
+            }
+            choosing_ = false;
+        }
+        painting_.clear();
+        return;
+    }
+    paintAll_ = false;
+    changedForms_.clear();
     if (!Painter)
         return;
     int w = Screen ? Screen->GetWidth() : backend_->ScreenWidth();
@@ -157,7 +219,7 @@ void TApplication::HandleMessage()
         }
         return;
     }
-    if (needsPaint_)
+    if (NeedsPaint())
         PaintNow();
     BackendEvent e = backend_->NextEvent(nextDeadline());
     try {
@@ -175,7 +237,7 @@ void TApplication::ProcessMessages()
 {
     FreeReleased();
     if (backend_) {
-        if (needsPaint_)
+        if (NeedsPaint())
             PaintNow();
         // Bounded, so that a backend that never runs dry cannot keep us here.
         for (int i = 0; i < 10000 && !terminated_; ++i) {
@@ -279,7 +341,7 @@ TModalResult TApplication::RunModal(TForm* form)
             if (f->GetVisible())
                 f->Hide();
         }
-        needsPaint_ = true;
+        paintAll_ = true;
     };
     try {
         form->Show();
@@ -388,7 +450,7 @@ void TApplication::SetDroppedDown(TComboBox* combo)
     droppedDown_ = combo;
     if (old)
         old->SetDroppedDown(false);
-    needsPaint_ = true;
+    paintAll_ = true;
 }
 
 // ---------------------------------------------------------------- events
@@ -421,7 +483,7 @@ void TApplication::Dispatch(const BackendEvent& e)
             e.form->WindowResized(e.width, e.height);
         else if (Screen)
             Screen->SetSize(e.width, e.height);
-        needsPaint_ = true;
+        paintAll_ = true;
         break;
     case EventKind::Close:
         // The close button of a window's title bar: what the form's own close does, for the
@@ -524,7 +586,7 @@ void TApplication::mouseDown(const BackendEvent& e)
     capture_ = target;
     TPoint p = target->ScreenToClient(pointer_);
     target->MouseDown(e.button, e.shift | buttons_, p.x, p.y);
-    needsPaint_ = true;
+    paintAll_ = true;
 }
 
 void TApplication::mouseUp(const BackendEvent& e)
@@ -553,7 +615,7 @@ void TApplication::mouseUp(const BackendEvent& e)
     if (target && e.button == mbLeft && target->ScreenBounds().Contains(e.x, e.y) && target->Showing() &&
         target->EnabledInTree())
         target->UserClick();
-    needsPaint_ = true;
+    paintAll_ = true;
 }
 
 void TApplication::mouseMove(const BackendEvent& e)
@@ -623,7 +685,7 @@ void TApplication::updateHint()
         hint_.Bounds = Bounds(x, y, w, h);
         hint_.Color = HintColor;
         hintEnds_ = now + HintHidePause / kMillisecondsPerDay;
-        needsPaint_ = true;
+        paintAll_ = true;
     }
 }
 
@@ -631,7 +693,7 @@ void TApplication::hideHint()
 {
     if (hint_.Visible) {
         hint_.Visible = false;
-        needsPaint_ = true;
+        paintAll_ = true;
     }
     hintEnds_ = 0;
 }

@@ -140,10 +140,20 @@ public:
     TForm* ActiveForm() const;
 
     // --- painting ---
-    void Invalidate() { needsPaint_ = true; }
-    bool NeedsPaint() const { return needsPaint_; }
-    // Paints with the painter and presents the frame, if there is a backend and a painter.
+    // Frames are painted only when something in them changed. Everything shown is painted
+    // again (a form shown or hidden, the hint, an open list, the screen's size) ...
+    void Invalidate() { paintAll_ = true; }
+    // ... or only the form of a control that changed (null: nothing shown changed).
+    void Invalidate(TForm* form);
+    bool NeedsPaint() const;
+    // Paints with the painter and presents the frames that changed, if there is a backend and
+    // a painter: the whole screen of a one-screen backend; with a window per form, the windows
+    // of the forms that changed, except those that a form above covers whole (painted once
+    // they show again).
     void PaintNow();
+    // Whether a painter of every form's window paints this one: during PaintNow only those
+    // that changed and show, at any other time all.
+    bool PaintsForm(const TForm& form) const;
 
     // --- handling one event (the loop calls it; tests may too) ---
     void Dispatch(const BackendEvent& e);
@@ -192,7 +202,10 @@ private:
     Backend* backend_ = nullptr;
     TaskJournal* taskJournal_ = nullptr;
     bool terminated_ = false;
-    bool needsPaint_ = true;
+    bool paintAll_ = true;
+    std::vector<ComponentRef<TForm>> changedForms_;   // besides everything, when paintAll_
+    std::vector<const TForm*> painting_;              // the forms PaintNow paints now
+    bool choosing_ = false;                           // PaintNow has chosen them
     std::vector<ComponentRef<TForm>> modalStack_;
     std::vector<ComponentRef<TForm>> released_;
     std::vector<ComponentRef<TTimer>> timers_;

@@ -10,7 +10,8 @@
 //   goes (ShowForm, HideForm); each frame is one form's client area, painted from that form alone
 //   (PresentForm); pointer events name the form whose window they came to.
 // The event loop asks for the next input event before a deadline and, before it waits, hands the
-// backend freshly painted frames whenever the screen may have changed.
+// backend freshly painted frames of what changed (the whole screen, or the windows of the forms
+// that changed and show).
 //
 // Hit-testing (which control is under the pointer), focus, Tab, the default and cancel buttons,
 // hints and key routing to forms all happen in the application; a backend only reports raw

@@ -38,6 +38,7 @@ void CheckHeaderSize(const std::vector<uint8_t>& bytes)
 TBitmap::TBitmap() : canvas_(std::make_unique<TCanvas>())
 {
     canvas_->SetTarget(&pixels_);
+    canvas_->OnChange = [this] { Changed(); };
 }
 
 TBitmap::~TBitmap() = default;

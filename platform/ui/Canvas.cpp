@@ -25,6 +25,7 @@ void TCanvas::FillRect(const TRect& r)
     if (!target_ || brush_->FillColor() == clNone)
         return;
     raster::FillRect(*target_, toRaster(r), brush_->GetColor());
+    Fire(OnChange);
 }
 
 void TCanvas::FrameRect(const TRect& r)
@@ -32,6 +33,7 @@ void TCanvas::FrameRect(const TRect& r)
     if (!target_ || brush_->FillColor() == clNone)
         return;
     raster::FrameRect(*target_, toRaster(r), brush_->GetColor(), 1);
+    Fire(OnChange);
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
@@ -39,6 +41,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
     if (!target_)
         return;
     raster::Rectangle(*target_, {x1, y1, x2, y2}, pen_->LineColor(), pen_->GetWidth(), brush_->FillColor());
+    Fire(OnChange);
 }
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
@@ -46,12 +49,15 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
     if (!target_)
         return;
     raster::Ellipse(*target_, {x1, y1, x2, y2}, pen_->LineColor(), pen_->GetWidth(), brush_->FillColor());
+    Fire(OnChange);
 }
 
 void TCanvas::LineTo(int x, int y)
 {
-    if (target_ && pen_->LineColor() != clNone)
+    if (target_ && pen_->LineColor() != clNone) {
         raster::Line(*target_, {PenPos.x, PenPos.y}, {x, y}, pen_->GetColor(), pen_->GetWidth());
+        Fire(OnChange);
+    }
     PenPos = {x, y};
 }
 
@@ -71,6 +77,7 @@ void TCanvas::TextOut(int x, int y, const AnsiString& text)
     if (Screen)
         Screen->TextEngine().Draw(*target_, x, y, FontSpecOf(*font_), text.view(), font_->GetColor());
     PenPos = {x + TextExtent(text).cx, y};
+    Fire(OnChange);
 }
 
 void TCanvas::Draw(int x, int y, const TGraphic* graphic)
@@ -89,4 +96,5 @@ void TCanvas::StretchDraw(const TRect& r, const TGraphic* graphic)
         raster::BlitKeyed(*target_, toRaster(r), src, src.bounds(), graphic->TransparentColor());
     else
         raster::Blit(*target_, toRaster(r), src, src.bounds(), raster::Filter::Smooth);
+    Fire(OnChange);
 }

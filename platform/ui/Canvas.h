@@ -79,6 +79,8 @@ public:
     // The surface drawn on (null: drawing does nothing).
     void SetTarget(raster::Surface* target) { target_ = target; }
     raster::Surface* Target() const { return target_; }
+    // Run after drawing on the target (a bitmap's canvas: the bitmap changed).
+    std::function<void()> OnChange;
 
     // Fills with the brush (right and bottom edges excluded).
     void FillRect(const TRect& r);

@@ -25,9 +25,9 @@ TControl::~TControl()
     if (Application)
         Application->ControlDestroying(this);
     if (parent_) {
+        parent_->Invalidate();   // where it was drawn
         parent_->removeControl(this);
         parent_ = nullptr;
-        Invalidate();
     }
 }
 
@@ -41,6 +41,7 @@ void TControl::SetParent(TWinControl* parent)
     if (parent_) {
         if (Application)
             Application->ControlHidden(this);
+        parent_->Invalidate();   // where it was drawn
         parent_->removeControl(this);
     }
     parent_ = parent;
@@ -268,8 +269,17 @@ void TControl::SendToBack()
 
 void TControl::Invalidate() const
 {
-    if (Application)
+    if (!Application)
+        return;
+    const TControl* root = this;
+    while (root->parent_)
+        root = root->parent_;
+    // A form on its way out is no form any more by the time its children go: what it covered
+    // is painted again, whatever that is.
+    if (root->Destroying())
         Application->Invalidate();
+    else if (root->topLevel_)
+        Application->Invalidate(static_cast<TForm*>(const_cast<TControl*>(root)));
 }
 
 TRect TControl::ScreenBounds() const

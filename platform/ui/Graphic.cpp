@@ -7,6 +7,7 @@ TGraphic::~TGraphic() = default;
 
 void TGraphic::SetWidth(int w)
 {
+    ownWidth_ = ownHeight_ = 0;
     if (w == pixels_.width())
         return;
     CheckImageSize(w, pixels_.height());
@@ -20,6 +21,7 @@ void TGraphic::SetWidth(int w)
 
 void TGraphic::SetHeight(int h)
 {
+    ownWidth_ = ownHeight_ = 0;
     if (h == pixels_.height())
         return;
     CheckImageSize(pixels_.width(), h);
@@ -43,6 +45,8 @@ void TGraphic::Assign(const TGraphic& source)
     if (&source == this)
         return;
     pixels_ = source.pixels_;
+    ownWidth_ = source.ownWidth_;
+    ownHeight_ = source.ownHeight_;
     Transparent = source.Transparent;
     Changed();
 }

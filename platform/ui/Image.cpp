@@ -70,13 +70,13 @@ void TImage::PaintOn(PaintContext& pc)
         raster::Surface& s = pc.surface;
         TRect d = DestRect();
         raster::Rect dst{d.Left, d.Top, d.Right, d.Bottom};
-        const raster::Surface& src = g->Pixels();
+        const raster::Surface& src = g->PixelsFor(dst.width(), dst.height());
         if (GetTransparent() || g->Transparent)
             raster::BlitKeyed(s, dst, src, src.bounds(), g->TransparentColor());
         else if (dst.width() == src.width() && dst.height() == src.height())
             raster::Blit(s, dst.left, dst.top, src);
         else
-            raster::Blit(s, dst.left, dst.top, pc.images.Scaled(src, dst.width(), dst.height()));
+            raster::Blit(s, dst.left, dst.top, pc.images.Scaled(g->Identity(), g->ChangeCount(), src, dst.width(), dst.height()));
     }
     // A paint handler of a class built on the image draws over the picture.
     TGraphicControl::PaintOn(pc);

@@ -118,9 +118,8 @@ class WorkAreaTest:
         dialog = poll(lambda: self.desktop.windows("Przyspieszenie"), 10)
         if not dialog:
             self.fail_with_shot("no pace dialog")
-        # Give the window manager its chance to raise its panels.
-        poll(lambda: False, 1.0)
-        if self.desktop.screenshot().crop(*bottom).differing(before):
+        # Watched for a second: a window manager raises its panels at once when it does.
+        if poll(lambda: self.desktop.screenshot().crop(*bottom).differing(before), 1.0, 0.1):
             self.fail_with_shot("something rose over the training's bottom rows")
         d = dialog[0]
         self.desktop.click(d.x + 45, d.y + 115)    # "szybkie" in the dialog's own frame
@@ -231,8 +230,9 @@ class OpenboxStacking(unittest.TestCase):
         def stacking():
             out = self.desktop.run("xprop", "-root", "_NET_CLIENT_LIST_STACKING").stdout
             return [int(w, 16) for w in out.split("#", 1)[1].split(",")] if "#" in out else []
-        poll(lambda: False, 0.5)
-        self.assertEqual(stacking()[-1], int(training[0].id), "the training stays on top")
+        # Watched for a second: the window switch raises the settings at once when it does.
+        self.assertIsNone(poll(lambda: (stacking() or [0])[-1] != int(training[0].id), 1.0, 0.1),
+                          "the training stays on top")
         # Where the settings window is, the display shows the training.
         self.assertEqual(self.desktop.screenshot().pixel(window.x + 5, window.y + 5), (125, 210, 164))
         self.desktop.key("Escape")

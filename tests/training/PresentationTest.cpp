@@ -220,6 +220,6 @@ INSTANTIATE_TEST_SUITE_P(Screens, AboveTheBar,
                                            ScreenCase{"qhd_144_word_before", 2560, 1440, 144, 11},
                                            ScreenCase{"qhd_144_declension", 2560, 1440, 144, 17},
                                            ScreenCase{"wxga_144_word_after", 1366, 768, 144, 14}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 } // namespace

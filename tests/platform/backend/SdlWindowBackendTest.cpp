@@ -5,13 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <thread>
 #include <optional>
 
 #include "platform/backend/DisplayDpi.h"
 #include "platform/render/Painter.h"
 #include "platform/render/Surface.h"
+#include "platform/sys/TimeUnits.h"
 #include "platform/text/Cp1250.h"
 #include "platform/text/Exception.h"
 #include "platform/ui/Application.h"
@@ -296,6 +299,48 @@ TEST_F(SdlWindowBackendTest, ClicksAndClosesReachTheFormWhoseWindowTheyCameTo)
     };
     EXPECT_EQ(dialog->ShowModal(), mrCancel);
     EXPECT_FALSE(app.Terminated());
+}
+
+// SDL's own threads (sound devices coming and going, timers) put events into its queue while
+// the program waits for input. SDL's blocking wait on X11 answers each by waking itself with a
+// message to its newest window through a second connection to the display; a dialog's window
+// destroyed meanwhile on the first connection made Xlib end the program. The window backend's
+// waits arm no such message: dialogs open and close around them while another thread keeps
+// putting events in, and every wait ends with the event that thread put in for it.
+TEST_F(SdlWindowBackendTest, WaitsSurviveDialogsClosingWhileAnotherThreadPutsEventsIn)
+{
+    std::atomic<bool> stop{false};
+    std::atomic<int> keys{0};
+    std::thread other([&] {
+        for (int n = 0; !stop; ++n) {
+            SDL_Event e{};
+            e.type = SDL_USEREVENT;
+            if (n % 64 == 0) {
+                e.type = SDL_KEYDOWN;
+                e.key.keysym.sym = SDLK_a;
+                e.key.keysym.scancode = SDL_SCANCODE_A;
+            }
+            if (SDL_PushEvent(&e) == 1 && e.type == SDL_KEYDOWN)
+                ++keys;
+            std::this_thread::yield();
+        }
+    });
+    int got = 0;
+    for (int i = 0; i < 150; ++i) {
+        TForm* dialog = Dialog(160, 90);
+        dialog->Show();
+        app.PaintNow();  // its window opens with its first frame
+        ASSERT_NE(window->WindowOf(*dialog), nullptr);
+        // A deadline that the virtual clock never reaches: the wait ends with an event.
+        got += window->NextEvent(Now() + 0.002 / kSecondsPerDay).kind == EventKind::KeyDown;
+        dialog->Hide();
+        delete dialog;
+        got += window->NextEvent(Now() + 0.002 / kSecondsPerDay).kind == EventKind::KeyDown;
+    }
+    stop = true;
+    other.join();
+    EXPECT_EQ(got, 300);
+    EXPECT_GE(keys.load(), got);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 #include "platform/render/Draw.h"
@@ -359,7 +360,7 @@ TEST_F(PainterTest, OpenComboListLiesAboveTheForms)
     EXPECT_EQ(Count(s, {r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1}, clRed), 0);
 }
 
-TEST_F(PainterTest, ScaledPicturesAreRepaintedWhenTheirPixelsChangeInPlace)
+TEST_F(PainterTest, ScaledPicturesAreRepaintedWhenTheirPixelsChange)
 {
     TBitmap pic;
     TwoColours(pic, 4, 4);
@@ -370,10 +371,37 @@ TEST_F(PainterTest, ScaledPicturesAreRepaintedWhenTheirPixelsChangeInPlace)
     Surface s;
     painter.Paint(s);
     EXPECT_EQ(s.colorAt(2, 2), clRed);
-    // Draw on the picture the image holds, without giving it a new one.
-    TGraphic* held = im->GetPicture()->GetGraphic();
-    held->Pixels().clear(clGreen);
-    painter.Paint(s);
-    EXPECT_EQ(s.colorAt(2, 2), clGreen);
-    EXPECT_EQ(s.colorAt(37, 37), clGreen);
+    // A canvas taken before the picture was first shown and drawn on later.
+    TCanvas* canvas = im->GetPicture()->GetBitmap()->GetCanvas();
+    TBitmap yellow;
+    yellow.SetWidth(4);
+    yellow.SetHeight(4);
+    yellow.Pixels().clear(clYellow);
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        TColor shown;
+    };
+    const Change changes[] = {
+        {"pixels written in place", [&] { im->GetPicture()->GetGraphic()->Pixels().clear(clGreen); }, clGreen},
+        {"drawn on through the canvas",
+         [&] {
+             canvas->GetBrush()->SetColor(clBlue);
+             canvas->FillRect(Rect(0, 0, 4, 4));
+         },
+         clBlue},
+        // The old picture is gone before the new one is made: it may take the same memory.
+        {"a new picture of the same size",
+         [&] {
+             im->GetPicture()->SetGraphic(static_cast<TGraphic*>(nullptr));
+             im->GetPicture()->SetGraphic(&yellow);
+         },
+         clYellow},
+    };
+    for (const Change& c : changes) {
+        c.make();
+        painter.Paint(s);
+        EXPECT_EQ(s.colorAt(2, 2), c.shown) << c.what;
+        EXPECT_EQ(s.colorAt(37, 37), c.shown) << c.what;
+    }
 }

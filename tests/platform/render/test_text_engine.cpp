@@ -59,18 +59,20 @@ TEST(TextEngine, PolishLettersAreMeasuredAsGlyphsNotBoxes)
     EXPECT_EQ(Engine().Extent({"Arial", 30, 0}, "Ł"_a).cx, Engine().Extent({"Arial", 30, 0}, "L").cx);
 }
 
-TEST(TextEngine, FontsAreCachedPerFileSizeAndStyle)
+TEST(TextEngine, FilesAreOpenedOnceAndFacesCachedPerFileSizeAndStyle)
 {
     TextEngine e;
     for (int i = 0; i < 3; ++i)
         for (int px = 10; px < 20; ++px)
             e.Extent({"Arial", px, 0}, "abc");
-    EXPECT_EQ(e.OpenFonts(), 10u);
+    EXPECT_EQ(e.OpenFonts(), 1u);
+    EXPECT_EQ(e.CachedFaces(), 10u);
     e.Extent({"MS Sans Serif", 10, 0}, "abc"); // same face file
-    EXPECT_EQ(e.OpenFonts(), 10u);
+    EXPECT_EQ(e.CachedFaces(), 10u);
     e.Extent({"Arial", 10, kUnderline}, "abc");
     e.Extent({"Arial", 10, kBold}, "abc");
-    EXPECT_EQ(e.OpenFonts(), 11u); // underline is drawn, not a face of its own
+    EXPECT_EQ(e.OpenFonts(), 2u);
+    EXPECT_EQ(e.CachedFaces(), 11u); // underline is drawn, not a face of its own
     EXPECT_NE(e.FileFor("Arial", kBold | kItalic).find("LiberationSans-BoldItalic.ttf"), std::string::npos);
     EXPECT_NE(e.FileFor("Courier New", 0).find("LiberationMono-Regular.ttf"), std::string::npos);
 }
@@ -107,4 +109,21 @@ TEST(TextEngine, DrawingIsClippedAndHugeOrTinyHeightsAreSafe)
             ASSERT_EQ(s.colorAt(x, y), clWhite);
     EXPECT_GE(Engine().Extent({"Arial", 0, 0}, "x").cy, 1);
     EXPECT_GT(Engine().Extent({"Arial", 100000, 0}, "x").cy, 1000);
+}
+
+TEST(TextEngine, SizesSetOnTheSharedFaceMeasureAndDrawAsAFaceOpenedAtThatSize)
+{
+    // One engine going back and forth between sizes of the same file, against a fresh engine
+    // for each size alone.
+    TextEngine shared;
+    for (int px : {40, 9, 40, 23, 9}) {
+        TextEngine alone;
+        const FontSpec f{"Arial", px, kBold};
+        EXPECT_EQ(shared.Extent(f, "Źdźbło"_a), alone.Extent(f, "Źdźbło"_a)) << px;
+        EXPECT_EQ(shared.Metrics(f).ascent, alone.Metrics(f).ascent) << px;
+        Surface a(200, 60, clWhite), b(200, 60, clWhite);
+        shared.Draw(a, 2, 2, f, "Kłębek"_a, clBlack);
+        alone.Draw(b, 2, 2, f, "Kłębek"_a, clBlack);
+        EXPECT_EQ(a.pixels(), b.pixels()) << px;
+    }
 }

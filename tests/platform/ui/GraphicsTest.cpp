@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -254,6 +255,43 @@ TEST(JpegTest, DecodingErrorsRaiseAndWarningsStaySilent)
     EXPECT_NO_THROW(jpg.LoadFromStream(*ms));
     EXPECT_EQ(jpg.Width, 64);
     EXPECT_EQ(err.Text(), "");
+}
+
+TEST(JpegTest, APhotographShownAtMostHalfItsSizeIsDecodedAtHalfUntilDrawnLarger)
+{
+    struct Case {
+        int shownW, shownH;
+        bool keepAspect;
+        int decodedW, decodedH;   // 64 x 48 photograph
+    };
+    const Case cases[] = {
+        {0, 0, false, 64, 48},  {32, 24, false, 32, 24}, {20, 24, false, 32, 24},
+        {33, 24, false, 64, 48}, {32, 25, false, 64, 48},
+        // Fitted into a square keeping its aspect: 32 x 32 shows it at 32 x 24.
+        {32, 32, true, 32, 24}, {40, 24, true, 32, 24}, {33, 25, true, 64, 48},
+    };
+    for (const Case& c : cases) {
+        auto ms = StreamOf(MakeJpeg(64, 48, RGB(200, 40, 60)));
+        TJPEGImage jpg;
+        jpg.SetLargestShownSize(c.shownW, c.shownH, c.keepAspect);
+        jpg.LoadFromStream(*ms);
+        EXPECT_EQ(jpg.Width, 64) << c.shownW << "x" << c.shownH;
+        EXPECT_EQ(jpg.Height, 48);
+        const raster::Surface& decoded = std::as_const(jpg).Pixels();
+        EXPECT_EQ(decoded.width(), c.decodedW) << c.shownW << "x" << c.shownH;
+        EXPECT_EQ(decoded.height(), c.decodedH) << c.shownW << "x" << c.shownH;
+        EXPECT_TRUE(Near(decoded.colorAt(c.decodedW / 2, c.decodedH / 2), RGB(200, 40, 60)));
+    }
+    // Drawn larger after all: decoded at its own size, as a change of its pixels.
+    auto ms = StreamOf(MakeJpeg(64, 48, RGB(200, 40, 60)));
+    TJPEGImage jpg;
+    jpg.SetLargestShownSize(30, 20);
+    jpg.LoadFromStream(*ms);
+    const auto changes = jpg.ChangeCount();
+    EXPECT_EQ(jpg.PixelsFor(40, 30).width(), 64);
+    EXPECT_EQ(jpg.Pixels().height(), 48);
+    EXPECT_GT(jpg.ChangeCount(), changes);
+    EXPECT_EQ(jpg.Clone()->Width, 64);
 }
 
 TEST(JpegTest, PictureTakesTheGraphicAndTellsItsImage)
