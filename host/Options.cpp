@@ -35,7 +35,7 @@ const char* UsageText()
            "\n"
            "  --headless      no display: virtual clock, sounds captured instead of played\n"
            "  --screen WxH    the headless screen's size, 1024x768 by default; the settings\n"
-           "                  window (638x580) must fit on it (with a display, the windows use\n"
+           "                  window (638x564) must fit on it (with a display, the windows use\n"
            "                  the display's own size)\n"
            "  --home DIR      the folder with kwz_Nomiga.dat (default: the executable's folder)\n"
            "  --module PATH   the module library (default: libkwz_Nomiga.so beside the executable)\n"

@@ -4,7 +4,8 @@
 
 namespace {
 constexpr int kMargin = 12;
-constexpr int kTitleHeight = 30;
+constexpr int kBottomMargin = 4;
+constexpr int kTitleHeight = 26;
 constexpr int kSummaryHeight = 48;
 constexpr int kButtonHeight = 27;
 constexpr int kNoteRowHeight = 21;
@@ -39,10 +40,12 @@ THostSettingsWindow::THostSettingsWindow(TComponent* owner, const AnsiString& ti
     // height they have at 96 pixels per inch.
     Font->Size = DesignFontSize(8, PixelsPerInch);
     ClientWidth = kPageWidth + 2 * kMargin;
+    // The recording's row under the patient line takes what the page's gap and the bottom margin
+    // gave up: the window stays 538 pixels high, as on an 800 x 600 screen with a taskbar.
     int pageTop = kMargin + kTitleHeight + kRecordingRowHeight;
-    int summaryTop = pageTop + kPageHeight + 8;
+    int summaryTop = pageTop + kPageHeight + 4;
     int buttonsTop = summaryTop + kSummaryHeight + 6;
-    ClientHeight = buttonsTop + kButtonHeight + kMargin;
+    ClientHeight = buttonsTop + kButtonHeight + kBottomMargin;
 
     LTytul = new TLabel(this);
     LTytul->Name = "LTytul";
@@ -236,7 +239,7 @@ void THostSettingsWindow::UseCompactLayout()
                         static_cast<TControl*>(CBPacjent), static_cast<TControl*>(BNowyPacjent)})
         c->Top = c->GetTop() - shift;
     // Before the page is embedded: it takes the place of PStrona.
-    const int pageTop = kCompactMargin + kTitleHeight - 4;
+    const int pageTop = kCompactMargin + kTitleHeight;
     PStrona->Top = pageTop;
     const int summaryTop = pageTop + kPageHeight + 2;
     LPodsumowanie->SetBounds(kMargin, summaryTop, kPageWidth, kSummaryHeight / 3);

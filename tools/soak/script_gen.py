@@ -278,7 +278,7 @@ def generate(rng):
     script = Script()
     page = PageModel()
     # Other screens make the form lay out its bar, photograph, rows and fonts anew. The
-    # host's settings window needs 638 x 580 to show its start button.
+    # host's settings window needs 638 x 564 to show its start button.
     if rng.random() < 0.4:
         script.screen = rng.choice(["640x580", "641x583", "720x600", "800x600", "1024x600", "999x777", "1152x864",
                                     "1280x720", "1280x1024", "1366x768", "1600x900", "1920x1080", "2560x1440"])
