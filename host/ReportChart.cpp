@@ -105,7 +105,7 @@ std::string ChartSvg(const ChartSpec& spec, const std::vector<ChartPoint>& point
     double step = GridStep(spec.top, spec.whole);
     double top = std::max(step, std::ceil(spec.top / step - 1e-9) * step);
     to = std::max(to, from + 1);
-    int first = from, last = to - 1;
+    int first = from, lastDay = to - 1;
     auto x = [&](double at) {
         return kLeft + kInset + (kRight - kLeft - 2 * kInset) * (at - first) / double(to - first);
     };
@@ -122,7 +122,7 @@ std::string ChartSvg(const ChartSpec& spec, const std::vector<ChartPoint>& point
              "\" text-anchor=\"end\">" + DecimalComma(v, 2) + HtmlEscape(spec.unit) + "</text>\n";
     }
     // The date axis.
-    for (const Tick& t : DateTicks(first, last)) {
+    for (const Tick& t : DateTicks(first, lastDay)) {
         double at = x(t.day);
         s += "<line class=\"grid\" x1=\"" + Num(at) + "\" x2=\"" + Num(at) + "\" y1=\"" + Num(kTop) + "\" y2=\"" +
              Num(kBottom) + "\"/><text class=\"axis\" x=\"" + Num(at) + "\" y=\"" + Num(kBottom + 13) +
@@ -131,7 +131,7 @@ std::string ChartSvg(const ChartSpec& spec, const std::vector<ChartPoint>& point
     s += "<line class=\"frame\" x1=\"" + Num(kLeft) + "\" x2=\"" + Num(kLeft) + "\" y1=\"" + Num(kTop) + "\" y2=\"" +
          Num(kBottom) + "\"/><line class=\"frame\" x1=\"" + Num(kLeft) + "\" x2=\"" + Num(kRight) + "\" y1=\"" +
          Num(kBottom) + "\" y2=\"" + Num(kBottom) + "\"/>\n";
-    std::string range = DayText(first) + (first == last ? "" : " – " + DayText(last));
+    std::string range = DayText(first) + (first == lastDay ? "" : " – " + DayText(lastDay));
     s += "<text class=\"axis\" x=\"" + Num((kLeft + kRight) / 2) + "\" y=\"" + Num(kHeight - 4) +
          "\" text-anchor=\"middle\">" + range + "</text>\n";
 

@@ -64,8 +64,8 @@ int MonthsBefore(int d, int months)
 {
     year_month_day ymd{sys_days(days(d))};
     year_month ym = year_month(ymd.year(), ymd.month()) - std::chrono::months(months);
-    year_month_day_last last{ym.year(), month_day_last(ym.month())};
-    day dd = std::min(ymd.day(), last.day());
+    year_month_day_last monthEnd{ym.year(), month_day_last(ym.month())};
+    day dd = std::min(ymd.day(), monthEnd.day());
     return sys_days(year_month_day(ym.year(), ym.month(), dd)).time_since_epoch().count();
 }
 
