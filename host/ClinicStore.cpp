@@ -1,7 +1,9 @@
 #include "host/ClinicStore.h"
 
 #include <cstdio>
+#include <cstdlib>
 
+#include "host/Base64.h"
 #include "host/PgConnection.h"
 #include "host/SqliteConnection.h"
 
@@ -75,6 +77,17 @@ bool ClinicStore::DeletePatient(int64_t id, int& trainings, std::string& error)
     return true;
 }
 
+bool ClinicStore::SetRecordAnswers(int64_t id, bool on, std::string& error)
+{
+    return onServer([&](SqlRecordStore& s) { return s.SetRecordAnswers(id, on, error); }, error);
+}
+
+bool ClinicStore::Recordings(const RecordingQuery& query, std::vector<StoredRecording>& recordings, std::size_t& total,
+                             std::string& error)
+{
+    return onServer([&](SqlRecordStore& s) { return s.Recordings(query, recordings, total, error); }, error);
+}
+
 bool ClinicStore::CountTrainings(std::optional<int64_t> patientId, int& count, std::string& error)
 {
     return onServer([&](SqlRecordStore& s) { return s.CountTrainings(patientId, count, error); }, error);
@@ -114,6 +127,8 @@ bool ClinicStore::keep(const TrainingToStore& t, std::string& error)
                               {"page", PageStateText(t.page)}};
     if (t.patientId)
         payload["patientId"] = *t.patientId;
+    for (const auto& [number, file] : t.recordings)
+        payload["recordings"][std::to_string(number)] = Base64(file);
     if (local_->Connection().Run("INSERT INTO outbox (uid, patient_key, payload) VALUES ($1, $2, $3)"
                                  " ON CONFLICT (uid) DO NOTHING",
                                  {t.uid, std::nullopt, payload.dump()}))
@@ -169,6 +184,12 @@ bool ClinicStore::SendWaiting(std::string& error)
             PageStateOfText(p.value("page", std::string("{}")), t.page);
             if (p.contains("patientId") && p["patientId"].is_number_integer())
                 t.patientId = p["patientId"].get<int64_t>();
+            if (p.contains("recordings") && p["recordings"].is_object())
+                for (const auto& [number, file] : p["recordings"].items()) {
+                    std::string bytes;
+                    if (file.is_string() && OfBase64(file.get<std::string>(), bytes))
+                        t.recordings[std::atoi(number.c_str())] = std::move(bytes);
+                }
         }
         StoredAs how;
         if (t.uid.empty()) {

@@ -85,10 +85,35 @@ void HostJournal::answer(int32_t number, const char* step, const JournalVerdict*
     });
 }
 
-void HostJournal::AnswerOpened(int32_t number) { answer(number, "opened"); }
-void HostJournal::AnswerPaused(int32_t number) { answer(number, "paused"); }
-void HostJournal::AnswerResumed(int32_t number) { answer(number, "resumed"); }
-void HostJournal::AnswerClosed(int32_t number, JournalVerdict verdict) { answer(number, "closed", &verdict); }
+// The microphone's take follows the answer: started at its opening, paused with it, ended at the
+// verdict.
+void HostJournal::AnswerOpened(int32_t number)
+{
+    if (recorder_)
+        Guarded([&] { recorder_->AnswerOpened(number); });
+    answer(number, "opened");
+}
+
+void HostJournal::AnswerPaused(int32_t number)
+{
+    if (recorder_)
+        Guarded([&] { recorder_->AnswerPaused(); });
+    answer(number, "paused");
+}
+
+void HostJournal::AnswerResumed(int32_t number)
+{
+    if (recorder_)
+        Guarded([&] { recorder_->AnswerResumed(); });
+    answer(number, "resumed");
+}
+
+void HostJournal::AnswerClosed(int32_t number, JournalVerdict verdict)
+{
+    if (recorder_)
+        Guarded([&] { recorder_->AnswerClosed(); });
+    answer(number, "closed", &verdict);
+}
 
 void HostJournal::TaskRecorded(const JournalTask& task)
 {

@@ -3,10 +3,12 @@
 // TaskJournal.h) kept as task rows (host/TaskRow.h) until the training's results come, so that
 // the training and its tasks are stored in one go. The answer's course goes into the trace
 // ("answer" lines: task, step "opened" | "paused" | "resumed" | "closed", and the verdict at
-// "closed"), where what must follow the answer as it happens finds it.
+// "closed"), where what must follow the answer as it happens finds it; and the answer recorder,
+// when one is set, takes the microphone's take of each answer along the same course.
 
 #include <vector>
 
+#include "host/AnswerRecorder.h"
 #include "host/TaskRow.h"
 #include "host/Trace.h"
 #include "platform/ui/TaskJournal.h"
@@ -32,10 +34,14 @@ public:
     // next training must report its start again.
     std::vector<TaskRow> TakeRows();
 
+    // Where the answers are recorded while a training runs (not owned; null: nowhere).
+    void SetRecorder(AnswerRecorder* recorder) { recorder_ = recorder; }
+
 private:
     void answer(int32_t number, const char* step, const JournalVerdict* verdict = nullptr);
 
     Trace& trace_;
     std::vector<TaskRow> rows_;
     bool started_ = false;
+    AnswerRecorder* recorder_ = nullptr;
 };

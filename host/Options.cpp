@@ -43,6 +43,8 @@ const char* UsageText()
            "                  select, updown, shot, dump; # begins a comment)\n"
            "  --trace FILE    JSON lines of sounds, dialogs, results, screenshots and dumps, each\n"
            "                  with the time in seconds since the start\n"
+           "  --microphone FILE.wav  headless: the microphone hears this wave file (16-bit PCM,\n"
+           "                  mono or stereo, any rate), played from the start on the virtual clock\n"
            "  --patient NAME  the patient whose settings the page starts from and whose history\n"
            "                  the trainings go to (with --history, --report, --export-csv: whose\n"
            "                  trainings are shown); without it, trainings are kept under no patient\n"
@@ -51,9 +53,12 @@ const char* UsageText()
            "  --report        write the progress report (one HTML page) and print where it is\n"
            "  --out FILE      where --report writes (default: report.html in the patient's folder)\n"
            "  --from DAY, --to DAY  the first and the last day (YYYY-MM-DD) of the trainings the\n"
-           "                  report covers (default: from the first, to the last)\n"
+           "                  report or the recordings cover (default: from the first, to the last)\n"
            "  --export-csv FILE  write the trainings as CSV for a spreadsheet (UTF-8, \";\")\n"
            "  --tasks         with --export-csv: one row a task of the trainings instead\n"
+           "  --export-recordings DIR  write the patient's recorded answers into DIR, one Ogg Opus\n"
+           "                  file a task (YYYY-MM-DD_HHMMSS_<task>_<word>.ogg); --from and --to\n"
+           "                  choose the trainings' days\n"
            "  --database URL  where the records are: a postgresql:// URL (a clinic's server;\n"
            "                  credentials from libpq's service and password files or the\n"
            "                  environment) or a SQLite file; default: ORVANTA_DATABASE, else the\n"
@@ -100,6 +105,9 @@ bool ParseOptions(const std::vector<std::string>& args, HostOptions& o, std::str
                 return false;
         } else if (a == "--export-csv") {
             if (!value(o.exportCsv))
+                return false;
+        } else if (a == "--export-recordings") {
+            if (!value(o.exportRecordings))
                 return false;
         } else if (a == "--tasks") {
             o.tasks = true;
@@ -153,15 +161,19 @@ bool ParseOptions(const std::vector<std::string>& args, HostOptions& o, std::str
         } else if (a == "--trace") {
             if (!value(o.trace))
                 return false;
+        } else if (a == "--microphone") {
+            if (!value(o.microphone))
+                return false;
         } else {
             error = "unknown argument \"" + a + "\"";
             return false;
         }
     }
-    int reading = int(o.history) + int(o.report) + int(!o.exportCsv.empty());
+    int reading = int(o.history) + int(o.report) + int(!o.exportCsv.empty()) + int(!o.exportRecordings.empty());
     int changing = int(o.renamePatientGiven) + int(o.deletePatientGiven);
     if (reading + changing > 1) {
-        error = "--history, --report, --export-csv, --rename-patient and --delete-patient are one at a time";
+        error = "--history, --report, --export-csv, --export-recordings, --rename-patient and --delete-patient are one at "
+                "a time";
         return false;
     }
     if (changing && (o.patientGiven || o.newPatientGiven)) {
@@ -184,8 +196,8 @@ bool ParseOptions(const std::vector<std::string>& args, HostOptions& o, std::str
         error = "--out says where --report writes: add --report";
         return false;
     }
-    if ((!o.period.from.empty() || !o.period.to.empty()) && !o.report) {
-        error = "--from and --to say which trainings --report covers: add --report";
+    if ((!o.period.from.empty() || !o.period.to.empty()) && !o.report && o.exportRecordings.empty()) {
+        error = "--from and --to say which trainings --report or --export-recordings covers: add one of them";
         return false;
     }
     if (!CheckPeriod(o.period, error))
@@ -193,6 +205,10 @@ bool ParseOptions(const std::vector<std::string>& args, HostOptions& o, std::str
     if (o.newPatientGiven && !o.patientGiven) {
         o.patient = o.newPatient;
         o.patientGiven = true;
+    }
+    if (!o.microphone.empty() && !o.headless) {
+        error = "--microphone plays a wave file on the headless clock: add --headless (a window records from the system's microphone)";
+        return false;
     }
     if (!o.script.empty() && !o.headless) {
         error = "--script drives the headless screen: add --headless";

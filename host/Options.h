@@ -2,10 +2,12 @@
 // The command line of orvanta.
 //
 //   orvanta [--headless] [--screen WxH] [--home DIR] [--module PATH] [--script FILE] [--trace FILE]
+//           [--microphone FILE.wav]
 //           [--patient NAME] [--new-patient NAME]
 //   orvanta --history [--patient NAME]
 //   orvanta --report [--patient NAME] [--out FILE] [--from YYYY-MM-DD] [--to YYYY-MM-DD]
 //   orvanta --export-csv FILE [--tasks] [--patient NAME]
+//   orvanta --export-recordings DIR [--patient NAME] [--from YYYY-MM-DD] [--to YYYY-MM-DD]
 //   orvanta --rename-patient NAME NEWNAME
 //   orvanta --delete-patient NAME [--yes]
 //   orvanta --help
@@ -27,6 +29,7 @@ struct HostOptions {
     std::string modulePath;      // the module library; empty: the one beside the executable
     std::string script;          // headless input, one command a line
     std::string trace;           // JSON lines of what happened, with the time
+    std::string microphone;      // headless: the wave file the microphone hears
     bool patientGiven = false;   // --patient (or --new-patient alone): `patient` is chosen
     std::string patient;         // the patient chosen (UTF-8)
     bool newPatientGiven = false;
@@ -35,6 +38,7 @@ struct HostOptions {
     std::string out;             // where the report goes; empty: the patient's folder
     ReportPeriod period;         // the days the report covers (--from, --to); open: all
     std::string exportCsv;       // write the trainings as CSV to this file and stop
+    std::string exportRecordings;  // write the recorded answers into this folder and stop
     std::string database;        // --database: a postgresql:// URL or a SQLite file; empty: the default
     bool renamePatientGiven = false;
     std::string renamePatient, renameTo;  // --rename-patient NAME NEWNAME

@@ -75,6 +75,7 @@ PatientChoice::PatientChoice(THostSettingsWindow& window, TWinControl* page, std
     window_.OnProgress = [this] { progress(); };
     window_.OnRenamePatient = [this] { rename(); };
     window_.OnDeletePatient = [this] { remove(); };
+    window_.OnRecordAnswers = [this](bool on) { recordAnswers(on); };
     fillList();
 }
 
@@ -106,6 +107,26 @@ void PatientChoice::fillList()
     window_.CBPacjent->ItemIndex = chosen;
     window_.BZmienPacjenta->Enabled = current_.has_value();
     window_.BUsunPacjenta->Enabled = current_.has_value();
+    window_.ShowRecordAnswers(current_.has_value(), current_ && current_->recordAnswers);
+}
+
+void PatientChoice::recordAnswers(bool on)
+{
+    if (!current_)
+        return;
+    std::string error;
+    if (!store_.SetRecordAnswers(current_->id, on, error)) {
+        std::fprintf(stderr, "orvanta: %s\n", error.c_str());
+        window_.ShowRecordAnswers(true, current_->recordAnswers);
+        say(Unreachable(store_), true);
+        return;
+    }
+    current_->recordAnswers = on;
+    for (Patient& p : list_)
+        if (p.id == current_->id)
+            p.recordAnswers = on;
+    if (OnRecordingChanged)
+        OnRecordingChanged();
 }
 
 void PatientChoice::say(const std::string& text, bool warning)
@@ -129,6 +150,8 @@ void PatientChoice::choose(const std::optional<Patient>& patient, bool made)
     std::string why;
     if (!RememberChosen(store_, patient, why))
         std::fprintf(stderr, "orvanta: the patient chosen could not be noted for the next start: %s\n", why.c_str());
+    if (OnRecordingChanged)
+        OnRecordingChanged();
     if (!page_)
         return;
     if (made) {

@@ -1,9 +1,10 @@
 #pragma once
 // The patient the settings window works for: the patient line of the window (the drop-down of
 // patients sorted by name, "Nowy pacjent...", and "Postępy", "Zmień..." and "Usuń..." for the
-// patient chosen), the page state the patient's last training left put back into the module's
-// page when a patient is chosen (the page's first state when there is none or no patient is
-// chosen), whose trainings the next ones are, and who is chosen at the next start.
+// patient chosen; whether the patient's answers are recorded), the page state the patient's last
+// training left put back into the module's page when a patient is chosen (the page's first state
+// when there is none or no patient is chosen), whose trainings the next ones are, and who is
+// chosen at the next start.
 
 #include <functional>
 #include <optional>
@@ -40,6 +41,9 @@ public:
     std::vector<SettingsGroup> Settings() const;
     const std::string& ModuleId() const { return moduleId_; }
 
+    // Whether the chosen patient's answers are recorded may have changed: "Nagrywaj odpowiedzi"
+    // was ticked or cleared (and kept), or another patient was chosen.
+    std::function<void()> OnRecordingChanged;
     // A progress report was written (its path).
     std::function<void(const std::string& file)> OnReport;
 
@@ -52,6 +56,7 @@ private:
     void rename();
     void remove();
     void progress();
+    void recordAnswers(bool on);
     // Looks at the programs started to open a report: one that ended with a failure soon after
     // its start (no browser could be started) is said under the page, with where the report is.
     void watchOpenings();

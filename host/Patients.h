@@ -11,7 +11,8 @@
 
 struct Patient {
     int64_t id = 0;
-    std::string name;  // UTF-8, as shown
+    std::string name;            // UTF-8, as shown
+    bool recordAnswers = false;  // the answers of the patient's trainings are recorded (off unless asked)
 };
 
 inline constexpr int kMaxNameLength = 100;

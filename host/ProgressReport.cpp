@@ -63,6 +63,9 @@ table.sortable th[aria-sort="descending"]::after { content: " ▼"; font-size: 7
 .m.ok { color: #1e7b34; } .m.hint { color: #5a8f29; } .m.late { color: #b8860b; }
 .m.wrong, .m.out { color: #c0392b; }
 td.marks { text-align: left; white-space: nowrap; }
+td.answers { text-align: left; }
+audio.answer { display: block; width: 15em; height: 2em; margin: 0.3mm 0; }
+@media print { audio.answer { display: none; } }
 ol.changes { font-size: 8.5pt; line-height: 1.25; columns: 2; column-gap: 8mm; padding-left: 9mm; margin: 0; }
 ol.changes li { break-inside: avoid; }
 @media print {
@@ -177,7 +180,7 @@ std::string ProgressReportHtml(const ReportInfo& info, const std::vector<Trainin
     std::string who = info.patient.empty() ? "treningi bez wybranego pacjenta" : info.patient;
     std::string h = "<!DOCTYPE html>\n<html lang=\"pl\">\n<head>\n<meta charset=\"utf-8\">\n"
                     "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
-                    "style-src 'unsafe-inline'; script-src " + std::string(kSortScriptHash) + "\">\n"
+                    "style-src 'unsafe-inline'; media-src data:; script-src " + std::string(kSortScriptHash) + "\">\n"
                     "<title>Postępy: " + HtmlEscape(who) + "</title>\n<style>" + kStyle +
                     "@page { @top-left { content: " + CssString("Postępy: " + who) +
                     "; font-size: 8pt; color: #555; } }\n</style>\n</head>\n<body>\n";
@@ -199,7 +202,7 @@ std::string ProgressReportHtml(const ReportInfo& info, const std::vector<Trainin
         if (!changesAtEnd)
             h += ChangesListHtml(changes);
         h += FirstAndLastHtml(trainings);
-        h += WordSectionsHtml(plain);
+        h += WordSectionsHtml(plain, info.recordings);
         h += "<h2>Treningi</h2>\n";
         h += byWeek ? WeeksTableHtml(trainings) : TrainingsTableHtml(trainings);
         if (changesAtEnd)

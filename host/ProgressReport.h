@@ -13,19 +13,33 @@
 // Each chart is `<svg class="chart" id="...">` (chart-correct, chart-levels, chart-answer-time,
 // chart-timeouts) with one `class="point"` element a point and series that has a value: a point
 // is a training with tasks, or a week over kByWeekOver trainings; the tests count them. The
-// tables are `trainings-table` (or `weeks-table`), `first-last`, `words-table` (sortable), and
-// the word lists `review` and `mastered`.
+// tables are `trainings-table` (or `weeks-table`), `first-last`, `words-table` (sortable; with
+// recorded answers a column of `<audio class="answer">` elements whose sound is inside the page
+// as a data: URL), and the word lists `review` and `mastered`.
 
+#include <cstddef>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/ReportPeriod.h"
 #include "host/TrainingRows.h"
 
+// The patient's recorded answers that the report puts into its page, each beside its attempt
+// in the word table: the period's newest kReportRecordings, by the training's uid and the task's
+// number, and how many the period holds in all.
+struct ReportRecordings {
+    std::map<std::pair<std::string, int>, std::string> files;  // Ogg Opus
+    std::size_t total = 0;
+};
+inline constexpr std::size_t kReportRecordings = 200;
+
 struct ReportInfo {
     std::string patient;    // UTF-8; empty: trainings under no patient
     std::string generated;  // when the report was made, "yyyy-mm-dd hh:nn"
     ReportPeriod period;    // the trainings shown; open ends: the whole history
+    const ReportRecordings* recordings = nullptr;  // none: no answers were recorded
 };
 
 // More trainings than this in the period are shown by week.

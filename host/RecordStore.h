@@ -10,13 +10,14 @@
 // A training is handed over and handed back as the JSON record a history line holds (the date,
 // the module, the patient, every field of the results, "settings", and the members "tasks" and
 // "note"); the store keeps the tasks and the note in tables of their own and puts them back into
-// the record it returns, so that TrainingRows() reads both the same way.
+// the record it returns, with the training's "uid", so that TrainingRows() reads all the same way.
 //
 // Texts are UTF-8. Every operation that can fail returns false with the reason in `error`, in
 // the host's words; an error never holds a password.
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +35,27 @@ struct TrainingToStore {
     std::string module;                // whose page state `page` is (empty: none stored)
     std::string saved;                 // when, "yyyy-mm-dd hh:nn:ss"
     PageState page;
+    // The tasks' recorded answers (Ogg Opus files) by task number; each is kept with the task row
+    // of that number, a number without a row is left out.
+    std::map<int, std::string> recordings;
+};
+
+// A task's recorded answer as the store hands it back, with what names it.
+struct StoredRecording {
+    std::string trainingDate;  // the training's "date", "yyyy-mm-dd hh:nn:ss"
+    std::string trainingUid;   // the training's own id
+    int number = 0;            // the task's number in its training
+    std::string word;          // the task's word (UTF-8)
+    std::string drawnAt;       // when the task was drawn, "yyyy-mm-dd hh:nn:ss"
+    std::string data;          // the Ogg Opus file
+};
+
+// Which recordings to read: one patient's (none: the trainings under no patient), of the
+// trainings dated from `from` to `to` (days "yyyy-mm-dd", both included; empty: open).
+struct RecordingQuery {
+    std::optional<int64_t> patientId;
+    std::string from, to;
+    std::size_t newest = 0;  // only the newest this many (0: all)
 };
 
 // How a stored training went.
@@ -60,10 +82,12 @@ public:
     // Deletes the patient with every training, task row, note, page state and recording of
     // theirs; `trainings` is how many trainings went.
     virtual bool DeletePatient(int64_t id, int& trainings, std::string& error) = 0;
+    // Whether the answers of the patient's trainings are recorded.
+    virtual bool SetRecordAnswers(int64_t id, bool on, std::string& error) = 0;
     // How many trainings the patient has (none: the trainings under no patient).
     virtual bool CountTrainings(std::optional<int64_t> patientId, int& count, std::string& error) = 0;
 
-    // Stores the training with its task rows, note and page state in one transaction.
+    // Stores the training with its task rows, recordings, note and page state in one transaction.
     virtual bool StoreTraining(const TrainingToStore& training, StoredAs& how, std::string& error) = 0;
     // The therapist's note on a stored training (by its uid), in place of any before; an empty
     // note is none.
@@ -78,6 +102,10 @@ public:
         records.clear();
         return EachTraining(patientId, [&records](nlohmann::json& r) { records.push_back(std::move(r)); }, error);
     }
+    // The recorded answers asked for, oldest first (by training, then task); `total` is how many
+    // the query matches without its `newest` limit.
+    virtual bool Recordings(const RecordingQuery& query, std::vector<StoredRecording>& recordings, std::size_t& total,
+                            std::string& error) = 0;
     // The page state the patient's last training left for the module (`found` false: none).
     virtual bool LoadPageState(int64_t patientId, const std::string& module, bool& found, PageState& state,
                                std::string& error) = 0;

@@ -6,6 +6,7 @@
 #include "host/History.h"
 #include "host/PrivateFiles.h"
 #include "host/ProgressReport.h"
+#include "host/RecordingFiles.h"
 #include "host/StoreOpen.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Files.h"
@@ -78,6 +79,34 @@ int Delete(RecordStore& store, const HostOptions& options, std::ostream& out, st
     return 0;
 }
 
+// --export-recordings DIR: the patient's recorded answers in the period, one file a task.
+int ExportAnswers(RecordStore& store, const std::optional<Patient>& patient, const HostOptions& options,
+                  std::ostream& out, std::ostream& err)
+{
+    RecordingQuery query{patient ? std::optional<int64_t>(patient->id) : std::nullopt, options.period.from,
+                         options.period.to, 0};
+    std::vector<StoredRecording> stored;
+    std::size_t total = 0;
+    std::string error;
+    if (!store.Recordings(query, stored, total, error)) {
+        err << "orvanta: " << error << "\n";
+        return kStoreFailed;
+    }
+    std::vector<RecordedAnswer> answers;
+    for (StoredRecording& r : stored)
+        answers.push_back({r.drawnAt, r.number, r.word, std::move(r.data)});
+    stored.clear();
+    int written = 0;
+    if (!MayWriteOutside(options.exportRecordings, options, error) ||
+        !ExportRecordings(options.exportRecordings, answers, written, error)) {
+        err << "orvanta: " << error << "\n";
+        return 1;
+    }
+    out << written << (written == 1 ? " recording" : " recordings") << " written to " << options.exportRecordings
+        << "\n";
+    return 0;
+}
+
 } // namespace
 
 std::string DefaultReportPath(const std::optional<Patient>& patient)
@@ -98,8 +127,18 @@ bool WriteProgressReport(RecordStore& store, const std::optional<Patient>& patie
     if (out.empty() ? !privatefiles::MakePrivateFolder(Utf8OfPath(Utf8Path(written).parent_path()), error)
                     : !MayWriteOutside(out, options, error))
         return false;
+    // The period's newest recorded answers go into the page.
+    ReportRecordings recordings;
+    std::vector<StoredRecording> stored;
+    RecordingQuery query{patient ? std::optional<int64_t>(patient->id) : std::nullopt, period.from, period.to,
+                         kReportRecordings};
+    if (!store.Recordings(query, stored, recordings.total, error))
+        return false;
+    for (StoredRecording& r : stored)
+        recordings.files[{r.trainingUid, r.number}] = std::move(r.data);
+    stored.clear();
     ReportInfo info{patient ? patient->name : std::string(), AnsiToUtf8(FormatDateTime("yyyy-mm-dd hh:nn", Now())),
-                    period};
+                    period, &recordings};
     return privatefiles::ReplacePrivateFile(written, ProgressReportHtml(info, rows), error);
 }
 
@@ -129,6 +168,8 @@ int RunRecordsCommand(const HostOptions& options, std::ostream& out, std::ostrea
     std::optional<Patient> patient;
     if (int status = PatientNamed(store, options.patientGiven, options.patient, patient, err))
         return status;
+    if (!options.exportRecordings.empty())
+        return ExportAnswers(store, patient, options, out, err);
     if (options.report) {
         std::string written;
         if (!WriteProgressReport(store, patient, options.period, options.out, options, written, error)) {

@@ -44,7 +44,9 @@ std::string FirstAndLastHtml(const std::vector<ReportTraining>& trainings);
 
 // Słowa, Do powtórki, Opanowane and the attempts by set and by kind, or a note that the
 // trainings have no task rows (older records).
-std::string WordSectionsHtml(const std::vector<const TrainingRow*>& trainings);
+// With `recordings`, each attempt that has one gets it in the word table.
+struct ReportRecordings;
+std::string WordSectionsHtml(const std::vector<const TrainingRow*>& trainings, const ReportRecordings* recordings);
 // The page's one script: sorts a `table.sortable` by the clicked column (its cells' `data-v`).
 extern const char* const kSortScript;
 // Its SHA-256 as the page's Content-Security-Policy names it: no other script can run.

@@ -1,7 +1,9 @@
 #include "host/ReportParts.h"
 
 #include <cmath>
+#include <map>
 
+#include "host/Base64.h"
 #include "host/ProgressReport.h"
 #include "host/TaskStats.h"
 
@@ -73,12 +75,31 @@ std::string Seconds(const AnswerTimes& t)
     return t.count ? DecimalComma(t.mean, 1) : "";
 }
 
-std::string WordTable(const std::vector<WordStats>& words)
+// Each word's attempts that were recorded, oldest first, as audio elements with the sound inside.
+std::map<std::string, std::string> AnswersByWord(const std::vector<const TrainingRow*>& trainings,
+                                                 const ReportRecordings& recordings)
+{
+    std::map<std::string, std::string> answers;
+    for (const TrainingRow* t : trainings)
+        for (const TaskRow& task : t->tasks) {
+            if (!IsAttempt(task.verdict) || task.word.empty())
+                continue;
+            auto it = recordings.files.find({t->uid, task.number});
+            if (it == recordings.files.end())
+                continue;
+            answers[task.word] += "<audio class=\"answer\" controls preload=\"metadata\" title=\"" +
+                                  HtmlEscape(t->Minute() + ", zadanie " + std::to_string(task.number)) +
+                                  "\" src=\"data:audio/ogg;base64," + Base64(it->second) + "\"></audio>";
+        }
+    return answers;
+}
+
+std::string WordTable(const std::vector<WordStats>& words, const std::map<std::string, std::string>* answers)
 {
     std::string h = "<table id=\"words-table\" class=\"sortable words\">\n<thead><tr>"
                     "<th data-sort=\"text\">Słowo</th><th>Próby</th><th>Dobrze</th><th>Dobrze bez podpowiedzi</th>"
-                    "<th>Źle</th><th>Czas dobrych odpowiedzi [s]</th><th>Ostatnie trzy</th><th>Trend</th>"
-                    "</tr></thead>\n<tbody>\n";
+                    "<th>Źle</th><th>Czas dobrych odpowiedzi [s]</th><th>Ostatnie trzy</th><th>Trend</th>" +
+                    std::string(answers ? "<th>Nagrania</th>" : "") + "</tr></thead>\n<tbody>\n";
     for (const WordStats& w : words) {
         int recent = 0;
         for (Mark m : w.lastThree)
@@ -92,7 +113,12 @@ std::string WordTable(const std::vector<WordStats>& words)
              std::to_string(w.failed) + "\">" + std::to_string(w.failed) + "</td><td data-v=\"" +
              (w.times.count ? std::to_string(std::lround(w.times.mean * 1000)) : "") + "\">" + Seconds(w.times) +
              "</td><td class=\"marks\" data-v=\"" + std::to_string(recent) + "\">" + Marks(w.lastThree) +
-             "</td><td data-v=\"" + (w.trend ? std::to_string(*w.trend) : "") + "\">" + trend + "</td></tr>\n";
+             "</td><td data-v=\"" + (w.trend ? std::to_string(*w.trend) : "") + "\">" + trend + "</td>";
+        if (answers) {
+            auto it = answers->find(w.word);
+            h += "<td class=\"answers\" data-v=\"\">" + (it == answers->end() ? std::string() : it->second) + "</td>";
+        }
+        h += "</tr>\n";
     }
     return h + "</tbody>\n</table>\n";
 }
@@ -119,7 +145,7 @@ std::string TallyTable(const char* id, const char* heading, const std::vector<Na
 
 } // namespace
 
-std::string WordSectionsHtml(const std::vector<const TrainingRow*>& trainings)
+std::string WordSectionsHtml(const std::vector<const TrainingRow*>& trainings, const ReportRecordings* recordings)
 {
     std::vector<WordStats> words = WordsOf(trainings);
     std::string h = "<h2>Słowa</h2>\n";
@@ -144,7 +170,18 @@ std::string WordSectionsHtml(const std::vector<const TrainingRow*>& trainings)
          "<span class=\"m late\">c</span> dobrze po czasie, <span class=\"m wrong\">−</span> źle, "
          "<span class=\"m out\">×</span> czas minął. Trend: druga połowa prób wobec pierwszej (↑ lepiej, "
          "↓ gorzej, → tak samo; – mniej niż cztery próby).</p>\n";
-    h += WordTable(words);
+    std::map<std::string, std::string> answers;
+    if (recordings && recordings->total > 0) {
+        answers = AnswersByWord(trainings, *recordings);
+        h += "<p class=\"note\" id=\"recordings-note\">Nagrania: odpowiedzi pacjenta przy próbach, od początku "
+             "odpowiedzi do oceny.";
+        if (recordings->total > recordings->files.size())
+            h += " W raporcie jest " + std::to_string(recordings->files.size()) + " ostatnich z " +
+                 std::to_string(recordings->total) + " nagrań tego okresu; wszystkie zapisuje polecenie orvanta "
+                 "--export-recordings.";
+        h += "</p>\n";
+    }
+    h += WordTable(words, recordings && recordings->total > 0 ? &answers : nullptr);
     std::vector<NamedTally> sets = BySet(trainings), kinds = ByKind(trainings);
     h += "<div class=\"tallies\">\n";
     if (!sets.empty())

@@ -20,6 +20,8 @@
 #include "platform/backend/SdlWindowBackend.h"
 #include "platform/render/Painter.h"
 #include "platform/sound/CaptureSoundDevice.h"
+#include "platform/sound/SdlMicrophone.h"
+#include "platform/sound/WaveFileMicrophone.h"
 #include "platform/sound/SdlSoundDevice.h"
 #include "platform/sound/WinmmSoundDevice.h"
 #include "platform/sys/AppFolder.h"
@@ -146,6 +148,13 @@ void HostSession::Results(const TRN_RESULTS& results)
     training.record = nlohmann::json::parse(HistoryLine(results, moduleId_, title_, patient,
                                                         patients_ ? &settings : nullptr, journaled ? &tasks : nullptr),
                                             nullptr, false);
+    // The answers recorded, each with its task's row.
+    if (recorder_) {
+        std::string problems;
+        training.recordings = recorder_->TakeFiles(problems);
+        if (!problems.empty())
+            std::fprintf(stderr, "orvanta: some answers could not be kept:\n%s", problems.c_str());
+    }
     std::string error;
     StoredAs how = StoredAs::Stored;
     if (!store_ || !store_->StoreTraining(training, how, error)) {
@@ -158,6 +167,7 @@ void HostSession::Results(const TRN_RESULTS& results)
     } else {
         trace_.Write("stored", [&](JsonWriter& j) {
             j.Key("uid").Utf8(training.uid).Member("waiting", how == StoredAs::Waiting);
+            j.Member("recordings", static_cast<int>(training.recordings.size()));
         });
         noteUid_ = training.uid;
     }
@@ -211,8 +221,28 @@ void HostSession::startTraining()
     trace_.Write("start", [&](JsonWriter& json) {
         json.Member("first", static_cast<long long>(first)).Member("second", static_cast<long long>(second));
     });
+    // The patient's answers, when they are to be recorded and a microphone can be heard.
+    if (recordsAnswers()) {
+        std::string problem;
+        if (Microphone* mic = microphone(problem); mic && problem.empty()) {
+            recorder_ = std::make_unique<AnswerRecorder>(mic);
+            journal_.SetRecorder(recorder_.get());
+        } else {
+            sayNotRecording(problem);
+        }
+    }
     int result = module_.ShowExerForm(first, second);
     trainingRunning_ = false;
+    if (recorder_) {
+        journal_.SetRecorder(nullptr);
+        recorder_.reset();
+        // A microphone that stopped in the middle kept what it had heard; the next training is
+        // told by the window.
+        if (std::string problem = microphone_ ? microphone_->Problem() : std::string(); !problem.empty())
+            sayNotRecording(problem);
+    }
+    if (!options_.headless)
+        microphone_.reset();  // the capture device is not kept open between trainings
     NoteDialogs();
     trace_.Write("end", [&](JsonWriter& json) { json.Member("result", result); });
     if (result != 0)
@@ -242,6 +272,46 @@ void HostSession::saveNote()
         std::fprintf(stderr, "orvanta: the note could not be saved: %s\n", error.c_str());
         window_->SetSummary(Utf8ToAnsi("Nie udało się zapisać uwag do treningu."), true);
     }
+}
+
+bool HostSession::recordsAnswers() const
+{
+    return patients_ && patients_->Current() && patients_->Current()->recordAnswers;
+}
+
+Microphone* HostSession::microphone(std::string& problem)
+{
+    if (!microphone_ && !options_.headless)
+        microphone_ = std::make_unique<SdlMicrophone>();
+    problem = microphone_ ? microphone_->Problem() : noMicrophone_;
+    return microphone_.get();
+}
+
+void HostSession::showRecording()
+{
+    if (!window_)
+        return;
+    std::string problem;
+    if (recordsAnswers() && (microphone(problem), !problem.empty())) {
+        sayNotRecording(problem);
+    } else {
+        window_->SetRecordingNote(Utf8ToAnsi(THostSettingsWindow::kRecordingSentence), false);
+    }
+    if (!options_.headless && !trainingRunning_)
+        microphone_.reset();
+}
+
+void HostSession::sayNotRecording(const std::string& why)
+{
+    if (window_)
+        window_->SetRecordingNote(Utf8ToAnsi(microphone_ ? "Nic nie jest nagrywane: mikrofonu nie można słuchać."
+                                                         : "Nic nie jest nagrywane: brak mikrofonu."),
+                                  true, Utf8ToAnsi(why));
+    if (notRecordingSaid_)
+        return;
+    notRecordingSaid_ = true;
+    std::fprintf(stderr, "orvanta: the answers are not recorded: %s\n", why.c_str());
+    trace_.Write("not-recording", [&](JsonWriter& j) { j.Key("why").Utf8(why); });
 }
 
 void HostSession::showRecordsPlace()
@@ -343,6 +413,14 @@ int HostSession::runWithModule(const std::vector<ScriptCommand>& commands)
         headless = hb.get();
         backend = std::move(hb);
         device = std::make_unique<CaptureSoundDevice>();
+        // The microphone hears its file from now on, the time the trace counts from.
+        if (options_.microphone.empty()) {
+            noMicrophone_ = "no microphone: a headless run hears only the wave file of --microphone";
+        } else if (std::string bytes; !ReadFile(options_.microphone, bytes)) {
+            noMicrophone_ = "cannot read the microphone's file " + options_.microphone;
+        } else {
+            microphone_ = std::make_unique<WaveFileMicrophone>(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+        }
     } else {
         try {
             backend = std::make_unique<SdlWindowBackend>();
@@ -445,6 +523,7 @@ int HostSession::runWithModule(const std::vector<ScriptCommand>& commands)
                                                         *store_, options_);
             if (!storeNote_.empty())
                 window_->SetSummary(Utf8ToAnsi(storeNote_), storeWarning_);
+            patients_->OnRecordingChanged = [this] { showRecording(); };
             patients_->OnReport = [this](const std::string& file) {
                 trace_.Write("report", [&](JsonWriter& json) { json.Key("file").Utf8(file); });
             };

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "host/AnswerRecorder.h"
 #include "host/HostJournal.h"
 #include "host/ModuleLibrary.h"
 #include "host/Options.h"
@@ -15,6 +16,7 @@
 #include "host/Script.h"
 #include "host/Trace.h"
 
+class Microphone;
 class PatientChoice;
 class TApplication;
 class THostSettingsWindow;
@@ -53,6 +55,16 @@ private:
     void showRecordsPlace();
     // "Zapisz uwagi": the note of the settings window onto the last training stored.
     void saveNote();
+    // Whether the chosen patient's answers are to be recorded.
+    bool recordsAnswers() const;
+    // The microphone to record from (headless: the wave file, if given; in a window the
+    // system's default capture device, opened now), and why it cannot be used (empty: it can).
+    Microphone* microphone(std::string& problem);
+    // The box's line after it changed: what is recorded, or why nothing is.
+    void showRecording();
+    // Nothing is being recorded, and why: on the box's line, and once on standard error and in
+    // the trace.
+    void sayNotRecording(const std::string& why);
 
     HostOptions options_;
     ModuleLibrary module_;
@@ -82,4 +94,11 @@ private:
     int notStoredCount_ = 0;
     std::string storeNote_;  // what the window says of the move from the old folders
     bool storeWarning_ = false;
+    // The patient's answers: the microphone (headless the wave file of --microphone, heard from
+    // the start of the run; in a window the capture device, open only while it is needed), why
+    // there is none, and the recorder of the training that runs.
+    std::unique_ptr<Microphone> microphone_;
+    std::string noMicrophone_;
+    std::unique_ptr<AnswerRecorder> recorder_;
+    bool notRecordingSaid_ = false;
 };

@@ -4,10 +4,12 @@
 
 namespace {
 constexpr int kMargin = 12;
-constexpr int kTitleHeight = 30;
+constexpr int kBottomMargin = 4;
+constexpr int kTitleHeight = 26;
 constexpr int kSummaryHeight = 48;
 constexpr int kButtonHeight = 27;
 constexpr int kNoteRowHeight = 21;
+constexpr int kRecordingRowHeight = 16;
 
 // One of the window's buttons, its click calling `action` (one of the window's On... slots, read
 // at the click: the host fills them in after the window is made).
@@ -38,10 +40,12 @@ THostSettingsWindow::THostSettingsWindow(TComponent* owner, const AnsiString& ti
     // height they have at 96 pixels per inch.
     Font->Size = DesignFontSize(8, PixelsPerInch);
     ClientWidth = kPageWidth + 2 * kMargin;
-    int pageTop = kMargin + kTitleHeight;
-    int summaryTop = pageTop + kPageHeight + 8;
+    // The recording's row under the patient line takes what the page's gap and the bottom margin
+    // gave up: the window stays 538 pixels high, as on an 800 x 600 screen with a taskbar.
+    int pageTop = kMargin + kTitleHeight + kRecordingRowHeight;
+    int summaryTop = pageTop + kPageHeight + 4;
     int buttonsTop = summaryTop + kSummaryHeight + 6;
-    ClientHeight = buttonsTop + kButtonHeight + kMargin;
+    ClientHeight = buttonsTop + kButtonHeight + kBottomMargin;
 
     LTytul = new TLabel(this);
     LTytul->Name = "LTytul";
@@ -127,6 +131,53 @@ THostSettingsWindow::THostSettingsWindow(TComponent* owner, const AnsiString& ti
     }
 
     buildNoteRow();
+    buildRecordingRow(kMargin + kTitleHeight);
+}
+
+const char* const THostSettingsWindow::kRecordingSentence =
+    "Głos od początku odpowiedzi do oceny (do 30 s), zapisywany z treningiem w danych pacjenta.";
+
+// Whether the chosen patient's answers are recorded: the box under the patient line, and beside
+// it what it records and where the recordings are kept.
+void THostSettingsWindow::buildRecordingRow(int top)
+{
+    CkNagrywajOdpowiedzi = new TCheckBox(this);
+    CkNagrywajOdpowiedzi->Name = "CkNagrywajOdpowiedzi";
+    CkNagrywajOdpowiedzi->Parent = this;
+    CkNagrywajOdpowiedzi->Caption = "Nagrywaj odpowiedzi";
+    CkNagrywajOdpowiedzi->SetBounds(kMargin, top - 2, 142, 17);
+    CkNagrywajOdpowiedzi->OnClick = [this](TObject*) {
+        if (!showingRecord_ && OnRecordAnswers)
+            OnRecordAnswers(CkNagrywajOdpowiedzi->Checked);
+    };
+    LNagrywanie = new TLabel(this);
+    LNagrywanie->Name = "LNagrywanie";
+    LNagrywanie->Parent = this;
+    LNagrywanie->AutoSize = false;
+    LNagrywanie->ShowHint = true;
+    const int left = kMargin + 148;
+    LNagrywanie->SetBounds(left, top, kMargin + kPageWidth - left, kRecordingRowHeight - 2);
+    SetRecordingNote(Utf8ToAnsi(kRecordingSentence), false);
+    ShowRecordAnswers(false, false);
+}
+
+void THostSettingsWindow::ShowRecordAnswers(bool enabled, bool on)
+{
+    showingRecord_ = true;
+    CkNagrywajOdpowiedzi->Checked = on;
+    showingRecord_ = false;
+    CkNagrywajOdpowiedzi->Enabled = enabled;
+}
+
+void THostSettingsWindow::SetRecordingNote(const AnsiString& text, bool warning, const AnsiString& why)
+{
+    LNagrywanie->Font->Color = warning ? clMaroon : clWindowText;
+    LNagrywanie->Caption = text;
+    LNagrywanie->Hint = why;
+    if (compact_) {
+        CkNagrywajOdpowiedzi->Font->Color = warning ? clMaroon : clWindowText;
+        CkNagrywajOdpowiedzi->Hint = why.IsEmpty() ? text : text + " (" + why + ")";
+    }
 }
 
 // The therapist's note: a label, the one-line edit and its button, in a row at the foot of the
@@ -188,7 +239,7 @@ void THostSettingsWindow::UseCompactLayout()
                         static_cast<TControl*>(CBPacjent), static_cast<TControl*>(BNowyPacjent)})
         c->Top = c->GetTop() - shift;
     // Before the page is embedded: it takes the place of PStrona.
-    const int pageTop = kCompactMargin + kTitleHeight - 4;
+    const int pageTop = kCompactMargin + kTitleHeight;
     PStrona->Top = pageTop;
     const int summaryTop = pageTop + kPageHeight + 2;
     LPodsumowanie->SetBounds(kMargin, summaryTop, kPageWidth, kSummaryHeight / 3);
@@ -198,6 +249,14 @@ void THostSettingsWindow::UseCompactLayout()
                         static_cast<TControl*>(BRozpocznij), static_cast<TControl*>(BZakoncz)})
         c->Top = buttonsTop;
     ClientHeight = buttonsTop + kButtonHeight + kCompactMargin;
+    // The recording's box takes the title's place (the window's caption names the module), and
+    // its line becomes the box's hint.
+    LTytul->Visible = false;
+    LNagrywanie->Visible = false;
+    CkNagrywajOdpowiedzi->SetBounds(kCompactMargin, LPacjent->GetTop() - 1, 142, 17);
+    CkNagrywajOdpowiedzi->ShowHint = true;
+    compact_ = true;
+    SetRecordingNote(LNagrywanie->Caption(), LNagrywanie->Font->Color == clMaroon, LNagrywanie->Hint);
 }
 
 void THostSettingsWindow::SetSummary(const AnsiString& text, bool warning)

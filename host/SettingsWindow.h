@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "platform/ui/Button.h"
+#include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Form.h"
@@ -45,6 +46,20 @@ public:
     TButton* BPostepy = nullptr;
     TButton* BZmienPacjenta = nullptr;
     TButton* BUsunPacjenta = nullptr;
+    // --- the patient's recorded answers, on the patient line's second row ---
+    // The box as the chosen patient has it (`enabled` false: no patient is chosen), without
+    // running OnRecordAnswers.
+    void ShowRecordAnswers(bool enabled, bool on);
+    // What the box's line says: what is recorded and where it is kept, or (`warning`) that
+    // nothing is being recorded and why, with the device's own words as its hint (Windows-1250).
+    // In the smaller layout the line is the box's hint, and a warning colours the box's caption.
+    void SetRecordingNote(const AnsiString& text, bool warning, const AnsiString& why = AnsiString());
+    // The user ticked or cleared the box.
+    std::function<void(bool on)> OnRecordAnswers;
+    TCheckBox* CkNagrywajOdpowiedzi = nullptr;
+    TLabel* LNagrywanie = nullptr;
+    static const char* const kRecordingSentence;  // UTF-8
+
     TPanel* PStrona = nullptr;     // where the page goes (and stays empty without one)
     TLabel* LPodsumowanie = nullptr;
     TLabel* LDane = nullptr;
@@ -69,4 +84,7 @@ public:
 
 private:
     void buildNoteRow();
+    void buildRecordingRow(int top);
+    bool showingRecord_ = false;  // the box is being set from the patient, not by the user
+    bool compact_ = false;        // the smaller layout: the recording's line is the box's hint
 };

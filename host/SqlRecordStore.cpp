@@ -63,6 +63,58 @@ std::optional<std::string> TaskValue(const nlohmann::json& task, const TaskColum
     return v == kNoNumber ? std::nullopt : std::optional<std::string>(std::to_string(v));
 }
 
+// Bytes as the text of a parameter: SQLite takes them as they are (made a BLOB by the statement's
+// CAST), libpq's text parameters end at a NUL byte, so PostgreSQL gets them in hex (decode()).
+std::string BytesParam(SqlDialect dialect, const std::string& bytes)
+{
+    if (dialect == SqlDialect::Sqlite)
+        return bytes;
+    static const char digits[] = "0123456789abcdef";
+    std::string hex;
+    hex.reserve(bytes.size() * 2);
+    for (unsigned char c : bytes) {
+        hex += digits[c >> 4];
+        hex += digits[c & 15];
+    }
+    return hex;
+}
+const char* BytesValue(SqlDialect dialect)
+{
+    return dialect == SqlDialect::Sqlite ? "CAST($3 AS BLOB)" : "decode($3, 'hex')";
+}
+// A bytes column as read: SQLite's as they are, PostgreSQL's in hex (encode()); false when the
+// hex is damaged.
+const char* BytesColumn(SqlDialect dialect)
+{
+    return dialect == SqlDialect::Sqlite ? "g.data" : "encode(g.data, 'hex')";
+}
+bool BytesOfColumn(SqlDialect dialect, const std::string& value, std::string& bytes)
+{
+    if (dialect == SqlDialect::Sqlite) {
+        bytes = value;
+        return true;
+    }
+    auto nibble = [](char c) {
+        return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+    };
+    if (value.size() % 2)
+        return false;
+    bytes.clear();
+    bytes.reserve(value.size() / 2);
+    for (std::size_t i = 0; i < value.size(); i += 2) {
+        int hi = nibble(value[i]), lo = nibble(value[i + 1]);
+        if (hi < 0 || lo < 0)
+            return false;
+        bytes += static_cast<char>(hi * 16 + lo);
+    }
+    return true;
+}
+
+Patient PatientOfRow(const SqlRow& r)
+{
+    return Patient{SqlInteger(r[0]), r[1].value_or(""), SqlInteger(r[2]) != 0};
+}
+
 } // namespace
 
 std::string PageStateText(const PageState& state)
@@ -161,10 +213,10 @@ bool SqlRecordStore::ListPatients(std::vector<Patient>& patients, std::string& e
 {
     patients.clear();
     std::vector<SqlRow> rows;
-    if (!db_->Run("SELECT id, name FROM patients", {}, &rows))
+    if (!db_->Run("SELECT id, name, record_answers FROM patients", {}, &rows))
         return failed(error, "cannot read the patients from " + location_);
     for (const SqlRow& r : rows)
-        patients.push_back({SqlInteger(r[0]), r[1].value_or("")});
+        patients.push_back(PatientOfRow(r));
     std::stable_sort(patients.begin(), patients.end(),
                      [](const Patient& a, const Patient& b) { return PolishLess(a.name, b.name); });
     return true;
@@ -177,10 +229,10 @@ bool SqlRecordStore::FindPatient(const std::string& name, std::optional<Patient>
     if (!CheckName(name, shown, why))
         return true;
     std::vector<SqlRow> rows;
-    if (!db_->Run("SELECT id, name FROM patients WHERE name_key = $1", {NameKey(shown)}, &rows))
+    if (!db_->Run("SELECT id, name, record_answers FROM patients WHERE name_key = $1", {NameKey(shown)}, &rows))
         return failed(error, "cannot read the patients from " + location_);
     if (!rows.empty())
-        found = Patient{SqlInteger(rows[0][0]), rows[0][1].value_or("")};
+        found = PatientOfRow(rows[0]);
     return true;
 }
 
@@ -210,7 +262,7 @@ bool SqlRecordStore::RenamePatient(int64_t id, const std::string& name, Patient&
     if (!CheckName(name, shown, error))
         return false;
     std::vector<SqlRow> rows;
-    if (!db_->Run("UPDATE patients SET name = $1, name_key = $2 WHERE id = $3 RETURNING id",
+    if (!db_->Run("UPDATE patients SET name = $1, name_key = $2 WHERE id = $3 RETURNING id, name, record_answers",
                   {shown, NameKey(shown), std::to_string(id)}, &rows)) {
         if (db_->Fault() == SqlFault::Unique) {
             fault_ = SqlFault::Unique;
@@ -223,7 +275,20 @@ bool SqlRecordStore::RenamePatient(int64_t id, const std::string& name, Patient&
         error = "Tego pacjenta już nie ma na liście.";
         return false;
     }
-    renamed = Patient{id, shown};
+    renamed = PatientOfRow(rows[0]);
+    return true;
+}
+
+bool SqlRecordStore::SetRecordAnswers(int64_t id, bool on, std::string& error)
+{
+    std::vector<SqlRow> rows;
+    if (!db_->Run("UPDATE patients SET record_answers = $1 WHERE id = $2 RETURNING id", {on ? "1" : "0", std::to_string(id)},
+                  &rows))
+        return failed(error, "cannot change the patient in " + location_);
+    if (rows.empty()) {
+        error = "Tego pacjenta już nie ma na liście.";
+        return false;
+    }
     return true;
 }
 
@@ -283,6 +348,7 @@ bool SqlRecordStore::InsertTraining(const TrainingToStore& t, bool& already, std
         return true;
     }
     std::string training = rows[0][0].value_or("0");
+    std::map<long long, int> placeOf;  // task number to its row's place
     if (tasks.is_array()) {
         static const std::string insert = TaskInsert();
         int place = 0;
@@ -294,7 +360,18 @@ bool SqlRecordStore::InsertTraining(const TrainingToStore& t, bool& already, std
                 values.push_back(TaskValue(task, c));
             if (!db_->Run(insert, values))
                 return failed(error, "cannot store the training's tasks in " + location_);
+            placeOf.emplace(HistoryValue(task, "number", kNoNumber), place);
         }
+    }
+    const std::string insertRecording =
+        std::string("INSERT INTO recordings (training_id, place, format, data) VALUES ($1, $2, 'ogg-opus', ") +
+        BytesValue(db_->Dialect()) + ")";
+    for (const auto& [number, file] : t.recordings) {
+        auto it = placeOf.find(number);
+        if (it == placeOf.end() || file.empty())
+            continue;
+        if (!db_->Run(insertRecording, {training, std::to_string(it->second), BytesParam(db_->Dialect(), file)}))
+            return failed(error, "cannot store the training's recordings in " + location_);
     }
     if (!note.empty() && !db_->Run("INSERT INTO notes (training_id, text) VALUES ($1, $2)", {training, note}))
         return failed(error, "cannot store the training's note in " + location_);
@@ -350,7 +427,7 @@ bool SqlRecordStore::EachTraining(std::optional<int64_t> patientId, const Traini
             params.push_back(Id(patientId));
         params.push_back(std::to_string(last));
         std::vector<SqlRow> trainings, tasks, notes;
-        if (!db_->Run("SELECT t.id, t.record, p.id, p.name FROM trainings t LEFT JOIN patients p ON p.id = t.patient_id"
+        if (!db_->Run("SELECT t.id, t.record, p.id, p.name, t.uid FROM trainings t LEFT JOIN patients p ON p.id = t.patient_id"
                       " WHERE " + which + " AND t.id > " + after + " ORDER BY t.id LIMIT " + std::to_string(kBatch),
                       params, &trainings))
             return failed(error, "cannot read the trainings from " + location_);
@@ -375,6 +452,7 @@ bool SqlRecordStore::EachTraining(std::optional<int64_t> patientId, const Traini
                 record["patient"] = r[3].value_or("");
                 record["patientId"] = SqlInteger(r[2]);
             }
+            record["uid"] = r[4].value_or("");
             batch[SqlInteger(r[0])] = std::move(record);
         }
         for (const SqlRow& r : tasks) {
@@ -402,6 +480,44 @@ bool SqlRecordStore::EachTraining(std::optional<int64_t> patientId, const Traini
             take(record);
         last = SqlInteger(trainings.back()[0]);
     }
+}
+
+bool SqlRecordStore::Recordings(const RecordingQuery& q, std::vector<StoredRecording>& recordings, std::size_t& total,
+                                std::string& error)
+{
+    recordings.clear();
+    total = 0;
+    SqlParams params;
+    std::string where = q.patientId ? "t.patient_id = $1" : "t.patient_id IS NULL";
+    if (q.patientId)
+        params.push_back(Id(q.patientId));
+    if (!q.from.empty()) {
+        params.push_back(q.from);
+        where += " AND substr(t.date, 1, 10) >= $" + std::to_string(params.size());
+    }
+    if (!q.to.empty()) {
+        params.push_back(q.to);
+        where += " AND substr(t.date, 1, 10) <= $" + std::to_string(params.size());
+    }
+    const std::string from = " FROM recordings g JOIN trainings t ON t.id = g.training_id"
+                             " JOIN task_rows r ON r.training_id = g.training_id AND r.place = g.place WHERE " + where;
+    std::vector<SqlRow> rows;
+    if (!db_->Run("SELECT COUNT(*)" + from, params, &rows))
+        return failed(error, "cannot read the recordings from " + location_);
+    total = rows.empty() ? 0 : static_cast<std::size_t>(SqlInteger(rows[0][0]));
+    std::string limit = q.newest ? " LIMIT " + std::to_string(q.newest) : std::string();
+    if (!db_->Run(std::string("SELECT t.date, t.uid, r.number, r.word, r.drawn_at, ") + BytesColumn(db_->Dialect()) + from +
+                      " ORDER BY t.id DESC, g.place DESC" + limit,
+                  params, &rows))
+        return failed(error, "cannot read the recordings from " + location_);
+    for (auto r = rows.rbegin(); r != rows.rend(); ++r) {
+        StoredRecording s{(*r)[0].value_or(""), (*r)[1].value_or(""), static_cast<int>(SqlInteger((*r)[2])),
+                          (*r)[3].value_or(""), (*r)[4].value_or(""), {}};
+        if (!BytesOfColumn(db_->Dialect(), (*r)[5].value_or(""), s.data))
+            continue;
+        recordings.push_back(std::move(s));
+    }
+    return true;
 }
 
 bool SqlRecordStore::LoadPageState(int64_t patientId, const std::string& module, bool& found, PageState& state,

@@ -21,10 +21,13 @@ public:
     bool CreatePatient(const std::string& name, Patient& created, std::string& error) override;
     bool RenamePatient(int64_t id, const std::string& name, Patient& renamed, std::string& error) override;
     bool DeletePatient(int64_t id, int& trainings, std::string& error) override;
+    bool SetRecordAnswers(int64_t id, bool on, std::string& error) override;
     bool CountTrainings(std::optional<int64_t> patientId, int& count, std::string& error) override;
     bool StoreTraining(const TrainingToStore& training, StoredAs& how, std::string& error) override;
     bool SaveNote(const std::string& uid, const std::string& note, std::string& error) override;
     bool EachTraining(std::optional<int64_t> patientId, const TrainingSink& take, std::string& error) override;
+    bool Recordings(const RecordingQuery& query, std::vector<StoredRecording>& recordings, std::size_t& total,
+                    std::string& error) override;
     bool LoadPageState(int64_t patientId, const std::string& module, bool& found, PageState& state,
                        std::string& error) override;
 

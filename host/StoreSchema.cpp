@@ -62,6 +62,11 @@ const char* const kVersion1[] = {
     " patient_id {INT} NOT NULL REFERENCES patients(id) ON DELETE CASCADE)",
 };
 
+// Version 2: whether a patient's answers are recorded (off for every patient there was).
+const char* const kVersion2[] = {
+    "ALTER TABLE patients ADD COLUMN record_answers {INT} NOT NULL DEFAULT 0",
+};
+
 std::string Spelled(std::string sql, SqlDialect dialect)
 {
     const std::pair<const char*, const char*> words[] = {
@@ -83,10 +88,13 @@ std::vector<Migration> SchemaMigrations(SqlDialect dialect)
     Migration first{1, "the patients' records", {}};
     for (const char* sql : kVersion1)
         first.statements.push_back(Spelled(sql, dialect));
-    return {first};
+    Migration second{2, "the patients' recorded answers switched on or off", {}};
+    for (const char* sql : kVersion2)
+        second.statements.push_back(Spelled(sql, dialect));
+    return {first, second};
 }
 
 int SchemaVersion()
 {
-    return 1;
+    return 2;
 }

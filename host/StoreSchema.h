@@ -5,14 +5,15 @@
 // a 64-bit integer; {BLOB}: bytes). A database records the versions applied in
 // `schema_migrations`; opening one applies those it lacks, in order, each in its own transaction.
 //
-//   patients        id, name (as shown), name_key (unique), created
+//   patients        id, name (as shown), name_key (unique), created, record_answers (1: the
+//                   answers of the patient's trainings are recorded; from version 2)
 //   trainings       id, uid (unique: a training sent twice is stored once), patient_id (null:
 //                   under no patient), date, module, record (the history record's JSON without
 //                   "tasks" and "note")
 //   task_rows       training_id, place (1, 2, ... in order) and a task row's fields
 //   notes           training_id, text
 //   page_states     patient_id, module, saved, state (JSON: control name to value)
-//   recordings      training_id, place, format, data: a task's recorded answer
+//   recordings      training_id, place, format ("ogg-opus"), data: a task's recorded answer
 //   outbox          id, uid, patient_key, payload (JSON): trainings waiting for a server
 //   imported_files  path, hash, imported: the old store's files already taken over (by their
 //                   content: the same file once, a file written there again anew)

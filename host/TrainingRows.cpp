@@ -14,6 +14,7 @@ TrainingRow TrainingRowOf(const nlohmann::json& j)
     auto Get = [&j](const char* key, auto fallback) { return HistoryValue(j, key, fallback); };
     TrainingRow r;
     r.date = Get("date", std::string());
+    r.uid = Get("uid", std::string());
     r.module = Get("module", std::string());
     r.patient = Get("patient", std::string());
     r.levelStart = Get("LevelStart", 0);

@@ -12,6 +12,7 @@
 
 struct TrainingRow {
     std::string date;     // "yyyy-mm-dd hh:nn:ss"
+    std::string uid;      // the training's own id, as the store keeps it (empty in older records)
     std::string module;
     std::string patient;  // empty: none
     int levelStart = 0, levelStop = 0;

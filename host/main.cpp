@@ -35,8 +35,8 @@ int main(int argc, char** argv)
         std::fputs(UsageText(), stdout);
         return 0;
     }
-    if (options.history || options.report || !options.exportCsv.empty() || options.renamePatientGiven ||
-        options.deletePatientGiven)
+    if (options.history || options.report || !options.exportCsv.empty() || !options.exportRecordings.empty() ||
+        options.renamePatientGiven || options.deletePatientGiven)
         return RunRecordsCommand(options, std::cout, std::cerr);
     HostSession session(options);
     return session.Run();

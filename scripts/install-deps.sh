@@ -32,6 +32,7 @@ packages=(
   libpq-dev                           # a clinic's records on a PostgreSQL server (libpq)
   libunistring-dev                    # patients' names in Unicode normal form C
   postgresql                          # tests: a PostgreSQL cluster started by the test itself
+  libopus-dev libogg-dev              # the patient's recorded answers, Opus in Ogg
   chromium                            # the progress report rendered in a real browser (tests)
   poppler-utils                       # pdftotext: the printed report's pages read back (tests)
   xdg-utils                           # xdg-open: the report opened in the desktop's browser

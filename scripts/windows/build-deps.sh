@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Cross-builds libjpeg-turbo, libpng, FreeType, SDL2, SDL2_ttf, SQLite, libpq (+ nlohmann-json, GoogleTest) for i686-w64-mingw32 from
+# Cross-builds libjpeg-turbo, libpng, FreeType, SDL2, SDL2_ttf, SQLite, libpq, libogg, Opus (+ nlohmann-json, GoogleTest) for i686-w64-mingw32 from
 # Debian's source packages into CACHE/prefix (DLLs in prefix/bin, import and static libraries in
 # prefix/lib, .pc and CMake package files). zlib comes from Debian's libz-mingw-w64-dev.
 #   usage: build-deps.sh CACHE [JOBS]
@@ -69,6 +69,27 @@ build() {
   echo "   $name $ver: $((SECONDS - t0)) s (configure $((t1 - t0)) s)"
 }
 
+# build_configure NAME SRCPKG CONFIGURE-OPTIONS...: as build, for a source built with its
+# configure script (cross-compiled for the same host, into the same prefix).
+build_configure() {
+  local name=$1 pkg=$2; shift 2
+  local dir ver key
+  key=$(printf '%s\n' "$pkg" "$@" "$LDF" "$(cat "$TOOLCHAIN")" | sha1sum | cut -c1-12)
+  if [ -e "$STAMPS/$name-$key" ]; then echo "== $name $(cut -d' ' -f1 "$STAMPS/$name-$key"): up to date"; return; fi
+  dir=$(fetch "$pkg"); ver=${dir##*/$pkg-}; ver=${ver%.src}
+  echo "== $name $ver: building with $JOBS jobs"
+  local t0=$SECONDS b=$BUILD/$name
+  rm -rf "$b" && mkdir -p "$b"
+  (cd "$b" && "$dir/configure" --host=i686-w64-mingw32 --prefix="$PREFIX" \
+     CC=i686-w64-mingw32-gcc-posix LDFLAGS="$LDF" "$@") > "$BUILD/$name.configure.log" 2>&1 \
+    || { tail -30 "$BUILD/$name.configure.log"; exit 1; }
+  make -C "$b" -j "$JOBS" > "$BUILD/$name.build.log" 2>&1 || { tail -30 "$BUILD/$name.build.log"; exit 1; }
+  make -C "$b" install-strip > "$BUILD/$name.install.log" 2>&1 || { tail -30 "$BUILD/$name.install.log"; exit 1; }
+  rm -f "$STAMPS/$name-"*; echo "$ver $*" > "$STAMPS/$name-$key"
+  rm -rf "$b" "$dir"
+  echo "   $name $ver: $((SECONDS - t0)) s"
+}
+
 build jpeg libjpeg-turbo -DENABLE_SHARED=ON -DENABLE_STATIC=ON -DWITH_SIMD=ON -DWITH_TURBOJPEG=OFF \
   -DCMAKE_ASM_NASM_COMPILER=nasm
 build png libpng1.6 $ZLIB -DPNG_SHARED=ON -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_HARDWARE_OPTIMIZATIONS=ON
@@ -77,6 +98,17 @@ build freetype freetype $ZLIB -DBUILD_SHARED_LIBS=ON -DFT_REQUIRE_ZLIB=ON -DFT_R
 build sdl2 libsdl2 -DSDL_SHARED=ON -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_TESTS=OFF
 build sdl2ttf libsdl2-ttf -DBUILD_SHARED_LIBS=ON -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF \
   -DSDL2TTF_SAMPLES=OFF
+# Ogg and Opus: the patient's recorded answers, encoded by the host.
+build ogg libogg -DBUILD_SHARED_LIBS=ON -DINSTALL_DOCS=OFF -DBUILD_TESTING=OFF
+# libogg's module-definition file names its DLL ogg.dll, which its import library then asks for:
+# the file takes that name.
+if [ -e "$PREFIX/bin/libogg.dll" ]; then mv "$PREFIX/bin/libogg.dll" "$PREFIX/bin/ogg.dll"; fi
+# Debian's Opus source lacks part of its CMake files: it is built with its configure script,
+# without the fortified string calls that mingw-w64 has no library for (_FORTIFY_SOURCE=0).
+# libtool leaves -static-libgcc out of LDFLAGS when it links a DLL: given with the compiler, it
+# reaches the link, so that libopus-0.dll needs no libgcc_s_dw2-1.dll.
+build_configure opus opus CC="i686-w64-mingw32-gcc-posix -static-libgcc" CPPFLAGS=-D_FORTIFY_SOURCE=0 \
+  --disable-doc --disable-extra-programs --enable-shared --disable-static
 # nlohmann/json (header only; the host's JSON), so that find_package(nlohmann_json) works in the
 # cross build, which looks only in the prefix and the mingw sysroot.
 build json nlohmann-json3 -DJSON_BuildTests=OFF -DJSON_Install=ON -DJSON_MultipleHeaders=ON

@@ -1,13 +1,16 @@
 """The host program on a real X desktop, used as a therapist would: the settings window, a
 refused number and its error box, two trainings started with a click and judged with clicks on
-the drawn buttons, Escape, and "Zakończ" (or the window manager's close). Checked through the X server's own view of the windows and real screenshots, against
+the drawn buttons, Escape, and "Zakończ" (or the window manager's close); a training whose
+answers are recorded from SDL's default capture device (SDL's file-based driver in its place). Checked through the X server's own view of the windows and real screenshots, against
 a headless run of the same screen size (its screenshot and control-tree dumps say where every
 control is drawn). One class a desktop: no window manager, openbox, a small display.
 """
 
 import json
+import math
 import os
 import shutil
+import struct
 import subprocess
 import tempfile
 import unittest
@@ -169,14 +172,19 @@ class DesktopTest:
                 if shot.pixel(x, y) != BACKGROUND:
                     self.fail_with_shot(f"something drawn beside the photo at {x},{y}")
 
-    def test_two_trainings_judged_with_clicks_then_the_end(self):
+    def place_settings(self):
+        """The settings window, and where its client area is on the headless screen."""
         settings = self.settings_window()
-        # The settings window: its client size, centred on the display (a window manager
-        # puts its title bar above it).
         form = self.ref.settings
         frame, caption = 3, 20     # the headless screen's own frame and title bar around it
         self.assertEqual((settings.width, settings.height), (form["width"] - 2 * frame, form["height"] - 2 * frame - caption))
         self.client_origin = (form["left"] + frame, form["top"] + frame + caption)
+        return settings
+
+    def test_two_trainings_judged_with_clicks_then_the_end(self):
+        # The settings window: its client size, centred on the display (a window manager
+        # puts its title bar above it).
+        settings = self.place_settings()
         self.assertLessEqual(abs(settings.x - (self.WIDTH - settings.width) // 2), 1)
         self.assertLessEqual(abs(settings.y - (self.HEIGHT - settings.height) // 2), 40 if self.WINDOW_MANAGER else 1)
         # ... showing exactly what the headless screen shows of it.
@@ -226,6 +234,56 @@ class DesktopTest:
             self.click_settings(settings, "BZakoncz")
         self.assertEqual(self.host.wait(10), 0, self.host.stderr())
         self.assertEqual(len(self.host.records()), 2)
+
+
+    def test_a_training_records_the_answers_from_the_microphone(self):
+        """SDL's file-based audio driver stands in for the sound card: the microphone hears a
+        raw file of a 440 Hz tone, the sounds played go to another file."""
+        self.host.close()
+        home = os.path.join(self.desktop.folder, "home")
+        env = dict(os.environ, HOME=home, XDG_DATA_HOME=os.path.join(home, "data"))
+        env.pop("APPDATA", None)
+        prepare = subprocess.run([desktop.ORVANTA, "--headless", "--new-patient", "Ola", "--script", "/dev/stdin"],
+                                 input="click CkNagrywajOdpowiedzi\n", env=env, capture_output=True, text=True,
+                                 timeout=60)
+        self.assertEqual(prepare.returncode, 0, prepare.stderr)
+        rate = 48000
+        tone = os.path.join(self.desktop.folder, "microphone.raw")
+        with open(tone, "wb") as f:
+            f.write(b"".join(struct.pack("<h", int(8000 * math.sin(2 * math.pi * 440 * i / rate)))
+                             for i in range(rate)) * 120)
+        self.desktop.env.update(SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILEIN=tone,
+                                SDL_DISKAUDIOFILE=os.path.join(self.desktop.folder, "played.raw"))
+        trace = os.path.join(self.desktop.folder, "trace.jsonl")
+        self.host = Host(self.desktop, "--patient", "Ola", "--trace", trace)
+        self.addCleanup(self.host.close)
+        settings = self.place_settings()
+        self.click_settings(settings, "BRozpocznij")
+        self.training_window()
+        self.judge("PDobrze")
+        back = self.settings_window()
+        self.assertTrue(poll(lambda: self.desktop.focused() == back.id, 5), "the focus is back on the settings")
+        self.click_settings(settings, "BZakoncz")
+        if self.host.wait(10) != 0:
+            self.fail_with_shot("the host did not end")
+        with open(trace) as f:
+            events = [json.loads(line) for line in f]
+        stored = [e for e in events if e["event"] == "stored"]
+        self.assertEqual(len(stored), 1, self.host.stderr())
+        self.assertGreaterEqual(stored[0]["recordings"], 1, self.host.stderr())
+        # The first answer as it was recorded: as long as it was open, and the tone in it.
+        answer = [e["time"] for e in events if e["event"] == "answer" and e["task"] == 1]
+        folder = os.path.join(self.desktop.folder, "recordings")
+        subprocess.run([desktop.ORVANTA, "--export-recordings", folder, "--patient", "Ola"], env=env, check=True,
+                       capture_output=True)
+        first = sorted(os.listdir(folder), key=lambda n: int(n.split("_")[2]))[0]
+        pcm = subprocess.run(["ffmpeg", "-v", "error", "-i", os.path.join(folder, first), "-f", "s16le", "-ac", "1",
+                              "-ar", str(rate), "-"], capture_output=True, check=True).stdout
+        samples = struct.unpack("<%dh" % (len(pcm) // 2), pcm)
+        self.assertAlmostEqual(len(samples) / rate, answer[-1] - answer[0], delta=0.25)
+        middle = samples[len(samples) // 4:3 * len(samples) // 4]
+        crossings = sum(1 for a, b in zip(middle, middle[1:]) if (a < 0) != (b < 0))
+        self.assertAlmostEqual(crossings / 2 / (len(middle) / rate), 440, delta=15)
 
 
 class NoWindowManager(DesktopTest, unittest.TestCase):

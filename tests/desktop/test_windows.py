@@ -23,7 +23,7 @@ from stored import patient_names  # noqa: E402
 SETTINGS_TITLE = "Orvanta: Rzeczowniki - Wyrazka"
 # The buttons' middles in the window's client area (host/SettingsWindow.cpp), from the bottom.
 BUTTONS = {"BPostepy": 62, "BRozpocznij": 12 + 608 - 100 - 8 - 75, "BZakoncz": 12 + 608 - 50}
-BUTTON_MIDDLE_FROM_BOTTOM = {False: 12 + 27 // 2, True: 4 + 27 // 2}   # usual, smaller layout
+BUTTON_MIDDLE_FROM_BOTTOM = {False: 4 + 27 // 2, True: 4 + 27 // 2}   # usual, smaller layout
 
 
 class WorkAreaTest:
@@ -326,11 +326,11 @@ class Dpi144(unittest.TestCase):
         if not window:
             self.fail_with_shot("no settings window")
         window = window[0]
-        # The module's page (608 x 395 at 12, 42 of the client area) shows at 144 what it shows at
+        # The module's page (608 x 395 at 12, 54 of the client area) shows at 144 what it shows at
         # 96, pixel for pixel: its texts keep their height (the host's own line may come out a
         # pixel smaller, whole points being what they are).
         form = self.ref.settings
-        page = (12, 42, 608, 395)
+        page = (12, 54, 608, 395)
         headless = self.ref.shot.crop(form["left"] + 3 + page[0], form["top"] + 23 + page[1], *page[2:])
 
         def differing():

@@ -15,9 +15,10 @@ import socket
 import subprocess
 import tempfile
 import unittest
+import wave
 from concurrent.futures import ThreadPoolExecutor
 
-from orvanta import HELD_TRAINING, HeldHost, HostTest, ORVANTA, RUNNER, command, task_row_problems
+from orvanta import HELD_TRAINING, HeldHost, HostTest, ORVANTA, RUNNER, command, task_row_problems, windows_path
 from stored import TASK_COLUMNS
 
 START = "start\ntick 6\n"
@@ -177,6 +178,50 @@ class ClinicTest(HostTest):
         run = self.run_host(TRAINING, home=self.home, args=["--patient", "Piotr"])
         self.assertEqual(run.status, 0, run.stderr)
         self.assertEqual(self.count("Piotr"), 2)  # the waiting one once, and the new one
+
+    def test_recorded_answers_reach_the_server_also_after_waiting(self):
+        microphone = os.path.join(self.folder, "microphone.wav")
+        with wave.open(microphone, "wb") as w:
+            w.setnchannels(1)
+            w.setsampwidth(2)
+            w.setframerate(16000)
+            w.writeframes(bytes(range(256)) * 16000)  # every byte value, as noise
+        heard = windows_path(microphone) if RUNNER else microphone
+        run = self.run_host("click CkNagrywajOdpowiedzi\n", home=self.home, args=["--new-patient", "Piotr"])
+        self.assertEqual(run.status, 0, run.stderr)
+        recorded = 0
+        if not RUNNER:  # a host held in the middle of its training: a Linux process's pipe
+            script = os.path.join(self.folder, "script.txt")
+            with open(script, "w", encoding="utf-8") as f:
+                f.write(TRAINING)
+            host = HeldHost(["--script", script, "--home", self.home, "--patient", "Piotr", "--microphone", heard],
+                            self.folder, self.env())
+            host.read_until("start")
+            self.cluster.stop()
+            status, rest, err = host.finish()
+            self.assertEqual(status, 0, err)
+            waited = [json.loads(line) for line in rest.splitlines() if '"event":"stored"' in line][0]
+            self.assertTrue(waited["waiting"])
+            self.assertGreater(waited["recordings"], 0)
+            recorded += waited["recordings"]
+            self.cluster.start()
+        run = self.run_host(TRAINING, home=self.home, args=["--patient", "Piotr", "--microphone", heard])
+        self.assertEqual(run.status, 0, run.stderr)
+        recorded += run.events("stored")[0]["recordings"]
+        folder = os.path.join(self.folder, "recordings")
+        p = self.orvanta("--export-recordings", windows_path(folder) if RUNNER else folder, "--patient", "Piotr")
+        self.assertEqual(p.returncode, 0, p.stderr)
+        files = sorted(os.listdir(folder))
+        self.assertEqual(len(files), recorded)
+        for name in files:  # whole files, as the server gave them back
+            probe = subprocess.run(["ffprobe", "-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0",
+                                    os.path.join(folder, name)], capture_output=True, text=True)
+            self.assertEqual(probe.returncode, 0, probe.stderr)
+            self.assertGreater(float(probe.stdout), 0.5, name)
+        # Deleted with the patient, on the server too.
+        p = self.orvanta("--delete-patient", "Piotr", "--yes")
+        self.assertEqual(p.returncode, 0, p.stderr)
+        self.assertEqual(self.psql("SELECT COUNT(*) FROM recordings"), ["0"])
 
     def test_kill_9_at_random_moments_loses_no_stored_training(self):
         if RUNNER:

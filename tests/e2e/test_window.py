@@ -1,9 +1,11 @@
 """A windowed run of the Windows build's host under wine on the X display the tests run on
 (scripts/build-windows.sh starts one, and wine's virtual desktop on it): the settings window
 comes up, a click on its start button starts a training, Escape ends it, a click on the close
-button ends the program, which prints the training's results. The screenshots of each step are
+button ends the program, which prints the training's results. A training of a patient whose
+answers are recorded: through SDL's capture on wine's own audio, which records or says why it
+cannot, and through SDL's file-based driver, which must record. The screenshots of each step are
 kept in the build folder (window-*.png) to be looked at. Real time: every wait polls the screen
-in short steps, bounded."""
+or the trace in short steps, bounded."""
 
 import json
 import os
@@ -66,14 +68,85 @@ class WindowTest(unittest.TestCase):
                 self.fail(f"{name}: ({x}, {y}) stayed {colour}")
             time.sleep(0.2)
 
-    def test_settings_window_training_by_a_click(self):
-        # Where the buttons are: the same window, laid out headless on a screen of the same size.
+    def layout(self, script="dump layout.json\n", *args):
+        """Where the buttons are: the same window, laid out headless on a screen of the same size."""
         with open(os.path.join(self.folder, "layout.txt"), "w", encoding="utf-8") as f:
-            f.write("dump layout.json\n")
-        subprocess.run(RUNNER + [ORVANTA, "--headless", "--script", "layout.txt", "--home", os.path.dirname(SAMPLE_DAT)],
-                       cwd=self.folder, env=self.env, capture_output=True, check=True)
+            f.write(script)
+        subprocess.run(RUNNER + [ORVANTA, "--headless", "--script", "layout.txt", "--home", os.path.dirname(SAMPLE_DAT),
+                                 *args], cwd=self.folder, env=self.env, capture_output=True, check=True)
         with open(os.path.join(self.folder, "layout.json"), encoding="utf-8") as f:
-            dump = json.load(f)
+            return json.load(f)
+
+    def trace(self):
+        path = os.path.join(self.folder, "trace.jsonl")
+        if not os.path.exists(path):
+            return []
+        with open(path, encoding="utf-8") as f:
+            return [json.loads(line) for line in f if line.endswith("\n")]
+
+    def recorded_training(self, name, env):
+        """A windowed training of a patient whose answers are recorded: started with a click, the
+        first answer judged with T once it is open, then Escape; the trace and standard error."""
+        dump = self.layout("click CkNagrywajOdpowiedzi\ndump layout.json\n", "--new-patient", "Ola")
+        start, start_face = self.button(dump, "Rozpocznij trening")
+        close, close_face = self.button(dump, "Zakończ")
+        proc = subprocess.Popen(RUNNER + [ORVANTA, "--home", os.path.dirname(SAMPLE_DAT), "--patient", "Ola",
+                                          "--trace", "trace.jsonl"], cwd=self.folder, env=env,
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        self.addCleanup(lambda: proc.poll() is None and proc.kill())
+        try:
+            self.wait_for(f"window-{name}-settings.png", *start_face, lambda c: c == "srgb(240,240,240)")
+            subprocess.run(["xdotool", "mousemove", str(start[0]), str(start[1]), "click", "1"], check=True)
+            self.wait_for(f"window-{name}-training.png", *start_face, lambda c: c == TRAINING_GREEN)
+            deadline = time.monotonic() + 30
+            while not any(e["event"] == "answer" for e in self.trace()):
+                self.assertLess(time.monotonic(), deadline, "no answer opened")
+                time.sleep(0.2)
+            opened = time.monotonic()
+            while time.monotonic() < opened + 2:  # two seconds of the patient's answer
+                time.sleep(0.2)
+            subprocess.run(["xdotool", "key", "t"], check=True)
+            deadline = time.monotonic() + 30
+            while not any(e["event"] == "answer" and e["step"] == "closed" for e in self.trace()):
+                self.assertLess(time.monotonic(), deadline, "the answer was not judged")
+                time.sleep(0.2)
+            subprocess.run(["xdotool", "key", "Escape"], check=True)
+            self.wait_for(f"window-{name}-after.png", *close_face, lambda c: c == "srgb(240,240,240)")
+            subprocess.run(["xdotool", "mousemove", str(close[0]), str(close[1]), "click", "1"], check=True)
+            _, err = proc.communicate(timeout=30)
+        finally:
+            if proc.poll() is None:
+                proc.kill()
+        self.assertEqual(proc.returncode, 0, err)
+        return self.trace(), err
+
+    def test_a_windowed_training_records_or_says_why_it_cannot(self):
+        events, err = self.recorded_training("microphone", self.env)
+        stored = [e for e in events if e["event"] == "stored"]
+        self.assertEqual(len(stored), 1, err)
+        said = [e["why"] for e in events if e["event"] == "not-recording"]
+        # Wine's own sound system: a take of the answer, or once the reason there is none.
+        if stored[0]["recordings"] == 0:
+            self.assertEqual(len(said), 1, err)
+            self.assertIn("the answers are not recorded: " + said[0], err)
+            print("wine's capture device: nothing recorded:", said[0])
+        else:
+            self.assertEqual(said, [])
+        # SDL's file-based driver on the same audio path of the Windows build: it records.
+        tone = os.path.join(self.folder, "microphone.raw")
+        with open(tone, "wb") as f:
+            f.write(bytes(range(256)) * 48000 * 2)
+        shutil.rmtree(os.path.join(self.folder, "data"))
+        os.makedirs(os.path.join(self.folder, "data"))
+        os.unlink(os.path.join(self.folder, "trace.jsonl"))
+        env = dict(self.env, SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILEIN=windows_path(tone),
+                   SDL_DISKAUDIOFILE=windows_path(os.path.join(self.folder, "played.raw")))
+        events, err = self.recorded_training("disk", env)
+        stored = [e for e in events if e["event"] == "stored"]
+        self.assertEqual([e["recordings"] for e in stored], [1], err)
+
+    def test_settings_window_training_by_a_click(self):
+        dump = self.layout()
         start, start_face = self.button(dump, "Rozpocznij trening")
         close, close_face = self.button(dump, "Zakończ")
 

@@ -110,6 +110,38 @@ TEST(ProgressReport, ChangedSettingsMarkedAndListed)
     EXPECT_NE(Points(html, "chart-correct").find("<polyline class=\"guide up\" points=\"38.0,44.4 "), std::string::npos);
 }
 
+TEST(ProgressReport, EachRecordedAttemptHasItsAnswerInsideThePage)
+{
+    std::vector<TrainingRow> rows = {
+        Training("2027-01-04 09:00:00", {Task("kot", V::Correct), Task("pies", V::Skipped), Task("kot", V::Wrong)}),
+        Training("2027-01-05 09:00:00", {Task("pies", V::TimedOut)}),
+        Training("2027-01-05 09:00:00", {Task("pies", V::Correct)})};  // the same moment, unrecorded
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i].uid = "u" + std::to_string(i);
+    ReportRecordings recordings;
+    recordings.files = {{{"u0", 1}, std::string("Ogg\0\xff", 5)},
+                        {{"u0", 2}, "skipped: no attempt"},
+                        {{"u0", 3}, "kot again"},
+                        {{"u1", 1}, "pies"}};
+    recordings.total = recordings.files.size();
+    std::string table = Part(ProgressReportHtml({"Ala", "x", {}, &recordings}, rows), "id=\"words-table\"", "</table>");
+    EXPECT_NE(table.find("<th>Nagrania</th>"), std::string::npos);
+    EXPECT_EQ(Count(table, "<audio class=\"answer\""), 3u);
+    // The word's attempts in their order, each with its training and task, the sound as base64.
+    std::string kot = Part(table, "data-v=\"kot\"", "</tr>");
+    EXPECT_LT(kot.find("title=\"2027-01-04 09:00, zadanie 1\" src=\"data:audio/ogg;base64,T2dnAP8=\""),
+              kot.find("title=\"2027-01-04 09:00, zadanie 3\""));
+    EXPECT_EQ(Count(Part(table, "data-v=\"pies\"", "</tr>"), "<audio"), 1u);
+
+    // More than the page takes: it says how many it holds of how many; none at all: no column.
+    recordings.total = 250;
+    std::string html = ProgressReportHtml({"Ala", "x", {}, &recordings}, rows);
+    EXPECT_NE(html.find("W raporcie jest 4 ostatnich z 250 nagrań tego okresu"), std::string::npos);
+    EXPECT_NE(html.find("media-src data:"), std::string::npos);
+    html = ProgressReportHtml({"Ala", "x", {}}, rows);
+    EXPECT_EQ(html.find("Nagrania"), std::string::npos);
+}
+
 TEST(ProgressReport, TextsFromOutsideStayText)
 {
     std::string word = "\"><script>alert(1)</script>", note = "</td><img src=x onerror=alert(2)>";

@@ -136,6 +136,7 @@ TEST_F(RecordStoreTest, ATrainingIsStoredWholeOnceAndGoesWithItsPatient)
     ASSERT_TRUE(store_->Trainings(anna.id, records, error));
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0]["patient"], "Anna");
+    EXPECT_EQ(records[0]["uid"], "u1");
     EXPECT_EQ(records[0]["note"], "Zmęczona, ale chętna.");
     // The task rows come back member for member, in order.
     EXPECT_EQ(records[0]["tasks"], Training(anna.id, "u1").record["tasks"]);
@@ -225,6 +226,82 @@ TEST_F(RecordStoreTest, ADatabaseLockedBeyondTheWaitRefusesTheTrainingWhole)
     ASSERT_TRUE(other->Run("ROLLBACK"));
     EXPECT_EQ(Count(*store_, "trainings"), 0);
     ASSERT_TRUE(impatient->StoreTraining(Training(anna.id, "u1"), how, error)) << error;
+}
+
+TEST_F(RecordStoreTest, RecordedAnswersAreKeptWithTheirTasksAndGoWithTheirPatient)
+{
+    Patient anna = Make("Anna");
+    std::string error;
+    EXPECT_FALSE(anna.recordAnswers);  // off until asked
+    ASSERT_TRUE(store_->SetRecordAnswers(anna.id, true, error)) << error;
+    Patient renamed;
+    ASSERT_TRUE(store_->RenamePatient(anna.id, "Anna Nowak", renamed, error)) << error;
+    EXPECT_TRUE(renamed.recordAnswers);
+    std::optional<Patient> found;
+    ASSERT_TRUE(store_->FindPatient("anna nowak", found, error));
+    ASSERT_TRUE(found && found->recordAnswers);
+
+    // Bytes of every value, a NUL among them, come back as they went; a number without a task
+    // row is left out.
+    std::string bytes;
+    for (int i = 0; i < 512; ++i)
+        bytes += static_cast<char>(i);
+    StoredAs how;
+    auto recorded = [&](const std::string& uid, const std::string& date) {
+        TrainingToStore t = Training(anna.id, uid, 3);
+        t.record["date"] = date;
+        t.recordings = {{1, "a" + bytes}, {3, "c" + bytes}, {9, "none"}};
+        return t;
+    };
+    ASSERT_TRUE(store_->StoreTraining(recorded("u1", "2027-01-01 10:00:00"), how, error)) << error;
+    ASSERT_TRUE(store_->StoreTraining(recorded("u2", "2027-01-03 10:00:00"), how, error)) << error;
+    EXPECT_EQ(Count(*store_, "recordings"), 4);
+
+    struct Case {
+        RecordingQuery query;
+        std::size_t total;
+        std::vector<std::pair<std::string, int>> got;  // training date and task, oldest first
+    };
+    const Case cases[] = {
+        {{anna.id, "", "", 0}, 4, {{"2027-01-01 10:00:00", 1}, {"2027-01-01 10:00:00", 3},
+                                   {"2027-01-03 10:00:00", 1}, {"2027-01-03 10:00:00", 3}}},
+        {{anna.id, "", "", 3}, 4, {{"2027-01-01 10:00:00", 3}, {"2027-01-03 10:00:00", 1},
+                                   {"2027-01-03 10:00:00", 3}}},
+        {{anna.id, "2027-01-02", "", 0}, 2, {{"2027-01-03 10:00:00", 1}, {"2027-01-03 10:00:00", 3}}},
+        {{anna.id, "", "2027-01-01", 1}, 2, {{"2027-01-01 10:00:00", 3}}},
+        {{std::nullopt, "", "", 0}, 0, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<StoredRecording> got;
+        std::size_t total = 99;
+        ASSERT_TRUE(store_->Recordings(c.query, got, total, error)) << error;
+        EXPECT_EQ(total, c.total);
+        ASSERT_EQ(got.size(), c.got.size());
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(std::make_pair(got[i].trainingDate, got[i].number), c.got[i]);
+            EXPECT_EQ(got[i].trainingUid, got[i].trainingDate < "2027-01-02" ? "u1" : "u2");
+            EXPECT_EQ(got[i].data, (got[i].number == 1 ? "a" : "c") + bytes);
+            EXPECT_EQ(got[i].word, got[i].number == 2 ? "żółw" : "kot");
+            EXPECT_EQ(got[i].drawnAt, "2027-01-01 10:00:00");
+        }
+    }
+    int trainings = 0;
+    ASSERT_TRUE(store_->DeletePatient(anna.id, trainings, error)) << error;
+    EXPECT_EQ(Count(*store_, "recordings"), 0);
+}
+
+TEST_F(RecordStoreTest, ADatabaseOfTheFirstVersionGetsTheRecordingSwitchOffForEveryPatient)
+{
+    Make("Anna");
+    ASSERT_TRUE(store_->Connection().Run("ALTER TABLE patients DROP COLUMN record_answers"));
+    ASSERT_TRUE(store_->Connection().Run("DELETE FROM schema_migrations WHERE version = 2"));
+    store_ = OpenStore(file_);
+    ASSERT_TRUE(store_);
+    std::vector<Patient> list;
+    std::string error;
+    ASSERT_TRUE(store_->ListPatients(list, error)) << error;
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_FALSE(list[0].recordAnswers);
 }
 
 TEST_F(RecordStoreTest, ADatabaseOfANewerVersionIsLeftAlone)
