@@ -95,10 +95,10 @@ def keep_run(folder, proc, test_id, number):
                 store(os.path.join("files", os.path.relpath(path, folder)), f.read())
 
 
-# A training whose trace before its results (some 6 KB of answer events) is more than the pipe
+# A training whose trace before its results (some 6 KB of answer events, answers of 2 s) is more than the pipe
 # of a HeldHost holds: however much of the pipe's page is taken when the test stops reading, the
 # host is held before it has its results, let alone stores them.
-HELD_TRAINING = "start\ntick 6\n" + "key Enter\ntick 12\n" * 40 + "key Escape\ntick 10\n"
+HELD_TRAINING = "start\ntick 6\n" + "tick 2\nkey Enter\ntick 12\n" * 40 + "key Escape\ntick 10\n"
 
 
 class HeldHost:

@@ -185,7 +185,8 @@ class ClinicTest(HostTest):
             w.setnchannels(1)
             w.setsampwidth(2)
             w.setframerate(16000)
-            w.writeframes(bytes(range(256)) * 16000)  # every byte value, as noise
+            # Every byte value, as noise, for ten minutes: longer than the held training.
+            w.writeframes(bytes(range(256)) * 75000)
         heard = windows_path(microphone) if RUNNER else microphone
         run = self.run_host("click CkNagrywajOdpowiedzi\n", home=self.home, args=["--new-patient", "Piotr"])
         self.assertEqual(run.status, 0, run.stderr)
@@ -193,7 +194,7 @@ class ClinicTest(HostTest):
         if not RUNNER:  # a host held in the middle of its training: a Linux process's pipe
             script = os.path.join(self.folder, "script.txt")
             with open(script, "w", encoding="utf-8") as f:
-                f.write(TRAINING)
+                f.write(HELD_TRAINING)
             host = HeldHost(["--script", script, "--home", self.home, "--patient", "Piotr", "--microphone", heard],
                             self.folder, self.env())
             host.read_until("start")
