@@ -118,22 +118,26 @@ THostSettingsWindow::THostSettingsWindow(TComponent* owner, const AnsiString& ti
 // summary's band, hidden until a training has been kept.
 void THostSettingsWindow::buildNoteRow()
 {
-    const int top = LPodsumowanie->Top + kSummaryHeight - kNoteRowHeight + 4;
     LUwagi = new TLabel(this);
     LUwagi->Name = "LUwagi";
     LUwagi->Parent = this;
     LUwagi->Caption = "Uwagi do treningu:";
-    LUwagi->SetBounds(kMargin, top + 4, 96, 16);
     BZapiszUwagi = MakeButton(this, "BZapiszUwagi", "Zapisz uwagi", &THostSettingsWindow::OnSaveNote);
-    BZapiszUwagi->SetBounds(kMargin + kPageWidth - 100, top, 100, kNoteRowHeight);
     EUwagi = new TEdit(this);
     EUwagi->Name = "EUwagi";
     EUwagi->Parent = this;
     EUwagi->MaxLength = kNoteLength;
-    int left = LUwagi->Left + LUwagi->Width + 6;
-    EUwagi->SetBounds(left, top, BZapiszUwagi->Left - 8 - left, kNoteRowHeight);
     EUwagi->OnChange = [this](TObject*) { BZapiszUwagi->Caption = "Zapisz uwagi"; };
+    placeNoteRow(LPodsumowanie->Top + kSummaryHeight - kNoteRowHeight + 4, kNoteRowHeight);
     ShowNoteRow(false);
+}
+
+void THostSettingsWindow::placeNoteRow(int top, int height)
+{
+    LUwagi->SetBounds(kMargin, top + (height - 16) / 2 + 2, 96, 16);
+    BZapiszUwagi->SetBounds(kMargin + kPageWidth - 100, top, 100, height);
+    int left = LUwagi->Left + LUwagi->Width + 6;
+    EUwagi->SetBounds(left, top, BZapiszUwagi->Left - 8 - left, height);
 }
 
 void THostSettingsWindow::NoteSaved() { BZapiszUwagi->Caption = "Zapisano"; }
@@ -144,8 +148,10 @@ void THostSettingsWindow::ShowNoteRow(bool shown)
         c->Visible = shown;
     EUwagi->SetText(AnsiString());
     BZapiszUwagi->Caption = "Zapisz uwagi";
-    // The summary keeps the lines above the row.
-    LPodsumowanie->Height = shown ? EUwagi->Top - LPodsumowanie->Top - 2 : kSummaryHeight;
+    // The summary keeps the lines above the row (in the smaller layout it has a row of its own).
+    if (!compact_)
+        LPodsumowanie->Height = shown ? EUwagi->Top - LPodsumowanie->Top - 2 : kSummaryHeight;
+    fitSummary();
 }
 
 void THostSettingsWindow::EmbedPage(TControl* page)
@@ -161,23 +167,45 @@ void THostSettingsWindow::EmbedPage(TControl* page)
 void THostSettingsWindow::UseCompactLayout()
 {
     constexpr int kCompactMargin = 4;
+    compact_ = true;
     const int shift = kMargin - kCompactMargin;
     for (TControl* c : {static_cast<TControl*>(LTytul), static_cast<TControl*>(LPacjent),
                         static_cast<TControl*>(CBPacjent), static_cast<TControl*>(BNowyPacjent)})
         c->Top = c->GetTop() - shift;
+    BNowyPacjent->Height = 23;
     // Before the page is embedded: it takes the place of PStrona.
-    const int pageTop = kCompactMargin + kTitleHeight - 4;
+    const int pageTop = kCompactMargin + kTitleHeight - 6;
     PStrona->Top = pageTop;
-    const int summaryTop = pageTop + kPageHeight + 2;
-    LPodsumowanie->SetBounds(kMargin, summaryTop, kPageWidth, kSummaryHeight / 3);
-    const int buttonsTop = summaryTop + kSummaryHeight / 3 + 2;
-    for (TButton* b : {BPostepy, BRozpocznij, BZakoncz})
-        b->Top = buttonsTop;
+    // One row between the page and the buttons, for the note; the summary goes between
+    // "Postępy" and "Rozpocznij trening", which are narrower here to give it two lines.
+    constexpr int kCompactNoteRowHeight = 20;
+    const int noteTop = pageTop + kPageHeight + 1;
+    placeNoteRow(noteTop, kCompactNoteRowHeight);
+    const int buttonsTop = noteTop + kCompactNoteRowHeight + 1;
+    BZakoncz->SetBounds(kMargin + kPageWidth - 80, buttonsTop, 80, kButtonHeight);
+    BRozpocznij->SetBounds(BZakoncz->Left - 6 - 120, buttonsTop, 120, kButtonHeight);
+    BPostepy->SetBounds(kMargin, buttonsTop, 80, kButtonHeight);
+    const int summaryLeft = BPostepy->Left + BPostepy->Width + 8;
+    LPodsumowanie->SetBounds(summaryLeft, buttonsTop, BRozpocznij->Left - 8 - summaryLeft, kButtonHeight);
+    LPodsumowanie->Layout = tlCenter;
+    fitSummary();
     ClientHeight = buttonsTop + kButtonHeight + kCompactMargin;
+}
+
+// The summary's lines must fit its band: its font is lowered one point at a time from 9 (the
+// height at 96 pixels per inch) to the largest size at which they do, to 7 at the least.
+void THostSettingsWindow::fitSummary()
+{
+    for (int points = 9; points >= 7; --points) {
+        LPodsumowanie->Font->Size = DesignFontSize(points, PixelsPerInch);
+        if (LPodsumowanie->TextSize().cy <= LPodsumowanie->GetHeight())
+            break;
+    }
 }
 
 void THostSettingsWindow::SetSummary(const AnsiString& text, bool warning)
 {
     LPodsumowanie->Font->Color = warning ? clMaroon : clWindowText;
     LPodsumowanie->Caption = text;
+    fitSummary();
 }

@@ -19,9 +19,9 @@ public:
 
     // Puts the module's page panel into the window (null: the window says there is none).
     void EmbedPage(TControl* page);
-    // The smaller layout for a low screen: narrow margins, the title row closer to the page and
-    // one line of summary, so that every button stays in reach (476 pixels high instead of 538).
-    // Called before EmbedPage.
+    // The smaller layout for a low screen: narrow margins, the title row closer to the page, the
+    // note's row right under it and the summary beside the buttons, so that every button stays
+    // in reach (476 pixels high instead of 538). Called before EmbedPage.
     void UseCompactLayout();
     // The text under the page (Windows-1250; lines separated by "\n"). `warning` shows it in red.
     void SetSummary(const AnsiString& text, bool warning = false);
@@ -61,4 +61,7 @@ public:
 
 private:
     void buildNoteRow();
+    void placeNoteRow(int top, int height);
+    void fitSummary();
+    bool compact_ = false;
 };

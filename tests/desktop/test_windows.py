@@ -17,9 +17,11 @@ from desktop import Desktop, Host, poll
 from test_desktop import Reference, find
 
 SETTINGS_TITLE = "Orvanta: Rzeczowniki - Wyrazka"
-# The buttons' middles in the window's client area (host/SettingsWindow.cpp), from the bottom.
-BUTTONS = {"BPostepy": 62, "BRozpocznij": 12 + 608 - 100 - 8 - 75, "BZakoncz": 12 + 608 - 50}
-BUTTON_MIDDLE_FROM_BOTTOM = {False: 12 + 27 // 2, True: 4 + 27 // 2}   # usual, smaller layout
+# The buttons' middles in the window's client area (host/SettingsWindow.cpp), from the left and
+# from the bottom, in the usual and in the smaller layout (narrower buttons, the summary between).
+BUTTONS = {False: {"BPostepy": 62, "BRozpocznij": 12 + 608 - 100 - 8 - 75, "BZakoncz": 12 + 608 - 50},
+           True: {"BPostepy": 52, "BRozpocznij": 12 + 608 - 80 - 6 - 60, "BZakoncz": 12 + 608 - 40}}
+BUTTON_MIDDLE_FROM_BOTTOM = {False: 12 + 27 // 2, True: 4 + 27 // 2}
 
 
 class WorkAreaTest:
@@ -63,7 +65,7 @@ class WorkAreaTest:
 
     def click(self, window, name):
         y = window.y + window.height - BUTTON_MIDDLE_FROM_BOTTOM[self.COMPACT]
-        self.desktop.click(window.x + BUTTONS[name], y)
+        self.desktop.click(window.x + BUTTONS[self.COMPACT][name], y)
 
     def test_the_window_inside_the_work_area_and_every_button_reached(self):
         window = self.settings_window()
