@@ -38,6 +38,7 @@ TEST_F(SettingsWindowTest, EveryControlInsideTheWindowAndApartFromTheOthers)
         {false, false, "Ustaw ćwiczenie i rozpocznij trening.", 538},
         {false, true, result, 538},
         {false, false, result + "\nMateriał ćwiczenia nie został wczytany.", 538},
+        {false, true, result + "\nNie udało się zapisać ustawień pacjenta.", 538},
         {true, false, "Ustaw ćwiczenie i rozpocznij trening.", 476},
         {true, true, result, 476},
         {true, false, result, 476},
