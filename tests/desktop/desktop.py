@@ -99,6 +99,7 @@ class Desktop:
         if not number:
             self.close()
             raise RuntimeError("Xvfb did not start")
+        self.window_manager = bool(window_manager)
         self.env = dict(os.environ, DISPLAY=":" + number, SDL_VIDEODRIVER="x11")
         self.env.pop("WAYLAND_DISPLAY", None)
         if window_manager:
@@ -162,6 +163,27 @@ class Desktop:
             out.append(Geometry(wid, int(value["Absolute upper-left X"]), int(value["Absolute upper-left Y"]),
                                 int(value["Width"]), int(value["Height"]), title))
         return out
+
+    def settled_window(self, name, limit=10.0, still=0.5):
+        """The window of that name once it has its place: with a window manager, framed, and
+        in the same place for `still` seconds. A window manager slow to say the frame it gives
+        (a busy machine) has the program show the window first and place it again once framed,
+        so its first place is not the one it keeps. None when it does not settle in time."""
+        seen = {"at": None, "since": 0.0}
+
+        def settled():
+            found = self.windows(name)
+            if not found or (self.window_manager and not any(self.frame_extents(found[0].id))):
+                seen["at"] = None
+                return None
+            w = found[0]
+            at = (w.x, w.y, w.width, w.height)
+            now = time.monotonic()
+            if at != seen["at"]:
+                seen["at"], seen["since"] = at, now
+                return None
+            return w if now - seen["since"] >= still else None
+        return poll(settled, limit)
 
     def focused(self):
         return self.run("xdotool", "getwindowfocus", check=False).stdout.strip()

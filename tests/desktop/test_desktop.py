@@ -91,10 +91,10 @@ class DesktopTest:
         self.fail(f"{message}; the display is in {path}; stderr: {self.host.stderr()}")
 
     def settings_window(self):
-        found = poll(lambda: self.desktop.windows(SETTINGS_TITLE), 10)
+        found = self.desktop.settled_window(SETTINGS_TITLE)
         if not found:
-            self.fail_with_shot("no settings window")
-        return found[0]
+            self.fail_with_shot("no settings window, or one that does not keep its place")
+        return found
 
     def training_window(self):
         def full():
