@@ -184,10 +184,11 @@ class OpenboxStacking(unittest.TestCase):
         self.fail(f"{message}; the display is in {path}; stderr: {self.host.stderr()}")
 
     def settings(self):
-        found = poll(lambda: self.desktop.windows(SETTINGS_TITLE), 10)
+        # Once placed: a move made before the program has placed it again would be undone.
+        found = self.desktop.settled_window(SETTINGS_TITLE)
         if not found:
-            self.fail_with_shot("no settings window")
-        return found[0]
+            self.fail_with_shot("no settings window, or one that does not keep its place")
+        return found
 
     def click(self, window, name):
         c = find(self.ref.settings, name)
