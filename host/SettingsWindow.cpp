@@ -122,12 +122,16 @@ void THostSettingsWindow::buildNoteRow()
     LUwagi->Name = "LUwagi";
     LUwagi->Parent = this;
     LUwagi->Caption = "Uwagi do treningu:";
-    BZapiszUwagi = MakeButton(this, "BZapiszUwagi", "Zapisz uwagi", &THostSettingsWindow::OnSaveNote);
+    // The edit before its button: Tab from the note goes on to "Zapisz uwagi".
     EUwagi = new TEdit(this);
     EUwagi->Name = "EUwagi";
     EUwagi->Parent = this;
     EUwagi->MaxLength = kNoteLength;
-    EUwagi->OnChange = [this](TObject*) { BZapiszUwagi->Caption = "Zapisz uwagi"; };
+    EUwagi->OnChange = [this](TObject*) {
+        if (BZapiszUwagi)
+            BZapiszUwagi->Caption = "Zapisz uwagi";
+    };
+    BZapiszUwagi = MakeButton(this, "BZapiszUwagi", "Zapisz uwagi", &THostSettingsWindow::OnSaveNote);
     placeNoteRow(LPodsumowanie->Top + kSummaryHeight - kNoteRowHeight + 4, kNoteRowHeight);
     ShowNoteRow(false);
 }
