@@ -93,7 +93,7 @@ class DesktopTest:
     def settings_window(self):
         found = self.desktop.settled_window(SETTINGS_TITLE)
         if not found:
-            self.fail_with_shot("no settings window, or one that does not keep its place")
+            self.fail_with_shot("no settings window where the program places it")
         return found
 
     def training_window(self):

@@ -102,7 +102,7 @@ class EndsTest:
     def settings_window(self):
         found = self.desktop.settled_window(SETTINGS_TITLE)
         if not found:
-            self.fail_with_shot("no settings window, or one that does not keep its place")
+            self.fail_with_shot("no settings window where the program places it")
         if not poll(lambda: self.desktop.focused() == found.id, 5):
             self.fail_with_shot("the settings window has no focus")
         return found
