@@ -45,7 +45,7 @@ public:
 
     // --- the therapist's note on the last training ---
     // Shows or hides the note's row, in the lower part of the summary's band (the summary keeps
-    // the lines above it); shown, it starts empty.
+    // the lines above it; in the smaller layout the row under the page); shown, it starts empty.
     void ShowNoteRow(bool shown);
     // The note is kept: the button says so until the note is changed.
     void NoteSaved();
