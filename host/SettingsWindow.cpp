@@ -190,12 +190,13 @@ void THostSettingsWindow::buildNoteRow()
     LUwagi->Parent = this;
     LUwagi->Caption = "Uwagi do treningu:";
     LUwagi->SetBounds(kMargin, top + 4, 96, 16);
-    BZapiszUwagi = MakeButton(this, "BZapiszUwagi", "Zapisz uwagi", &THostSettingsWindow::OnSaveNote);
-    BZapiszUwagi->SetBounds(kMargin + kPageWidth - 100, top, 100, kNoteRowHeight);
+    // The edit before its button: Tab from the note goes on to "Zapisz uwagi".
     EUwagi = new TEdit(this);
     EUwagi->Name = "EUwagi";
     EUwagi->Parent = this;
     EUwagi->MaxLength = kNoteLength;
+    BZapiszUwagi = MakeButton(this, "BZapiszUwagi", "Zapisz uwagi", &THostSettingsWindow::OnSaveNote);
+    BZapiszUwagi->SetBounds(kMargin + kPageWidth - 100, top, 100, kNoteRowHeight);
     int left = LUwagi->Left + LUwagi->Width + 6;
     EUwagi->SetBounds(left, top, BZapiszUwagi->Left - 8 - left, kNoteRowHeight);
     EUwagi->OnChange = [this](TObject*) { BZapiszUwagi->Caption = "Zapisz uwagi"; };
@@ -210,8 +211,25 @@ void THostSettingsWindow::ShowNoteRow(bool shown)
         c->Visible = shown;
     EUwagi->SetText(AnsiString());
     BZapiszUwagi->Caption = "Zapisz uwagi";
+    if (compact_) {
+        // The row takes the summary's place; the summary is the row's hint meanwhile.
+        LPodsumowanie->Visible = !shown;
+        return;
+    }
     // The summary keeps the lines above the row.
     LPodsumowanie->Height = shown ? EUwagi->Top - LPodsumowanie->Top - 2 : kSummaryHeight;
+    fitSummary();
+}
+
+// The summary's lines must fit its band: its font is lowered one point at a time from 9 (the
+// height at 96 pixels per inch) to the largest size at which they do, to 7 at the least.
+void THostSettingsWindow::fitSummary()
+{
+    for (int points = 9; points >= 7; --points) {
+        LPodsumowanie->Font->Size = DesignFontSize(points, PixelsPerInch);
+        if (LPodsumowanie->TextSize().cy <= LPodsumowanie->GetHeight())
+            break;
+    }
 }
 
 void THostSettingsWindow::EmbedPage(TControl* page)
@@ -241,9 +259,17 @@ void THostSettingsWindow::UseCompactLayout()
     // Before the page is embedded: it takes the place of PStrona.
     const int pageTop = kCompactMargin + kTitleHeight;
     PStrona->Top = pageTop;
+    // One row under the page: the summary's line, or after a training the note's row in its
+    // place (the summary then is the row's hint), so that the window still fits 640 x 480.
+    constexpr int kCompactRowHeight = 20;
     const int summaryTop = pageTop + kPageHeight + 2;
-    LPodsumowanie->SetBounds(kMargin, summaryTop, kPageWidth, kSummaryHeight / 3);
-    const int buttonsTop = summaryTop + kSummaryHeight / 3 + 2;
+    LPodsumowanie->SetBounds(kMargin, summaryTop, kPageWidth, kCompactRowHeight);
+    LPodsumowanie->Layout = tlCenter;
+    LUwagi->SetBounds(kMargin, summaryTop + (kCompactRowHeight - 16) / 2 + 2, 96, 16);
+    BZapiszUwagi->SetBounds(kMargin + kPageWidth - 100, summaryTop, 100, kCompactRowHeight);
+    const int noteLeft = LUwagi->Left + LUwagi->Width + 6;
+    EUwagi->SetBounds(noteLeft, summaryTop, BZapiszUwagi->Left - 8 - noteLeft, kCompactRowHeight);
+    const int buttonsTop = summaryTop + kCompactRowHeight + 2;
     for (TControl* c : {static_cast<TControl*>(BPostepy), static_cast<TControl*>(BZmienPacjenta),
                         static_cast<TControl*>(BUsunPacjenta), static_cast<TControl*>(LDane),
                         static_cast<TControl*>(BRozpocznij), static_cast<TControl*>(BZakoncz)})
@@ -263,4 +289,9 @@ void THostSettingsWindow::SetSummary(const AnsiString& text, bool warning)
 {
     LPodsumowanie->Font->Color = warning ? clMaroon : clWindowText;
     LPodsumowanie->Caption = text;
+    for (TControl* c : std::initializer_list<TControl*>{LUwagi, EUwagi, BZapiszUwagi}) {
+        c->Hint = compact_ ? text : AnsiString();
+        c->ShowHint = compact_;
+    }
+    fitSummary();
 }

@@ -21,7 +21,8 @@ public:
     // Puts the module's page panel into the window (null: the window says there is none).
     void EmbedPage(TControl* page);
     // The smaller layout for a low screen: narrow margins, the title row closer to the page and
-    // one line of summary, so that every button stays in reach (476 pixels high instead of 538).
+    // one row under the page, the summary's line or after a training the note's row in its place
+    // (the summary its hint), so that every button stays in reach (480 pixels high, not 538).
     // Called before EmbedPage.
     void UseCompactLayout();
     // The text under the page (Windows-1250; lines separated by "\n"). `warning` shows it in red.
@@ -85,6 +86,7 @@ public:
 private:
     void buildNoteRow();
     void buildRecordingRow(int top);
+    void fitSummary();
     bool showingRecord_ = false;  // the box is being set from the patient, not by the user
     bool compact_ = false;        // the smaller layout: the recording's line is the box's hint
 };

@@ -99,6 +99,7 @@ class Desktop:
         if not number:
             self.close()
             raise RuntimeError("Xvfb did not start")
+        self.window_manager = bool(window_manager)
         self.env = dict(os.environ, DISPLAY=":" + number, SDL_VIDEODRIVER="x11")
         self.env.pop("WAYLAND_DISPLAY", None)
         if window_manager:
@@ -162,6 +163,31 @@ class Desktop:
             out.append(Geometry(wid, int(value["Absolute upper-left X"]), int(value["Absolute upper-left Y"]),
                                 int(value["Width"]), int(value["Height"]), title))
         return out
+
+    def settled_window(self, name, limit=10.0):
+        """The window of that name once it has its place: with its frame (the window manager's,
+        when one runs) centred on the work area and inside it, as the program places a window.
+        A window manager slow to tell the frame it gives (a busy machine) has the program show
+        the window first and place it again once framed, so its first place is not the one it
+        keeps. None when it does not come there in time."""
+        def settled():
+            found = self.windows(name)
+            if not found:
+                return None
+            w = found[0]
+            left, right, top, bottom = self.frame_extents(w.id)
+            if self.window_manager and not (left or right or top or bottom):
+                return None
+            ax, ay, aw, ah = self.work_area()
+
+            def centred(start, size, inner, before, after):
+                free = size - (inner + before + after)
+                at = start + int(free / 2) + before        # halved toward zero, as the program does
+                at = max(min(at, start + size - inner - after), start + before)
+                return max(min(at, start + size - inner), start)
+            at = (centred(ax, aw, w.width, left, right), centred(ay, ah, w.height, top, bottom))
+            return w if (w.x, w.y) == at else None
+        return poll(settled, limit)
 
     def focused(self):
         return self.run("xdotool", "getwindowfocus", check=False).stdout.strip()

@@ -94,10 +94,10 @@ class DesktopTest:
         self.fail(f"{message}; the display is in {path}; stderr: {self.host.stderr()}")
 
     def settings_window(self):
-        found = poll(lambda: self.desktop.windows(SETTINGS_TITLE), 10)
+        found = self.desktop.settled_window(SETTINGS_TITLE)
         if not found:
-            self.fail_with_shot("no settings window")
-        return found[0]
+            self.fail_with_shot("no settings window where the program places it")
+        return found
 
     def training_window(self):
         def full():

@@ -101,12 +101,12 @@ class EndsTest:
             self.desktop.screenshot().save(os.path.join(SHOTS, f"{type(self).__name__}-{name}.png"))
 
     def settings_window(self):
-        found = poll(lambda: self.desktop.windows(SETTINGS_TITLE), 10)
+        found = self.desktop.settled_window(SETTINGS_TITLE)
         if not found:
-            self.fail_with_shot("no settings window")
-        if not poll(lambda: self.desktop.focused() == found[0].id, 5):
+            self.fail_with_shot("no settings window where the program places it")
+        if not poll(lambda: self.desktop.focused() == found.id, 5):
             self.fail_with_shot("the settings window has no focus")
-        return found[0]
+        return found
 
     def start_training(self):
         form = self.screens.settings

@@ -81,7 +81,7 @@ class WorkAreaTest:
         window = poll(inside, 5)
         if not window:
             self.fail_with_shot(f"the settings window is not inside the work area {ax, ay, aw, ah}")
-        self.assertEqual(window.height, 476 if self.COMPACT else 538)
+        self.assertEqual(window.height, 480 if self.COMPACT else 538)
 
         # "Postępy" with a browser that cannot be started: said, with where the report is; the
         # ended xdg-open is reaped at once.
@@ -185,11 +185,16 @@ class OpenboxStacking(unittest.TestCase):
         self.desktop.screenshot().save(path)
         self.fail(f"{message}; the display is in {path}; stderr: {self.host.stderr()}")
 
-    def settings(self):
-        found = poll(lambda: self.desktop.windows(SETTINGS_TITLE), 10)
+    def settings(self, placed=True):
+        """The settings window; with `placed`, once the program has given it its place (a move
+        made before the program has placed it again would be undone), else where it is."""
+        if placed:
+            found = self.desktop.settled_window(SETTINGS_TITLE)
+        else:
+            found = (poll(lambda: self.desktop.windows(SETTINGS_TITLE), 10) or [None])[0]
         if not found:
-            self.fail_with_shot("no settings window")
-        return found[0]
+            self.fail_with_shot("no settings window" + (" where the program places it" if placed else ""))
+        return found
 
     def click(self, window, name):
         c = find(self.ref.settings, name)
@@ -240,7 +245,7 @@ class OpenboxStacking(unittest.TestCase):
             self.fail_with_shot("no results after Escape")
         if not poll(lambda: not self.desktop.windows(""), 10):
             self.fail_with_shot("the training's window stayed")
-        self.click(self.settings(), "BZakoncz")
+        self.click(self.settings(placed=False), "BZakoncz")   # where it was moved to
         self.assertEqual(self.host.wait(10), 0, self.host.stderr())
 
     def test_new_patient_dialog_refuses_letters_outside_the_code_page(self):

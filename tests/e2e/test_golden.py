@@ -134,6 +134,16 @@ class GoldenScreensTest(HostTest):
                                     "key Escape\ntick 10\n" % (level, names[0], names[1]), home=self.sample_home())
                 self.check(run, names)
 
+    def test_settings_after_a_training_with_a_note(self):
+        # The summary and the note's row together, in the usual and in the smaller layout.
+        for screen, name in (("1024x768", "settings-after.png"), ("640x520", "settings-small-after.png")):
+            with self.subTest(screen=screen):
+                self.setUp()
+                run = self.run_host("start\ntick 6\nkey Enter\ntick 9\nkey N\ntick 9\nkey Escape\ntick 9\n"
+                                    "type EUwagi Zmęczona; dobrze nazywała zwierzęta, jutro wyższy poziom\n"
+                                    "shot %s\n" % name, home=self.sample_home(), args=["--screen", screen])
+                self.check(run, [name])
+
     def test_level_message(self):
         # Blocks of three items: the fourth task's end brings the level-up message.
         home = self.small_archive(3)

@@ -10,7 +10,7 @@ import os
 import subprocess
 import unittest
 
-from orvanta import ORVANTA, RUNNER, HostTest, command, windows_path
+from orvanta import ORVANTA, RUNNER, HostTest, command, find, windows_path
 
 TASK_COLUMNS = ["Data", "Trening", "Poziom", "Zestaw", "Słowo", "Zadanie", "Podpowiedź", "Odsłuchania", "Ocena",
                 "Czas odpowiedzi [s]"]
@@ -259,6 +259,19 @@ class JournalTest(HostTest):
                             home=self.sample_home())
         self.assertEqual(run.status, 0, run.stderr)
         self.assertEqual(run.history()[0]["note"], "ż" * 500)
+
+    def test_tab_from_the_note_goes_to_its_button(self):
+        # The note typed and left with Tab (as the script's "type" does): Space then saves it,
+        # and the exercise's settings keep what they were.
+        run = self.run_host("start\nkey Escape\ntick 9\ntype EUwagi Zmęczona\nkey Space\ndump after.json\n",
+                            home=self.sample_home())
+        self.assertEqual(run.status, 0, run.stderr)
+        self.assertEqual(len(run.events("note")), 1)
+        self.assertEqual(run.history()[0]["note"], "Zmęczona")
+        with open(run.file("after.json"), encoding="utf-8") as f:
+            dump = json.load(f)
+        self.assertEqual(dump["forms"][0]["activeControl"], "BZapiszUwagi")
+        self.assertTrue(find(dump["forms"], "NomigaCkPoziom")["checked"])
 
     def test_no_note_before_a_training(self):
         run = self.run_host("type EUwagi x\n", home=self.sample_home())
