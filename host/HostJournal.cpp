@@ -8,22 +8,6 @@
 #include "platform/text/Cp1250.h"
 #include "platform/text/DateTime.h"
 
-// The journal's numbers are the task row's.
-static_assert(static_cast<int>(JournalTaskKind::Declension) == static_cast<int>(TaskKind::Declension) &&
-              static_cast<int>(JournalTaskKind::Association) == static_cast<int>(TaskKind::Association) &&
-              static_cast<int>(JournalTaskKind::Repetition) == static_cast<int>(TaskKind::Repetition) &&
-              static_cast<int>(JournalTaskKind::Naming) == static_cast<int>(TaskKind::Naming));
-static_assert(static_cast<int>(JournalHint::None) == static_cast<int>(TaskHint::None) &&
-              static_cast<int>(JournalHint::FirstLetter) == static_cast<int>(TaskHint::FirstLetter) &&
-              static_cast<int>(JournalHint::FirstSyllable) == static_cast<int>(TaskHint::FirstSyllable) &&
-              static_cast<int>(JournalHint::Caption) == static_cast<int>(TaskHint::Caption));
-static_assert(static_cast<int>(JournalVerdict::Correct) == static_cast<int>(TaskVerdict::Correct) &&
-              static_cast<int>(JournalVerdict::Wrong) == static_cast<int>(TaskVerdict::Wrong) &&
-              static_cast<int>(JournalVerdict::Late) == static_cast<int>(TaskVerdict::Late) &&
-              static_cast<int>(JournalVerdict::TimedOut) == static_cast<int>(TaskVerdict::TimedOut) &&
-              static_cast<int>(JournalVerdict::Skipped) == static_cast<int>(TaskVerdict::Skipped) &&
-              static_cast<int>(JournalVerdict::BrokenOff) == static_cast<int>(TaskVerdict::BrokenOff));
-
 namespace {
 std::string Text(const char* ansi) { return AnsiToUtf8(std::string_view(ansi ? ansi : "")); }
 

@@ -139,8 +139,8 @@ std::string ChartsHtml(const std::vector<ReportTraining>& trainings, const std::
     ChartSpec timeoutChart{"chart-timeouts", "Odpowiedzi po czasie" + of, "", std::max(1.0, Highest({timeouts})),
                            true, !byWeek, true, {timeouts}, {}};
     h += "<div class=\"charts\">\n";
-    for (const ChartSpec* spec : {&correctChart, &levelChart, &timeChart, &timeoutChart})
-        h += ChartSvg(*spec, points, marks, from, to);
+    for (const ChartSpec* chart : {&correctChart, &levelChart, &timeChart, &timeoutChart})
+        h += ChartSvg(*chart, points, marks, from, to);
     h += "</div>\n<p class=\"note\">Punkty według dnia treningu";
     h += byWeek ? "; jeden punkt to tydzień treningów." : ".";
     h += " Czas dobrych odpowiedzi: od otwarcia odpowiedzi do oceny, bez pauz, z zapisu zadań (starsze treningi "

@@ -98,12 +98,12 @@ double GridStep(double range, bool whole)
     return 10 * power;
 }
 
-std::string ChartSvg(const ChartSpec& spec, const std::vector<ChartPoint>& points, const std::vector<ChartMark>& marks,
+std::string ChartSvg(const ChartSpec& chart, const std::vector<ChartPoint>& points, const std::vector<ChartMark>& marks,
                      int from, int to)
 {
     std::size_t n = points.size();
-    double step = GridStep(spec.top, spec.whole);
-    double top = std::max(step, std::ceil(spec.top / step - 1e-9) * step);
+    double step = GridStep(chart.top, chart.whole);
+    double top = std::max(step, std::ceil(chart.top / step - 1e-9) * step);
     to = std::max(to, from + 1);
     int first = from, lastDay = to - 1;
     auto x = [&](double at) {
@@ -111,15 +111,15 @@ std::string ChartSvg(const ChartSpec& spec, const std::vector<ChartPoint>& point
     };
     auto y = [&](double v) { return kBottom - (kBottom - kTop) * std::clamp(v, 0.0, top) / top; };
 
-    std::string s = "<figure>\n<figcaption>" + HtmlEscape(spec.title) + "</figcaption>\n";
-    s += "<svg class=\"chart\" id=\"" + spec.id + "\" viewBox=\"0 0 " + Num(kWidth) + " " + Num(kHeight) +
-         "\" role=\"img\" aria-label=\"" + HtmlEscape(spec.title) + "\" data-points=\"" + std::to_string(n) + "\">\n";
+    std::string s = "<figure>\n<figcaption>" + HtmlEscape(chart.title) + "</figcaption>\n";
+    s += "<svg class=\"chart\" id=\"" + chart.id + "\" viewBox=\"0 0 " + Num(kWidth) + " " + Num(kHeight) +
+         "\" role=\"img\" aria-label=\"" + HtmlEscape(chart.title) + "\" data-points=\"" + std::to_string(n) + "\">\n";
     // The value axis, labelled with each gridline's own value.
     for (int i = 0; i * step <= top + step / 2; ++i) {
         double v = i * step;
         s += "<line class=\"grid\" x1=\"" + Num(kLeft) + "\" x2=\"" + Num(kRight) + "\" y1=\"" + Num(y(v)) +
              "\" y2=\"" + Num(y(v)) + "\"/><text class=\"axis\" x=\"" + Num(kLeft - 5) + "\" y=\"" + Num(y(v) + 3.5) +
-             "\" text-anchor=\"end\">" + DecimalComma(v, 2) + HtmlEscape(spec.unit) + "</text>\n";
+             "\" text-anchor=\"end\">" + DecimalComma(v, 2) + HtmlEscape(chart.unit) + "</text>\n";
     }
     // The date axis.
     for (const Tick& t : DateTicks(first, lastDay)) {
@@ -150,7 +150,7 @@ std::string ChartSvg(const ChartSpec& spec, const std::vector<ChartPoint>& point
         s += "\n";
 
     // Guides as steps: each point's value holds from it to the next point.
-    for (const ChartSeries& g : spec.guides) {
+    for (const ChartSeries& g : chart.guides) {
         std::string line;
         std::optional<double> held;
         for (std::size_t i = 0; i < n && i < g.values.size(); ++i) {
@@ -169,17 +169,17 @@ std::string ChartSvg(const ChartSpec& spec, const std::vector<ChartPoint>& point
 
     int days = to - first;
     double slot = (kRight - kLeft - 2 * kInset) / double(std::max<std::size_t>(n, std::size_t(days)));
-    double barWidth = std::clamp(slot * 0.7 / double(std::max<std::size_t>(1, spec.series.size())), 1.0, 10.0);
-    for (std::size_t k = 0; k < spec.series.size(); ++k) {
-        const ChartSeries& sr = spec.series[k];
+    double barWidth = std::clamp(slot * 0.7 / double(std::max<std::size_t>(1, chart.series.size())), 1.0, 10.0);
+    for (std::size_t k = 0; k < chart.series.size(); ++k) {
+        const ChartSeries& sr = chart.series[k];
         std::string line, shapes;
         for (std::size_t i = 0; i < n && i < sr.values.size(); ++i) {
             if (!sr.values[i])
                 continue;
             double v = *sr.values[i], px = x(points[i].at);
             std::string title = "<title>" + points[i].label + ": " + DecimalComma(v, 2) + "</title>";
-            if (spec.bars) {
-                double left = px - barWidth * double(spec.series.size()) / 2 + barWidth * double(k);
+            if (chart.bars) {
+                double left = px - barWidth * double(chart.series.size()) / 2 + barWidth * double(k);
                 shapes += "<rect class=\"point " + sr.css + "\" x=\"" + Num(left) + "\" y=\"" + Num(y(v)) +
                           "\" width=\"" + Num(barWidth) + "\" height=\"" + Num(kBottom - y(v)) + "\">" + title +
                           "</rect>";
@@ -196,8 +196,8 @@ std::string ChartSvg(const ChartSpec& spec, const std::vector<ChartPoint>& point
     }
 
     bool averaged = false;
-    if (spec.average && !spec.series.empty()) {
-        const ChartSeries& sr = spec.series.front();
+    if (chart.average && !chart.series.empty()) {
+        const ChartSeries& sr = chart.series.front();
         std::vector<std::size_t> valued;
         for (std::size_t i = 0; i < n && i < sr.values.size(); ++i)
             if (sr.values[i])
@@ -219,12 +219,12 @@ std::string ChartSvg(const ChartSpec& spec, const std::vector<ChartPoint>& point
     s += "</svg>\n";
 
     std::string legend;
-    if (spec.series.size() > 1 || averaged || !spec.guides.empty())
-        for (const ChartSeries& sr : spec.series)
+    if (chart.series.size() > 1 || averaged || !chart.guides.empty())
+        for (const ChartSeries& sr : chart.series)
             legend += "<span><i class=\"" + sr.css + "\"></i>" + HtmlEscape(sr.name) + "</span>";
     if (averaged)
         legend += "<span><i class=\"average\"></i>średnia z " + std::to_string(kAverageWindow) + " ostatnich</span>";
-    for (const ChartSeries& g : spec.guides)
+    for (const ChartSeries& g : chart.guides)
         legend += "<span><i class=\"guide " + g.css + "\"></i>" + HtmlEscape(g.name) + "</span>";
     if (!legend.empty())
         s += "<div class=\"legend\">" + legend + "</div>\n";

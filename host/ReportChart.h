@@ -47,7 +47,7 @@ inline constexpr int kAverageWindow = 7;
 // Up to this many marks are drawn across the chart with their numbers; more as ticks at its top.
 inline constexpr std::size_t kNumberedMarks = 30;
 // The date axis runs from the day `from` to the day before `to`.
-std::string ChartSvg(const ChartSpec& spec, const std::vector<ChartPoint>& points, const std::vector<ChartMark>& marks,
+std::string ChartSvg(const ChartSpec& chart, const std::vector<ChartPoint>& points, const std::vector<ChartMark>& marks,
                      int from, int to);
 
 // The step between gridlines for values from 0 to `range`: 1, 2, 2.5 or 5 times a power of ten

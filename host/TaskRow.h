@@ -7,31 +7,13 @@
 #include <cstdint>
 #include <string>
 
-// What the task asked of the patient.
-enum class TaskKind : int32_t {
-    Naming = 1,       // name the picture
-    Repetition = 2,   // repeat the name that was played
-    Association = 3,  // complete the association phrase
-    Declension = 4,   // the name in the form the phrase asks for
-};
+#include "platform/ui/TaskJournal.h"
 
-// What the caption showed of the name while the answer was open.
-enum class TaskHint : int32_t {
-    None = 0,
-    FirstLetter = 1,
-    FirstSyllable = 2,
-    Caption = 3,  // the whole caption
-};
-
-// How the task ended.
-enum class TaskVerdict : int32_t {
-    Correct = 1,   // judged correct (or, working alone, moved on in time)
-    Wrong = 2,     // judged wrong
-    Late = 3,      // correct, but after the reaction time
-    TimedOut = 4,  // the answer time ran out
-    Skipped = 5,   // moved on with "+" without an answer
-    BrokenOff = 6, // Escape or the end of the training time cut the task short
-};
+// What the task asked, what the caption showed and how the task ended: the journal's own codes
+// (platform/ui/TaskJournal.h), so that a reported task needs no translation.
+using TaskKind = JournalTaskKind;
+using TaskHint = JournalHint;
+using TaskVerdict = JournalVerdict;
 
 struct TaskRow {
     int32_t number = 0;         // the task's place in its training, from 1

@@ -200,16 +200,16 @@ TEST(ReportChart, ValueAxisLabelledAtItsGridlines)
     };
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(GridStep(c.top, c.whole), c.step) << c.top;
-        ChartSpec spec{"c", "t", "", c.top, false, c.whole, false, {{"s", "a", {1.0}}}, {}};
-        EXPECT_EQ(ValueLabels(ChartSvg(spec, {{20822.5, "x"}}, {}, 20822, 20823)), c.labels) << c.top;
+        ChartSpec chart{"c", "t", "", c.top, false, c.whole, false, {{"s", "a", {1.0}}}, {}};
+        EXPECT_EQ(ValueLabels(ChartSvg(chart, {{20822.5, "x"}}, {}, 20822, 20823)), c.labels) << c.top;
     }
 }
 
 TEST(ReportChart, DateAxisAndWhatIsDrawnOnIt)
 {
     auto dayLabels = [](int from, int to) {
-        ChartSpec spec{"c", "t", "", 1, false, false, false, {}, {}};
-        std::string svg = ChartSvg(spec, {}, {}, from, to);
+        ChartSpec chart{"c", "t", "", 1, false, false, false, {}, {}};
+        std::string svg = ChartSvg(chart, {}, {}, from, to);
         std::vector<std::string> labels;
         for (std::size_t at = 0; (at = svg.find("text-anchor=\"middle\">", at)) != std::string::npos;) {
             at += 21;
@@ -232,15 +232,15 @@ TEST(ReportChart, DateAxisAndWhatIsDrawnOnIt)
         s.values.push_back(i % 2 ? 100.0 : 0.0);
         guide.values.push_back(80.0);
     }
-    ChartSpec spec{"c", "t", "%", 100, false, false, true, {s}, {guide}};
-    std::string svg = ChartSvg(spec, points, {{monday + 5.5, 1}}, monday, monday + 21);
+    ChartSpec chart{"c", "t", "%", 100, false, false, true, {s}, {guide}};
+    std::string svg = ChartSvg(chart, points, {{monday + 5.5, 1}}, monday, monday + 21);
     EXPECT_NE(svg.find("class=\"average\""), std::string::npos);
     EXPECT_NE(svg.find("<polyline class=\"guide up\" points=\"38.0,44.4 "), std::string::npos);
     EXPECT_NE(svg.find("<line class=\"change\""), std::string::npos);
     s.values.pop_back();
     points.pop_back();
-    spec.series = {s};
-    EXPECT_EQ(ChartSvg(spec, points, {}, monday, monday + 21).find("class=\"average\""), std::string::npos);
+    chart.series = {s};
+    EXPECT_EQ(ChartSvg(chart, points, {}, monday, monday + 21).find("class=\"average\""), std::string::npos);
 }
 
 } // namespace

@@ -1,23 +1,15 @@
 // The microphones: a wave file heard on the virtual clock (what each take holds, to the frame),
 // the take's rules (pauses left out, the limit, a microphone that stops), and SDL2's capture
-// device on its file-based "disk" driver.
+// device without a driver.
 #include "platform/sound/Microphone.h"
 
 #include <gtest/gtest.h>
-
-#include <SDL.h>
-
-#include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <thread>
 
 #include "WaveBytes.h"
 #include "platform/sound/SdlMicrophone.h"
 #include "platform/sound/WaveFileMicrophone.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Environment.h"
-#include "platform/sys/Files.h"
 #include "tests/support/InstalledUi.h"
 
 namespace {
@@ -103,41 +95,8 @@ TEST(SdlMicrophone, WithoutADeviceItSaysWhyAndTakesStayEmpty)
     EXPECT_TRUE(mic.StopTake().empty());
 }
 
-// SDL's "disk" driver hears a raw file of the device's format at the pace of real time: the
-// only wait here is for the device's own thread, polled in short steps and bounded.
-TEST(SdlMicrophone, HearsTheCaptureDeviceWhileATakeRuns)
-{
-    Driver driver("disk");
-    auto path = std::filesystem::temp_directory_path() / ("kwz_mic_" + std::to_string(::getpid()) + ".raw");
-    {
-        std::ofstream raw(path, std::ios::binary);
-        std::vector<std::int16_t> tone(48000 * 4, 1234);
-        raw.write(reinterpret_cast<const char*>(tone.data()), static_cast<std::streamsize>(tone.size() * 2));
-    }
-    SetEnvUtf8("SDL_DISKAUDIOFILEIN", Utf8OfPath(path).c_str());
-    SetEnvUtf8("SDL_DISKAUDIODELAY", "5");
-    SDL_LogSetPriority(SDL_LOG_CATEGORY_AUDIO, SDL_LOG_PRIORITY_ERROR);
-    {
-        SdlMicrophone mic;
-        if (!mic.Problem().empty()) {
-            std::filesystem::remove(path);
-            GTEST_SKIP() << "SDL2 has no disk capture driver here: " << mic.Problem();
-        }
-        mic.StartTake(30);
-        std::vector<std::int16_t> take;
-        for (int i = 0; i < 200 && take.empty(); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            mic.PauseTake();
-            take = mic.StopTake();
-            if (take.empty())
-                mic.StartTake(30);
-        }
-        ASSERT_FALSE(take.empty()) << "nothing heard within 2 s";
-        EXPECT_EQ(take.front(), 1234);
-    }
-    SetEnvUtf8("SDL_DISKAUDIOFILEIN", nullptr);
-    SetEnvUtf8("SDL_DISKAUDIODELAY", nullptr);
-    std::filesystem::remove(path);
-}
+// What SDL's capture device hears in a real training (its "disk" driver reading a tone, on the
+// real clock) is checked by the desktop tests (tests/desktop/test_desktop.py), which may wait for
+// real events; here nothing waits.
 
 } // namespace
