@@ -25,6 +25,26 @@ def missing_tools(window_manager=False):
     return [t for t in TOOLS + ((wm_program(window_manager),) if window_manager else ()) if not shutil.which(t)]
 
 
+def skip_unless_ready(window_manager=False):
+    """Skips the test (or the class) when CTest has not named the program or a tool is missing."""
+    import unittest
+    if not ORVANTA:
+        raise unittest.SkipTest("ORVANTA is not set (CTest sets it)")
+    missing = missing_tools(window_manager)
+    if missing:
+        raise unittest.SkipTest("missing " + ", ".join(missing) + " (scripts/install-deps.sh installs them)")
+
+
+class ShotOnFailure:
+    """fail_with_shot for a test with a `desktop` and a `host`: fails, saving the display's
+    screenshot in the temporary folder and naming it with the host's standard error."""
+
+    def fail_with_shot(self, message):
+        path = os.path.join(tempfile.gettempdir(), f"desktop-{type(self).__name__}.png")
+        self.desktop.screenshot().save(path)
+        self.fail(f"{message}; the display is in {path}; stderr: {self.host.stderr()}")
+
+
 def poll(what, limit=10.0, step=0.05):
     """what() until it gives something true, every `step` seconds for at most `limit` seconds;
     the last value (None when it never gave one)."""

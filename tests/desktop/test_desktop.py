@@ -58,7 +58,7 @@ class Reference:
         self.task = desktop.read_png(os.path.join(self.folder, "task.png"))
 
 
-class DesktopTest:
+class DesktopTest(desktop.ShotOnFailure):
     """The steps; the subclasses give the display and the window manager."""
 
     WIDTH, HEIGHT, WINDOW_MANAGER = 1280, 800, False
@@ -67,11 +67,7 @@ class DesktopTest:
 
     @classmethod
     def setUpClass(cls):
-        if not desktop.ORVANTA:
-            raise unittest.SkipTest("ORVANTA is not set (CTest sets it)")
-        missing = desktop.missing_tools(cls.WINDOW_MANAGER)
-        if missing:
-            raise unittest.SkipTest("missing " + ", ".join(missing) + " (scripts/install-deps.sh installs them)")
+        desktop.skip_unless_ready(cls.WINDOW_MANAGER)
         cls.ref = Reference(cls.WIDTH, cls.HEIGHT)
 
     @classmethod
@@ -87,11 +83,6 @@ class DesktopTest:
         self.desktop.run("xdotool", "mousemove", "0", "0")
         self.host = Host(self.desktop)
         self.addCleanup(self.host.close)
-
-    def fail_with_shot(self, message):
-        path = os.path.join(tempfile.gettempdir(), f"desktop-{type(self).__name__}.png")
-        self.desktop.screenshot().save(path)
-        self.fail(f"{message}; the display is in {path}; stderr: {self.host.stderr()}")
 
     def settings_window(self):
         found = self.desktop.settled_window(SETTINGS_TITLE)

@@ -64,16 +64,12 @@ class Screens:
         return control["left"], control["top"], control["width"], control["height"]
 
 
-class EndsTest:
+class EndsTest(desktop.ShotOnFailure):
     """The steps; the subclasses are the cases."""
 
     @classmethod
     def setUpClass(cls):
-        if not desktop.ORVANTA:
-            raise unittest.SkipTest("ORVANTA is not set (CTest sets it)")
-        missing = desktop.missing_tools(True)
-        if missing:
-            raise unittest.SkipTest("missing " + ", ".join(missing) + " (scripts/install-deps.sh installs them)")
+        desktop.skip_unless_ready(True)
         cls.screens = Screens()
 
     @classmethod
@@ -89,11 +85,6 @@ class EndsTest:
         self.host = Host(self.desktop, *args)
         self.addCleanup(self.host.close)
         self.settings = self.settings_window()
-
-    def fail_with_shot(self, message):
-        path = os.path.join(tempfile.gettempdir(), f"desktop-{type(self).__name__}.png")
-        self.desktop.screenshot().save(path)
-        self.fail(f"{message}; the display is in {path}; stderr: {self.host.stderr()}")
 
     def keep_shot(self, name):
         if SHOTS:

@@ -26,16 +26,12 @@ BUTTONS = {"BPostepy": 62, "BRozpocznij": 12 + 608 - 100 - 8 - 75, "BZakoncz": 1
 BUTTON_MIDDLE_FROM_BOTTOM = {False: 4 + 27 // 2, True: 4 + 27 // 2}   # usual, smaller layout
 
 
-class WorkAreaTest:
+class WorkAreaTest(desktop.ShotOnFailure):
     WIDTH, HEIGHT, WINDOW_MANAGER, COMPACT = 800, 600, "icewm", False
 
     @classmethod
     def setUpClass(cls):
-        if not desktop.ORVANTA:
-            raise unittest.SkipTest("ORVANTA is not set (CTest sets it)")
-        missing = desktop.missing_tools(cls.WINDOW_MANAGER)
-        if missing:
-            raise unittest.SkipTest("missing " + ", ".join(missing) + " (scripts/install-deps.sh installs them)")
+        desktop.skip_unless_ready(cls.WINDOW_MANAGER)
 
     def setUp(self):
         self.desktop = Desktop(self.WIDTH, self.HEIGHT, self.WINDOW_MANAGER)
@@ -53,11 +49,6 @@ class WorkAreaTest:
             poll(lambda: self.desktop.work_area()[3] < self.HEIGHT, 10)
         self.host = Host(self.desktop, path_before=self.bin)
         self.addCleanup(self.host.close)
-
-    def fail_with_shot(self, message):
-        path = os.path.join(tempfile.gettempdir(), f"desktop-{type(self).__name__}.png")
-        self.desktop.screenshot().save(path)
-        self.fail(f"{message}; the display is in {path}; stderr: {self.host.stderr()}")
 
     def settings_window(self):
         found = poll(lambda: self.desktop.windows(SETTINGS_TITLE), 10)
@@ -141,11 +132,7 @@ class TooSmall(unittest.TestCase):
     ends when it is closed: never a window with its buttons out of reach."""
 
     def test_a_message_box_and_the_end(self):
-        if not desktop.ORVANTA:
-            self.skipTest("ORVANTA is not set (CTest sets it)")
-        missing = desktop.missing_tools()
-        if missing:
-            self.skipTest("missing " + ", ".join(missing) + " (scripts/install-deps.sh installs them)")
+        desktop.skip_unless_ready()
         self.desktop = Desktop(640, 400)
         self.addCleanup(self.desktop.close)
         host = Host(self.desktop)
@@ -159,18 +146,14 @@ class TooSmall(unittest.TestCase):
         self.assertIn("smaller than the settings window", host.stderr())
 
 
-class OpenboxStacking(unittest.TestCase):
+class OpenboxStacking(desktop.ShotOnFailure, unittest.TestCase):
     """An error box centred on the settings window where the user moved it; Alt+Tab during a
     training leaves the training above the settings window."""
     WIDTH, HEIGHT = 1280, 800
 
     @classmethod
     def setUpClass(cls):
-        if not desktop.ORVANTA:
-            raise unittest.SkipTest("ORVANTA is not set (CTest sets it)")
-        missing = desktop.missing_tools(True)
-        if missing:
-            raise unittest.SkipTest("missing " + ", ".join(missing) + " (scripts/install-deps.sh installs them)")
+        desktop.skip_unless_ready(True)
         cls.ref = Reference(cls.WIDTH, cls.HEIGHT)
 
     def setUp(self):
@@ -179,11 +162,6 @@ class OpenboxStacking(unittest.TestCase):
         self.desktop.run("xdotool", "mousemove", "0", "0")
         self.host = Host(self.desktop)
         self.addCleanup(self.host.close)
-
-    def fail_with_shot(self, message):
-        path = os.path.join(tempfile.gettempdir(), f"desktop-{type(self).__name__}.png")
-        self.desktop.screenshot().save(path)
-        self.fail(f"{message}; the display is in {path}; stderr: {self.host.stderr()}")
 
     def settings(self, placed=True):
         """The settings window; with `placed`, once the program has given it its place (a move
@@ -279,7 +257,7 @@ class OpenboxStacking(unittest.TestCase):
         self.assertEqual(made(), ["Nuno Nowak"], "only the name typed without the refused letters")
 
 
-class Dpi144(unittest.TestCase):
+class Dpi144(desktop.ShotOnFailure, unittest.TestCase):
     """A display of 144 pixels per inch that only its X server tells (SDL finds no monitor size
     on Xvfb): the program sees it, the settings window keeps its texts at the size they have at
     96 (the headless window's pixels), and the training's row ends above the bar."""
@@ -287,11 +265,7 @@ class Dpi144(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        if not desktop.ORVANTA:
-            raise unittest.SkipTest("ORVANTA is not set (CTest sets it)")
-        missing = desktop.missing_tools()
-        if missing:
-            raise unittest.SkipTest("missing " + ", ".join(missing) + " (scripts/install-deps.sh installs them)")
+        desktop.skip_unless_ready()
         cls.ref = Reference(cls.WIDTH, cls.HEIGHT)
 
     def host(self, dpi, resources=None):
@@ -314,11 +288,6 @@ class Dpi144(unittest.TestCase):
                 events = [json.loads(line) for line in f if line.strip()]
             return next((e["screen"] for e in events if e["event"] == "init"), None)
         return poll(init, 10)
-
-    def fail_with_shot(self, message):
-        path = os.path.join(tempfile.gettempdir(), f"desktop-{type(self).__name__}.png")
-        self.desktop.screenshot().save(path)
-        self.fail(f"{message}; the display is in {path}; stderr: {self.host.stderr()}")
 
     def test_the_xft_resource_is_seen(self):
         self.host(96, "Xft.dpi:\t144\n")
