@@ -10,7 +10,6 @@ window where it was moved, and Alt+Tab during a training leaves the training abo
 import os
 import stat
 import sys
-import tempfile
 import unittest
 
 import desktop
