@@ -220,7 +220,7 @@ void SetAside(const OldFile& file, ImportReport& report)
             continue;
         fs::rename(Utf8Path(file.path), Utf8Path(target), ec);
         if (ec)
-            report.problems.push_back("cannot rename " + file.path + " (taken over already): " + ec.message());
+            report.problems.push_back("cannot rename " + file.path + " (taken over already): " + ErrorText(ec));
         return;
     }
 }

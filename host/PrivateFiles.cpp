@@ -5,6 +5,7 @@
 #include "host/PrivateFiles.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -102,7 +103,8 @@ bool CreatePrivateFolderOnce(const std::string& path, bool& exists, std::string&
 bool ReplacePrivateFile(const std::string& path, std::string_view bytes, std::string& error)
 {
     std::string folder = fs::path(path).parent_path().string();
-    std::string temp = path + ".tmp-" + std::to_string(::getpid());
+    static std::atomic<unsigned> serial{0};
+    std::string temp = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++serial);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, kFileMode);
     if (fd < 0)
         return Fail(error, "cannot write", temp);

@@ -10,9 +10,11 @@
 #include <shellapi.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <system_error>
 
+#include "platform/sys/Files.h"
 #include "platform/sys/WinText.h"
 
 namespace fs = std::filesystem;
@@ -23,7 +25,7 @@ namespace {
 
 bool Fail(std::string& error, const std::string& what, const std::string& path, DWORD code = GetLastError())
 {
-    error = what + " " + path + ": " + std::system_category().message(static_cast<int>(code));
+    error = what + " " + path + ": " + ErrorText(std::error_code(static_cast<int>(code), std::system_category()));
     return false;
 }
 
@@ -37,6 +39,21 @@ bool WriteAll(HANDLE file, std::string_view bytes)
         bytes.remove_prefix(written);
     }
     return true;
+}
+
+// Moves the temporary file over the target. Another host reading the target, or replacing it at
+// the same moment, makes the move fail for an instant with a sharing or access error: it is
+// tried again for up to two seconds before it counts as a failure.
+bool MoveOver(const std::wstring& temp, const std::wstring& target)
+{
+    for (int attempt = 0;; ++attempt) {
+        if (MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return true;
+        DWORD code = GetLastError();
+        if ((code != ERROR_ACCESS_DENIED && code != ERROR_SHARING_VIOLATION) || attempt == 200)
+            return false;
+        Sleep(10);
+    }
 }
 
 bool IsFolder(const std::wstring& path)
@@ -53,7 +70,7 @@ bool MakePrivateFolder(const std::string& path, std::string& error)
     fs::path folder = fs::path(WideFromUtf8(path)).lexically_normal();
     fs::create_directories(folder, ec);
     if (!IsFolder(folder.wstring())) {
-        error = "cannot create the folder " + path + (ec ? ": " + ec.message() : "");
+        error = "cannot create the folder " + path + (ec ? ": " + ErrorText(ec) : "");
         return false;
     }
     return true;
@@ -73,14 +90,15 @@ bool CreatePrivateFolderOnce(const std::string& path, bool& exists, std::string&
 bool ReplacePrivateFile(const std::string& path, std::string_view bytes, std::string& error)
 {
     std::wstring target = WideFromUtf8(path);
-    std::wstring temp = target + L".tmp-" + std::to_wstring(GetCurrentProcessId());
+    static std::atomic<unsigned> serial{0};
+    std::wstring temp = target + L".tmp-" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(++serial);
     HANDLE file = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return Fail(error, "cannot write", path);
     bool ok = WriteAll(file, bytes) && FlushFileBuffers(file);
     DWORD code = GetLastError();
     ok = CloseHandle(file) && ok;
-    if (ok && !MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    if (ok && !MoveOver(temp, target)) {
         code = GetLastError();
         ok = false;
     }
@@ -117,8 +135,9 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, bool& missing, s
 {
     missing = false;
     bytes.clear();
-    HANDLE file = CreateFileW(WideFromUtf8(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    // FILE_SHARE_DELETE lets another host move its new copy over the file while it is read.
+    HANDLE file = CreateFileW(WideFromUtf8(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         DWORD code = GetLastError();
         missing = code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "platform/text/AnsiString.h"
@@ -53,6 +54,9 @@ std::FILE* OpenUtf8File(const std::string& path, const char* mode);
 // strings are in the ANSI code page, which cannot hold every name).
 std::filesystem::path Utf8Path(std::string_view path);
 std::string Utf8OfPath(const std::filesystem::path& path);
+// What an error code says, in UTF-8 (on Windows the system's own messages come in the ANSI
+// code page, in the user's language, and would reach a UTF-8 log or console as stray bytes).
+std::string ErrorText(const std::error_code& code);
 
 // True when `name` matches `mask` as ListFiles matches.
 bool MatchesMask(const AnsiString& name, const AnsiString& mask);

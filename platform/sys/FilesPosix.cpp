@@ -111,3 +111,5 @@ std::FILE* OpenUtf8File(const std::string& path, const char* mode)
 std::filesystem::path Utf8Path(std::string_view path) { return std::filesystem::path(path); }
 
 std::string Utf8OfPath(const std::filesystem::path& path) { return path.string(); }
+
+std::string ErrorText(const std::error_code& code) { return code.message(); }

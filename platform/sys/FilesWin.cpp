@@ -138,3 +138,27 @@ std::FILE* OpenUtf8File(const std::string& path, const char* mode)
 std::filesystem::path Utf8Path(std::string_view path) { return std::filesystem::path(WideFromUtf8(path)); }
 
 std::string Utf8OfPath(const std::filesystem::path& path) { return Utf8FromWide(path.native()); }
+
+std::string ErrorText(const std::error_code& code)
+{
+    std::wstring text;
+    if (code.category() == std::system_category()) {
+        wchar_t* buffer = nullptr;
+        DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                 nullptr, static_cast<DWORD>(code.value()), 0, reinterpret_cast<wchar_t*>(&buffer), 0,
+                                 nullptr);
+        if (n > 0 && buffer)
+            text.assign(buffer, n);
+        LocalFree(buffer);
+    }
+    if (text.empty()) {
+        std::string ansi = code.message();
+        int n = MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(ansi.size()), nullptr, 0);
+        text.resize(static_cast<std::size_t>(n > 0 ? n : 0));
+        if (n > 0)
+            MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(ansi.size()), text.data(), n);
+    }
+    while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' ' || text.back() == L'.'))
+        text.pop_back();
+    return Utf8FromWide(text);
+}

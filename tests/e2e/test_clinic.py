@@ -135,7 +135,7 @@ class ClinicTest(HostTest):
                 f.write(TRAINING * trainings)
             procs.append(subprocess.Popen(command(ORVANTA, "--headless", "--script", script, "--home", self.home,
                                                   "--patient", "ola wiśniewska"), cwd=self.folder, env=self.env(),
-                                          stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True))
+                                          stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True, errors="replace"))
         seen = []
         while any(p.poll() is None for p in procs):
             seen.append(self.count("Ola Wiśniewska"))

@@ -157,6 +157,36 @@ TEST(PrivateFiles, ReplaceAndKeepAside)
     EXPECT_NE(error.find("cannot write"), std::string::npos);
 }
 
+// Writers replacing one file while others read it: every replacement and every read succeeds
+// and sees one whole version (on Windows a reader must let the file be moved over, and a move
+// over a file another writer is moving must be tried again).
+TEST(PrivateFiles, ReplacedWhileOthersReplaceAndRead)
+{
+    TempFolder temp;
+    std::string path = (temp.Path() / "last").string(), error;
+    ASSERT_TRUE(privatefiles::ReplacePrivateFile(path, std::string(5000, 'a'), error)) << error;
+    std::vector<std::thread> threads;
+    for (char c : {'b', 'c'})
+        threads.emplace_back([&, c] {
+            std::string bytes(5000, c), why;
+            for (int i = 0; i < 100; ++i)
+                EXPECT_TRUE(privatefiles::ReplacePrivateFile(path, bytes, why)) << why;
+        });
+    for (int r = 0; r < 2; ++r)
+        threads.emplace_back([&] {
+            std::string bytes, why;
+            bool missing = false;
+            for (int i = 0; i < 100; ++i) {
+                EXPECT_TRUE(privatefiles::ReadWholeFile(path, bytes, missing, why)) << why;
+                EXPECT_EQ(bytes.size(), 5000u);
+                EXPECT_EQ(bytes.find_first_not_of(bytes[0]), std::string::npos);
+            }
+        });
+    for (auto& t : threads)
+        t.join();
+    EXPECT_EQ(std::distance(fs::directory_iterator(temp.Path()), fs::directory_iterator()), 1);
+}
+
 TEST(PrivateFiles, AppendsOfManyWritersNeverMix)
 {
     TempFolder temp;

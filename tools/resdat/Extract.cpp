@@ -73,12 +73,12 @@ std::optional<fs::path> prepare(const fs::path& root, const std::vector<std::str
             }
             // A fresh file, so that a hard link to a file elsewhere is never written through.
             if (fs::exists(st) && !fs::remove(path, ec)) {
-                why = "cannot replace '" + Utf8OfPath(path) + "': " + ec.message();
+                why = "cannot replace '" + Utf8OfPath(path) + "': " + ErrorText(ec);
                 return std::nullopt;
             }
         } else if (!fs::exists(st)) {
             if (!fs::create_directory(path, ec) && ec) {
-                why = "cannot create '" + Utf8OfPath(path) + "': " + ec.message();
+                why = "cannot create '" + Utf8OfPath(path) + "': " + ErrorText(ec);
                 return std::nullopt;
             }
         } else if (!fs::is_directory(st)) {

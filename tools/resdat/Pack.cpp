@@ -38,10 +38,10 @@ std::vector<ArchiveMember> CollectMembers(const fs::path& dir, const fs::path& s
     std::vector<Keyed> files;
     fs::recursive_directory_iterator it(dir, ec), end;
     if (ec)
-        throw std::runtime_error("cannot list '" + Utf8OfPath(dir) + "': " + ec.message());
+        throw std::runtime_error("cannot list '" + Utf8OfPath(dir) + "': " + ErrorText(ec));
     for (; it != end; it.increment(ec)) {
         if (ec)
-            throw std::runtime_error("cannot list '" + Utf8OfPath(dir) + "': " + ec.message());
+            throw std::runtime_error("cannot list '" + Utf8OfPath(dir) + "': " + ErrorText(ec));
         const fs::path& path = it->path();
         if (!fs::is_regular_file(path, ec) || sameFile(path, skip))
             continue;
@@ -60,7 +60,7 @@ std::vector<ArchiveMember> CollectMembers(const fs::path& dir, const fs::path& s
                                      "': its name has characters outside Windows-1250");
         std::uintmax_t size = fs::file_size(path, ec);
         if (ec)
-            throw std::runtime_error("cannot read '" + Utf8OfPath(path) + "': " + ec.message());
+            throw std::runtime_error("cannot read '" + Utf8OfPath(path) + "': " + ErrorText(ec));
         if (size > static_cast<std::uintmax_t>(std::numeric_limits<std::int32_t>::max()))
             throw std::runtime_error("cannot store '" + Utf8OfPath(path) + "': larger than 2 GiB");
         Keyed k;
@@ -117,7 +117,7 @@ int PackCommand(const std::string& archive, const std::string& dir, std::ostream
         std::error_code ec;
         fs::rename(tmp, out, ec);
         if (ec)
-            throw std::runtime_error("cannot write '" + archive + "': " + ec.message());
+            throw std::runtime_error("cannot write '" + archive + "': " + ErrorText(ec));
         return 0;
     } catch (const std::exception& e) {
         std::error_code ec;

@@ -93,6 +93,33 @@ TEST(Files, AppendKeepsBytesExactly)
     EXPECT_FALSE(AppendToFile(JoinPath(JoinPath(tmp.Ansi(), "missing"), "a.log"), "x"));
 }
 
+// A system's message reaches the UTF-8 log and console as UTF-8, in whatever language the
+// system speaks (a Polish Windows's messages have accented letters).
+TEST(Files, ErrorTextIsUtf8)
+{
+    auto validUtf8 = [](const std::string& s) {
+        for (std::size_t i = 0; i < s.size();) {
+            auto c = static_cast<unsigned char>(s[i]);
+            std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+            if (n == 0 || i + n > s.size())
+                return false;
+            for (std::size_t k = 1; k < n; ++k)
+                if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80)
+                    return false;
+            i += n;
+        }
+        return true;
+    };
+    for (int code : {2, 5, 32, 112}) {   // no such file, access denied, sharing violation, disk full
+        std::string text = ErrorText(std::error_code(code, std::system_category()));
+        EXPECT_FALSE(text.empty()) << code;
+        EXPECT_TRUE(validUtf8(text)) << code << ": " << text;
+        EXPECT_NE(text.back(), '\n') << code;
+    }
+    std::string text = ErrorText(std::make_error_code(std::errc::permission_denied));
+    EXPECT_TRUE(validUtf8(text)) << text;
+}
+
 TEST(System, ApplicationFolderAndEnvironment)
 {
     // The test program lives in the build folder's tests/platform/sys.
