@@ -397,6 +397,12 @@ BackendEvent SdlWindowBackend::NextEvent(double deadline)
             // destroyed, which Xlib treats as fatal (seen as a crash right after a dialog
             // closed). Elsewhere SDL's wait has no such message and is used.
             int wait = forever ? -1 : static_cast<int>(std::ceil(std::min(ms, kMaxWaitMs)));
+#ifdef _WIN32
+            // A request to end comes from the console's own thread, which no wait here sees:
+            // looked for at least once a second.
+            if (wait < 0)
+                wait = static_cast<int>(kMaxWaitMs);
+#endif
             // While an edit takes typed text, an input method may deliver it on a connection
             // of its own (D-Bus), which no wait here sees: looked for at least this often.
             if (textInput_ && (wait < 0 || wait > kTextInputWaitMs))

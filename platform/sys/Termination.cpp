@@ -2,7 +2,9 @@
 
 #include <csignal>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <unistd.h>
 #endif
@@ -17,6 +19,22 @@ int gWake[2] = {-1, -1};
 } // namespace
 
 extern "C" {
+static void NoteTermination(int);
+
+#ifdef _WIN32
+// The console's events come on a thread of their own. Ctrl+C and Ctrl+Break are noted like
+// SIGTERM. When the console window is closed (or the session ends) the system ends the program
+// as soon as the handler returns, or after about five seconds: the handler keeps it waiting
+// that long, so that the training closes in order and the program exits by itself first.
+static BOOL WINAPI NoteConsoleEvent(DWORD type)
+{
+    NoteTermination(SIGTERM);
+    if (type == CTRL_CLOSE_EVENT || type == CTRL_LOGOFF_EVENT || type == CTRL_SHUTDOWN_EVENT)
+        Sleep(4500);
+    return TRUE;
+}
+#endif
+
 static void NoteTermination(int)
 {
     gRequested = 1;
@@ -40,6 +58,13 @@ void CatchTerminationRequests()
         }
 #endif
     std::signal(SIGTERM, NoteTermination);
+#ifdef _WIN32
+    SetConsoleCtrlHandler(NoteConsoleEvent, TRUE);
+#else
+    // Ctrl+C in the terminal the program was started from, and the terminal closed.
+    std::signal(SIGINT, NoteTermination);
+    std::signal(SIGHUP, NoteTermination);
+#endif
 }
 
 bool TerminationRequested() { return gRequested != 0; }

@@ -1,6 +1,7 @@
 #pragma once
 // A request from outside to end the program: SIGTERM (a service manager, a session ending,
-// `kill`). The handler only notes it; the event loop's backends turn the note into a Quit event,
+// `kill`), SIGINT and SIGHUP (Ctrl+C in the terminal, the terminal closed); on Windows Ctrl+C,
+// Ctrl+Break and the console window closed. The handler only notes it; the event loop's backends turn the note into a Quit event,
 // so that whatever runs then ends in order (a training is broken off and its results kept)
 // before the program exits. A second SIGTERM after the first is handled the same way on POSIX;
 // on Windows the runtime puts the default action back after the first, so a second one ends

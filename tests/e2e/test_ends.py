@@ -6,9 +6,10 @@ records, the dumps, the module's log, the history and the saved page."""
 
 import json
 import os
+import signal
 import unittest
 
-from orvanta import HostTest, find, saved_page
+from orvanta import HELD_TRAINING, RUNNER, HeldHost, HostTest, find, saved_page, stored_trainings
 
 START = "start\ntick 6\n"
 
@@ -70,6 +71,30 @@ class JudgedAnswersTest(HostTest):
         closing = [line for line in run.log_lines() if line.startswith("Zamknięcie: ")]
         self.assertEqual(len(closing), 2)
         self.assertTrue(all(";UsrBreak=1;" in line for line in closing), closing)
+
+    def test_ctrl_c_or_the_terminal_closed_during_a_training_keeps_it(self):
+        # Ctrl+C in the terminal the host was started from, or the terminal closed, while the
+        # host is in the middle of a training with answers judged: broken off, stored, status 0.
+        if RUNNER:
+            self.skipTest("the host is held by the size of its output pipe, a Linux pipe's")
+        script = os.path.join(self.folder, "held.txt")
+        with open(script, "w", encoding="utf-8") as f:
+            f.write(HELD_TRAINING + "start\n")
+        for n, sig in enumerate((signal.SIGINT, signal.SIGHUP)):
+            patient = "Pacjent %d" % n
+            self.assertEqual(self.run_host("", args=["--new-patient", patient]).status, 0)
+            host = HeldHost(["--script", script, "--home", self.sample_home(), "--patient", patient], self.folder,
+                            self.env())
+            host.read_until("answer", 3)  # the first task judged, the second opened
+            host.process.send_signal(sig)
+            status, rest, err = host.finish()
+            self.assertEqual(status, 0, err)
+            self.assertIn('"event":"stored"', rest)
+            self.assertEqual(rest.count('"event":"start"'), 0, "nothing after the request to end")
+            history = stored_trainings(os.path.join(self.folder, "data", "orvanta", "orvanta.sqlite"), patient)
+            self.assertEqual(len(history), 1, sig)
+            self.assertEqual(history[0]["UsrBreak"], 1)
+            self.assertGreaterEqual(history[0]["Total"], 1, "the answers judged before are kept")
 
     def test_a_training_that_ended_by_itself_is_not_broken_off_by_the_close(self):
         run = self.run_host("type ECzasTreningu 5\n" + START + "tick 290\nkey T\ntick 9\ndump over.json\nclose\n",
