@@ -1,0 +1,58 @@
+#include "host/SharedLibrary.h"
+
+#ifdef _WIN32
+#include <windows.h>
+
+#include "platform/sys/WinText.h"
+
+bool SharedLibrary::Open(const std::string& path, std::string& error)
+{
+    Close();
+    // The wide name (a Polish user name in the path), and the library's own folder first for
+    // the DLLs it needs.
+    handle_ = reinterpret_cast<void*>(LoadLibraryExW(WideFromUtf8(path).c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
+    if (!handle_)
+        error = "cannot load " + path + " (error " + std::to_string(GetLastError()) + ")";
+    return handle_ != nullptr;
+}
+
+void* SharedLibrary::Find(const char* name) const
+{
+    return handle_ ? reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(handle_), name)) : nullptr;
+}
+
+void SharedLibrary::Close()
+{
+    if (handle_)
+        FreeLibrary(static_cast<HMODULE>(handle_));
+    handle_ = nullptr;
+}
+#else
+#include <dlfcn.h>
+
+bool SharedLibrary::Open(const std::string& path, std::string& error)
+{
+    Close();
+    handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle_) {
+        const char* why = dlerror();
+        error = why ? why : ("cannot load " + path);
+    }
+    return handle_ != nullptr;
+}
+
+void* SharedLibrary::Find(const char* name) const
+{
+    if (!handle_)
+        return nullptr;
+    dlerror();
+    return dlsym(handle_, name);
+}
+
+void SharedLibrary::Close()
+{
+    if (handle_)
+        dlclose(handle_);
+    handle_ = nullptr;
+}
+#endif
