@@ -1,8 +1,9 @@
 #pragma once
 // SdlSoundDevice: plays sounds through the SDL2 audio device. Each wave is converted to the
-// device's format and queued; a new sound or a stop clears the queue. When no device can be
-// opened (no sound card, no sound server) the device stays closed and every sound fails, so the
-// program goes on silently.
+// device's format and queued; a new sound or a stop clears the queue. Made closed: Open()
+// starts SDL's audio and opens the default device, Close() closes it and stops SDL's audio
+// again. When no device can be opened (no sound card, no sound server) the device stays closed
+// and every sound fails, so the program goes on silently.
 
 #include <cstdint>
 
@@ -10,8 +11,8 @@
 
 class SdlSoundDevice final : public SoundDevice {
 public:
-    SdlSoundDevice();
-    ~SdlSoundDevice() override;
+    SdlSoundDevice() = default;
+    ~SdlSoundDevice() override { Close(); }
     SdlSoundDevice(const SdlSoundDevice&) = delete;
     SdlSoundDevice& operator=(const SdlSoundDevice&) = delete;
 
@@ -20,6 +21,8 @@ public:
     bool Play(const Wave& wave, std::span<const std::uint8_t> file, bool synchronous) override;
     void Stop() override;
     bool Playing() const override;
+    bool Open() override;
+    void Close() override;
 
 private:
     void waitUntilHeard(double seconds);
