@@ -8,9 +8,13 @@ bool SdlSoundDevice::Open()
 {
     if (device_)
         return true;
-    SDL_SetMainReady();  // the program's own main started it (no SDL_main on Windows)
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    if (missing_)
         return false;
+    SDL_SetMainReady();  // the program's own main started it (no SDL_main on Windows)
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        missing_ = true;
+        return false;
+    }
     ownsSubsystem_ = true;
     SDL_AudioSpec want{};
     want.freq = 44100;
@@ -20,6 +24,7 @@ bool SdlSoundDevice::Open()
     SDL_AudioSpec have{};
     SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_ANY_CHANGE);
     if (id == 0) {
+        missing_ = true;
         Close();  // SDL's audio is not kept started for a device that is not there
         return false;
     }

@@ -3,7 +3,8 @@
 // device's format and queued; a new sound or a stop clears the queue. Made closed: Open()
 // starts SDL's audio and opens the default device, Close() closes it and stops SDL's audio
 // again. When no device can be opened (no sound card, no sound server) the device stays closed
-// and every sound fails, so the program goes on silently.
+// and every sound fails, so the program goes on silently; it is not looked for again (stopping
+// SDL's ALSA audio waits up to 100 ms for its device watcher, which each training would pay).
 
 #include <cstdint>
 
@@ -33,4 +34,5 @@ private:
     int channels_ = 0;
     int bufferFrames_ = 0;
     bool ownsSubsystem_ = false;
+    bool missing_ = false;  // no device could be opened
 };

@@ -30,6 +30,8 @@ TEST(SdlSoundDevice, WithoutADeviceEverySoundFailsAndTheProgramGoesOn)
     SdlSoundDevice device;
     EXPECT_FALSE(device.Open());
     EXPECT_FALSE(device.IsOpen());
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    EXPECT_FALSE(device.Open());
     TApplication app;
     InstalledUi ui{app, nullptr, {.sound = &device}};
     std::vector<std::uint8_t> wave = WaveBytes::Tone(100).Build();
