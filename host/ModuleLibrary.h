@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "host/SharedLibrary.h"
 #include "module/abi.h"
 
 class ModuleLibrary {
@@ -32,5 +33,5 @@ public:
     void** NomigaFormMain = nullptr;
 
 private:
-    void* handle_ = nullptr;
+    SharedLibrary library_;
 };

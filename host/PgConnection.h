@@ -26,6 +26,12 @@ public:
     bool BeginWrite() override { return Run("BEGIN"); }
 
 private:
-    explicit PgConnection(pg_conn* conn) : conn_(conn) {}
+    // libpq's entry points, bound on the first use of a clinic's server (PgConnection.cpp).
+    struct Libpq;
+    // Loaded once, by whichever thread asks first; null with the reason when it cannot be.
+    static const Libpq* LoadedLibpq(std::string& problem);
+
+    PgConnection(const Libpq& pq, pg_conn* conn) : pq_(pq), conn_(conn) {}
+    const Libpq& pq_;
     pg_conn* conn_;
 };

@@ -221,6 +221,13 @@ void HostSession::startTraining()
     trace_.Write("start", [&](JsonWriter& json) {
         json.Member("first", static_cast<long long>(first)).Member("second", static_cast<long long>(second));
     });
+    // The sound device, held only while the training runs: SDL's audio, started, keeps a thread
+    // that wakes ten times a second looking for sound cards, which the idle settings window
+    // would pay for.
+    if (device_ && !device_->Open() && !silenceSaid_) {
+        silenceSaid_ = true;
+        std::fprintf(stderr, "orvanta: no sound device could be opened; the trainings run silently\n");
+    }
     // The patient's answers, when they are to be recorded and a microphone can be heard.
     if (recordsAnswers()) {
         std::string problem;
@@ -243,6 +250,8 @@ void HostSession::startTraining()
     }
     if (!options_.headless)
         microphone_.reset();  // the capture device is not kept open between trainings
+    if (device_)
+        device_->Close();
     NoteDialogs();
     trace_.Write("end", [&](JsonWriter& json) { json.Member("result", result); });
     if (result != 0)
@@ -436,12 +445,10 @@ int HostSession::runWithModule(const std::vector<ScriptCommand>& commands)
 #ifdef _WIN32
         device = std::make_unique<WinmmSoundDevice>();
 #else
-        auto sdlSound = std::make_unique<SdlSoundDevice>();
-        if (!sdlSound->IsOpen())
-            std::fprintf(stderr, "orvanta: no sound device could be opened; the trainings run silently\n");
-        device = std::move(sdlSound);
+        device = std::make_unique<SdlSoundDevice>();  // opened by each training (startTraining)
 #endif
     }
+    device_ = device.get();
 
     int status = 0;
     std::unique_ptr<ScriptRunner> runner;
@@ -577,6 +584,7 @@ int HostSession::runWithModule(const std::vector<ScriptCommand>& commands)
         Screen = nullptr;
         UseClock(nullptr);
     }
+    device_ = nullptr;
     if (runner && status == 0)
         status = runner->ExitStatus();
     // Results that were not stored count for more than how the script ended.

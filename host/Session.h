@@ -18,6 +18,7 @@
 
 class Microphone;
 class PatientChoice;
+class SoundDevice;
 class TApplication;
 class THostSettingsWindow;
 
@@ -101,4 +102,8 @@ private:
     std::string noMicrophone_;
     std::unique_ptr<AnswerRecorder> recorder_;
     bool notRecordingSaid_ = false;
+    // Where the sounds go: held open only while a training runs. Whether it was said that none
+    // can be heard.
+    SoundDevice* device_ = nullptr;
+    bool silenceSaid_ = false;
 };

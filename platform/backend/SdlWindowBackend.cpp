@@ -404,8 +404,10 @@ BackendEvent SdlWindowBackend::NextEvent(double deadline)
                 wait = static_cast<int>(kMaxWaitMs);
 #endif
             // While an edit takes typed text, an input method may deliver it on a connection
-            // of its own (D-Bus), which no wait here sees: looked for at least this often.
-            if (textInput_ && (wait < 0 || wait > kTextInputWaitMs))
+            // of its own (D-Bus), which no wait here sees: looked for at least this often in
+            // the seconds after a key (what it delivers follows a key); an idle edit waits.
+            if (textInput_ && static_cast<std::int64_t>(SDL_GetTicks64()) - keyTicks_ < kTextInputAfterKeyMs &&
+                (wait < 0 || wait > kTextInputWaitMs))
                 wait = kTextInputWaitMs;
             // What the display library has read off the connection meanwhile (presenting a frame
             // reads its replies, and the events with them) is on no connection any more: it is
@@ -426,6 +428,8 @@ BackendEvent SdlWindowBackend::NextEvent(double deadline)
             if (!got)
                 continue;
         }
+        if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP || e.type == SDL_TEXTINPUT || e.type == SDL_TEXTEDITING)
+            keyTicks_ = static_cast<std::int64_t>(SDL_GetTicks64());
         BackendEvent event = translate(e);
         if (event.kind != EventKind::None)
             return event;

@@ -17,6 +17,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -92,8 +93,9 @@ private:
     // The longest a wait without a window sleeps before it looks for a quit again, and the
     // longest single wait of any kind (a deadline further away is waited for in steps).
     static constexpr double kMaxWaitMs = 1000;
-    // The longest wait while an edit takes typed text.
+    // The longest wait while an edit takes typed text, for this long after a key.
     static constexpr int kTextInputWaitMs = 50;
+    static constexpr std::int64_t kTextInputAfterKeyMs = 5000;
 
     SDL_Rect bounds_{0, 0, 1024, 768};
     SDL_Rect usable_{0, 0, 1024, 768};
@@ -103,4 +105,5 @@ private:
     std::array<SDL_Cursor*, SDL_NUM_SYSTEM_CURSORS> cursors_{};
     bool openFailed_ = false;   // a window could not be opened (said on standard error)
     bool textInput_ = false;    // an edit takes typed text
+    std::int64_t keyTicks_ = -kTextInputAfterKeyMs;  // SDL's milliseconds at the last key or text event
 };

@@ -4,11 +4,17 @@
 
 #include <vector>
 
-SdlSoundDevice::SdlSoundDevice()
+bool SdlSoundDevice::Open()
 {
+    if (device_)
+        return true;
+    if (missing_)
+        return false;
     SDL_SetMainReady();  // the program's own main started it (no SDL_main on Windows)
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        missing_ = true;
+        return false;
+    }
     ownsSubsystem_ = true;
     SDL_AudioSpec want{};
     want.freq = 44100;
@@ -17,22 +23,28 @@ SdlSoundDevice::SdlSoundDevice()
     want.samples = 1024;
     SDL_AudioSpec have{};
     SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_ANY_CHANGE);
-    if (id == 0)
-        return;
+    if (id == 0) {
+        missing_ = true;
+        Close();  // SDL's audio is not kept started for a device that is not there
+        return false;
+    }
     device_ = id;
     freq_ = have.freq;
     format_ = have.format;
     channels_ = have.channels;
     bufferFrames_ = have.samples;
     SDL_PauseAudioDevice(id, 0);
+    return true;
 }
 
-SdlSoundDevice::~SdlSoundDevice()
+void SdlSoundDevice::Close()
 {
     if (device_)
         SDL_CloseAudioDevice(device_);
     if (ownsSubsystem_)
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    device_ = 0;
+    ownsSubsystem_ = false;
 }
 
 bool SdlSoundDevice::Playing() const { return device_ && SDL_GetQueuedAudioSize(device_) > 0; }

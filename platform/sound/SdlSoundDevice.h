@@ -1,8 +1,10 @@
 #pragma once
 // SdlSoundDevice: plays sounds through the SDL2 audio device. Each wave is converted to the
-// device's format and queued; a new sound or a stop clears the queue. When no device can be
-// opened (no sound card, no sound server) the device stays closed and every sound fails, so the
-// program goes on silently.
+// device's format and queued; a new sound or a stop clears the queue. Made closed: Open()
+// starts SDL's audio and opens the default device, Close() closes it and stops SDL's audio
+// again. When no device can be opened (no sound card, no sound server) the device stays closed
+// and every sound fails, so the program goes on silently; it is not looked for again (stopping
+// SDL's ALSA audio waits up to 100 ms for its device watcher, which each training would pay).
 
 #include <cstdint>
 
@@ -10,8 +12,8 @@
 
 class SdlSoundDevice final : public SoundDevice {
 public:
-    SdlSoundDevice();
-    ~SdlSoundDevice() override;
+    SdlSoundDevice() = default;
+    ~SdlSoundDevice() override { Close(); }
     SdlSoundDevice(const SdlSoundDevice&) = delete;
     SdlSoundDevice& operator=(const SdlSoundDevice&) = delete;
 
@@ -20,6 +22,8 @@ public:
     bool Play(const Wave& wave, std::span<const std::uint8_t> file, bool synchronous) override;
     void Stop() override;
     bool Playing() const override;
+    bool Open() override;
+    void Close() override;
 
 private:
     void waitUntilHeard(double seconds);
@@ -30,4 +34,5 @@ private:
     int channels_ = 0;
     int bufferFrames_ = 0;
     bool ownsSubsystem_ = false;
+    bool missing_ = false;  // no device could be opened
 };

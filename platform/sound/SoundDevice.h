@@ -22,6 +22,12 @@ public:
     virtual void Stop() = 0;
     // True while an asynchronous sound is still being heard.
     virtual bool Playing() const = 0;
+    // A device that holds the system's sound takes it here and lets it go in Close(), so that
+    // the program holds it only while a training runs: SDL's audio keeps a thread that looks
+    // for sound cards ten times a second while it is started. True when sounds can be heard.
+    // Both may be called again; the other devices are open all the time.
+    virtual bool Open() { return true; }
+    virtual void Close() {}
 };
 
 // The device of the application (`Application->Sound`; null when there is no application or

@@ -252,6 +252,18 @@ class Host:
         with open(self.err.name) as f:
             return f.read()
 
+    def sound_threads(self):
+        """The names of the host's threads that SDL's audio runs (its device watcher, a device's
+        thread)."""
+        names = []
+        for tid in os.listdir(f"/proc/{self.proc.pid}/task"):
+            try:
+                with open(f"/proc/{self.proc.pid}/task/{tid}/comm") as f:
+                    names.append(f.read().strip())
+            except OSError:
+                pass   # the thread ended meanwhile
+        return [n for n in names if n.startswith(("SDLHotplug", "SDLAudio"))]
+
     def zombies(self):
         """The host's children that have ended and were not reaped."""
         found = []

@@ -186,6 +186,9 @@ class DesktopTest(desktop.ShotOnFailure):
             return shot.differing(headless)
         poll(lambda: differing() == 0, 5, 0.1)   # once the window has drawn its first frame
         self.assertEqual(differing(), 0, "the window's pixels are the headless screen's")
+        # SDL's audio runs only while a training does: started, its device watcher would wake
+        # the idle window ten times a second.
+        self.assertEqual(self.host.sound_threads(), [], "no sound thread under the idle settings window")
 
         # A refused number: the error box is a window of its own above the settings window,
         # modal for it and focused; Enter closes it and the focus comes back.
@@ -216,6 +219,8 @@ class DesktopTest(desktop.ShotOnFailure):
             self.assertEqual((back.x, back.y, back.width, back.height),
                              (settings.x, settings.y, settings.width, settings.height))
             self.assertTrue(poll(lambda: self.desktop.focused() == back.id, 5), "the focus is back on the settings")
+            poll(lambda: not self.host.sound_threads(), 5)
+            self.assertEqual(self.host.sound_threads(), [], "the sound stopped with the training")
 
         if self.CLOSE_BY_WINDOW_MANAGER:
             # The close button of the window manager's title bar (Alt+F4 in openbox: the same

@@ -79,7 +79,7 @@ OUTSIDE = {
     "Windows": (r"windows\.h|mmsystem\.h|mmreg\.h|shellapi\.h|shlobj\.h|shlwapi\.h|knownfolders\.h|objbase\.h"
                 r"|io\.h|direct\.h|process\.h|winbase\.h|winerror\.h|wincrypt\.h|dpapi\.h|bcrypt\.h",
                 r"winmm|shell32|ole32|uuid|kernel32|user32|shlwapi|advapi32|crypt32|bcrypt|ws2_32|normaliz",
-                {"platform/sys", "platform/sound", "host/ModuleLibrary.cpp", "host/DataFolders.cpp", "host/*Win.cpp"}),
+                {"platform/sys", "platform/sound", "host/DataFolders.cpp", "host/*Win.cpp"}),
     "POSIX": (r"unistd\.h|fcntl\.h|dlfcn\.h|dirent\.h|spawn\.h|poll\.h|pthread\.h|pwd\.h|grp\.h|termios\.h|libgen\.h"
               r"|glob\.h|netdb\.h|sched\.h|sys/.*|arpa/.*|netinet/.*",
               r"dl|pthread|rt|Threads::Threads", {"platform/sys", "platform/backend", "host", "tools/material"}),

@@ -28,7 +28,10 @@ TEST(SdlSoundDevice, WithoutADeviceEverySoundFailsAndTheProgramGoesOn)
 {
     Driver driver("no-such-driver");
     SdlSoundDevice device;
+    EXPECT_FALSE(device.Open());
     EXPECT_FALSE(device.IsOpen());
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    EXPECT_FALSE(device.Open());
     TApplication app;
     InstalledUi ui{app, nullptr, {.sound = &device}};
     std::vector<std::uint8_t> wave = WaveBytes::Tone(100).Build();
@@ -36,6 +39,34 @@ TEST(SdlSoundDevice, WithoutADeviceEverySoundFailsAndTheProgramGoesOn)
     EXPECT_EQ(PlaySoundA(wave.data(), nullptr, SND_MEMORY | SND_ASYNC, wave.size()), 0);
     EXPECT_NE(PlaySoundA(nullptr, nullptr, 0), 0);
     EXPECT_FALSE(device.Playing());
+}
+
+// SDL's audio runs only while the device is open (its device watcher would wake an idle
+// program), and a device closed opens again.
+TEST(SdlSoundDevice, HoldsSdlsAudioOnlyWhileOpen)
+{
+    Driver driver("disk");
+    auto path = std::filesystem::temp_directory_path() / ("kwz_sdl_open_" + std::to_string(::getpid()) + ".raw");
+    SetEnvUtf8("SDL_DISKAUDIOFILE", Utf8OfPath(path).c_str());
+    SDL_LogSetPriority(SDL_LOG_CATEGORY_AUDIO, SDL_LOG_PRIORITY_ERROR);
+    {
+        SdlSoundDevice device;
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+        if (!device.Open())
+            GTEST_SKIP() << "SDL2 has no disk audio driver here";
+        EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+        device.Close();
+        EXPECT_FALSE(device.IsOpen());
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+        EXPECT_TRUE(device.Open());
+        TApplication app;
+        InstalledUi ui{app, nullptr, {.sound = &device}};
+        std::vector<std::uint8_t> wave = WaveBytes::Tone(10).Build();
+        EXPECT_NE(PlaySoundA(wave.data(), nullptr, SND_MEMORY | SND_SYNC, wave.size()), 0);
+    }
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    SetEnvUtf8("SDL_DISKAUDIOFILE", nullptr);
+    std::filesystem::remove(path);
 }
 
 TEST(SdlSoundDevice, ConvertsAndPlaysTheSamples)
@@ -46,7 +77,7 @@ TEST(SdlSoundDevice, ConvertsAndPlaysTheSamples)
     SDL_LogSetPriority(SDL_LOG_CATEGORY_AUDIO, SDL_LOG_PRIORITY_ERROR);
     {
         SdlSoundDevice device;
-        if (!device.IsOpen())
+        if (!device.Open())
             GTEST_SKIP() << "SDL2 has no disk audio driver here";
         // 30 ms of a constant mono 16-bit level at the device's own rate: it must come out
         // unchanged on both channels of the device.
