@@ -40,7 +40,7 @@ void TNomigaFormMain::FormKeyDown(TObject*, WORD& Key, TShiftState)
 
     // After a time-out Enter reveals the answer in whatever state the task is.
     if (key == vk::Return && !taskClosed && answerTimedOut)
-        revealed(8);
+        revealed(kLongRevealTicks);
 
     switch (key) {
     case vk::Return:
@@ -50,15 +50,15 @@ void TNomigaFormMain::FormKeyDown(TObject*, WORD& Key, TShiftState)
         if (!supervised() || answerTimedOut) {
             if (!answerTimedOut)
                 t.correct = true;
-            revealed(5);
+            revealed(kRevealTicks);
         } else {
-            judged(true, 1);
+            judged(true, kKeyJudgedTicks);
         }
         controlBar->HideSpeaker();
         break;
     case kKeyT:
         if (t.state == TaskState::Answering && supervised()) {
-            judged(true, 1);
+            judged(true, kKeyJudgedTicks);
             controlBar->HideSpeaker();
         }
         break;
@@ -68,16 +68,16 @@ void TNomigaFormMain::FormKeyDown(TObject*, WORD& Key, TShiftState)
             break;
         if (answerTimedOut) {
             t.correct = false;
-            revealed(5);
+            revealed(kRevealTicks);
         } else if (supervised()) {
-            judged(false, 1);
+            judged(false, kKeyJudgedTicks);
             controlBar->HideSpeaker();
         }
         break;
     case kKeyM:
         if (t.state == TaskState::Answering && answerTimedOut) {
             t.correct = false;
-            revealed(5);
+            revealed(kRevealTicks);
             controlBar->HideSpeaker();
         }
         break;
@@ -139,10 +139,10 @@ void TNomigaFormMain::LTakClick(TObject*)
         return;
     controlBar->HideSpeaker();
     if (supervised() && !answerTimedOut) {
-        judged(true, 3);
+        judged(true, kClickJudgedTicks);
     } else {
         scenario.currentTask.correct = true;
-        revealed(8);
+        revealed(kLongRevealTicks);
     }
 }
 
@@ -152,9 +152,9 @@ void TNomigaFormMain::LNieClick(TObject*)
         return;
     if (answerTimedOut) {
         scenario.currentTask.correct = false;
-        revealed(8);
+        revealed(kLongRevealTicks);
     } else {
-        judged(false, 3);
+        judged(false, kClickJudgedTicks);
         controlBar->HideSpeaker();
     }
 }
@@ -171,7 +171,7 @@ void TNomigaFormMain::LMinalCzasClick(TObject*)
     controlBar->HideSpeaker();
     // The answer is revealed on the next tick.
     t.state = TaskState::TimeOutConfirmed;
-    t.countdown = 0;
+    t.countdown = kNextTickCountdown;
 }
 
 void TNomigaFormMain::judged(bool correct, int n)

@@ -82,11 +82,15 @@ bool TNomigaFormMain::StartTask()
     userBreak = false;
 
     if (s.auditoryName || s.auditoryAssociation || s.repetition) {
-        setState(firstTask ? TaskState::Instruction : TaskState::Presenting, 3);
+        if (firstTask)
+            setState(TaskState::Instruction, kInstructionTicks);
+        else
+            setState(TaskState::Presenting, kPresentingTicks);
     } else {
-        setState(TaskState::PictureShown, 2);
+        setState(TaskState::PictureShown, kPictureTicks);
+        // Without a message on the screen the picture opens at the next tick.
         if (messageLine1->GetText().IsEmpty())
-            t.countdown = 0;
+            t.countdown = kNextTickCountdown;
     }
     return true;
 }
@@ -284,7 +288,8 @@ void TNomigaFormMain::OpenAnswerPhase()
         controlBar->ShowButton(ControlKind::Wrong, true);
     } else {
         controlBar->ShowButton(ControlKind::Next, false);
-        setState(TaskState::IndependentOpening, from == TaskState::Presenting ? 0 : 2);
+        setState(TaskState::IndependentOpening,
+                 from == TaskState::Presenting ? kOpeningAfterPresentingTicks : kOpeningTicks);
     }
     showMessage("", "");
     controlBar->Show();

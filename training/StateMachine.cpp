@@ -54,7 +54,7 @@ void TNomigaFormMain::TimerSecTimer(TObject*)
         break;
     case TaskState::VerdictShown:
         if (--t.countdown < 0)
-            RevealAnswer(5);
+            RevealAnswer(kRevealTicks);
         break;
     case TaskState::Finished:
         tickTaskFinished();
@@ -91,7 +91,7 @@ void TNomigaFormMain::TimerSecTimer(TObject*)
     case TaskState::IndependentOpening:
         t.StartTiming();
         if (--t.countdown < 0) {
-            setState(TaskState::Answering, 7);
+            setState(TaskState::Answering, kNextButtonTicks);
             journalFeed_.AnswerOpened(Now());
         }
         break;
@@ -106,7 +106,8 @@ void TNomigaFormMain::TimerSecTimer(TObject*)
         if (--t.countdown < 0) {
             firstTask = false;
             PCenter->Show();
-            t.countdown = 2;
+            // A countdown as it stands, not a wait divided by the pace.
+            t.countdown = kPresentingAfterInstructionCountdown;
             t.state = TaskState::Presenting;
         }
         break;
@@ -202,7 +203,7 @@ void TNomigaFormMain::tickTimeOutConfirmed()
     PCenter->Show();
     controlBar->HideClock();
     hideJudgingButtons();
-    RevealAnswer(8);
+    RevealAnswer(kLongRevealTicks);
 }
 
 void TNomigaFormMain::tickLevelMessage()
@@ -222,7 +223,7 @@ void TNomigaFormMain::tickLevelMessage()
 void TNomigaFormMain::showLevelMessage()
 {
     PCenter->Hide();
-    setState(TaskState::LevelMessage, 7);
+    setState(TaskState::LevelMessage, kLevelMessageTicks);
     sizeMessageLine(messageLine1, GetClientHeight() / 3);
     switch (scenario.levelVerdict) {
     case LevelVerdict::Stays:
@@ -242,7 +243,7 @@ void TNomigaFormMain::showLevelMessage()
 
 void TNomigaFormMain::showVerdict()
 {
-    setState(TaskState::VerdictShown, 4);
+    setState(TaskState::VerdictShown, kVerdictTicks);
     const CThisProperties& s = scenario.settings;
     bool correct = scenario.currentTask.correct;
     if (s.auditoryFeedback)
@@ -269,7 +270,7 @@ void TNomigaFormMain::endNoNextTask()
     sizeMessageLine(messageLine1, GetClientHeight() / 3 - 40);
     showMessage(kEndText, "");
     PCenter->Hide();
-    setState(TaskState::Ended, 7);
+    setState(TaskState::Ended, kEndMessageTicks);
     taskClosed = true;
 }
 
@@ -277,7 +278,7 @@ void TNomigaFormMain::endTrainingTime()
 {
     PCenter->Hide();
     controlBar->ShowVerdict(VerdictKind::None);
-    setState(TaskState::TimeOver, 7);
+    setState(TaskState::TimeOver, kEndMessageTicks);
     showMessage(kTimeOverText, "");
     taskClosed = true;
     trainingEnding = true;
@@ -300,7 +301,7 @@ void TNomigaFormMain::escapePressed()
     showMessage(kEndText, "");
     PCenter->Hide();
     taskClosed = true;
-    setState(TaskState::Ended, 7);
+    setState(TaskState::Ended, kEndMessageTicks);
 }
 
 void TNomigaFormMain::pausePressed()
