@@ -35,10 +35,10 @@ TNomigaFormMain::TNomigaFormMain(TComponent* AOwner) : TForm(AOwner)
     buildFormResource();
     leftLabels.clear();
     rightLabels.clear();
-    scenarioLoadFailed = false;
+    scenarioLoadFailed_ = false;
 
     if (!scenario.LoadScenario()) {
-        scenarioLoadFailed = true;
+        scenarioLoadFailed_ = true;
         return;
     }
     buildTaskWidgets();
@@ -153,7 +153,7 @@ void TNomigaFormMain::buildTaskWidgets()
 void TNomigaFormMain::FormShow(TObject*)
 {
     rules_.Open(journal);
-    if (scenarioLoadFailed) {
+    if (scenarioLoadFailed_) {
         rules_.CloseUnloaded();
         return;
     }
@@ -224,7 +224,7 @@ void TNomigaFormMain::hideCursorForTouch()
 
 void TNomigaFormMain::FormResize(TObject*)
 {
-    if (scenarioLoadFailed || !controlBar)
+    if (scenarioLoadFailed_ || !controlBar)
         return;
     int cw = GetClientWidth(), ch = GetClientHeight();
     controlBar->SetBounds(0, ch - ch / 8, cw, ch / 8);

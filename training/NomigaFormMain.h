@@ -31,8 +31,7 @@ class TLInfo;
 class TNomigaFormMain : public TForm, private training::TrainingView {
 public:
     // Builds the form and its controls, opens the archive and loads the scenario. When the
-    // scenario cannot be loaded, scenarioLoadFailed is set and the form closes as soon as it is
-    // shown.
+    // scenario cannot be loaded (ScenarioLoadFailed), the form closes as soon as it is shown.
     explicit TNomigaFormMain(TComponent* AOwner);
     ~TNomigaFormMain() override;
 
@@ -86,15 +85,8 @@ public:
     TMyImage* photo = nullptr;         // the task's photograph
     TLInfo* messageLine1 = nullptr;    // instruction, "PAUZA", level and end messages
     TLInfo* messageLine2 = nullptr;
-    bool scenarioLoadFailed = false;   // the scenario could not be loaded
-
-    // The picture area's own clock, speaker and yes/no labels: kept hidden, as the control
-    // bar's serve instead.
-    CClock* hiddenClock = nullptr;
-    CGlosnik* hiddenSpeaker = nullptr;
-    TLTakNie* hiddenTimeUp = nullptr;
-    TLTakNie* hiddenYes = nullptr;
-    TLTakNie* hiddenNo = nullptr;
+    // The scenario could not be loaded: the form closes as soon as it is shown.
+    bool ScenarioLoadFailed() const { return scenarioLoadFailed_; }
 
 private:
     // --- construction ---
@@ -149,6 +141,14 @@ private:
     HintKind hintKind() const;
 
     training::TrainingRules rules_{scenario, *this};
+    bool scenarioLoadFailed_ = false;
+    // The picture area's own clock, speaker and yes/no labels: kept hidden, as the control
+    // bar's serve instead.
+    CClock* hiddenClock = nullptr;
+    CGlosnik* hiddenSpeaker = nullptr;
+    TLTakNie* hiddenTimeUp = nullptr;
+    TLTakNie* hiddenYes = nullptr;
+    TLTakNie* hiddenNo = nullptr;
     std::set<std::string> photosLogged_;  // pictures of this training that could not be shown
     TCursor cursorBeforeTouch_ = crDefault;
     bool cursorHidden_ = false;

@@ -266,7 +266,7 @@ TEST_F(Ends, ScenarioThatFailedToLoadClosesAtOnceWithAnEmptyRecord)
     std::ofstream(App() / "kwz_Nomiga.dat", std::ios::binary)
         << ArchiveBytes({MemoryMember("_ping_dobrze.wav", "RIFF")});
     MakeForm();
-    EXPECT_TRUE(form->scenarioLoadFailed);
+    EXPECT_TRUE(form->ScenarioLoadFailed());
     Run({});
     const TRN_RESULTS& r = gCaptured.record;
     EXPECT_EQ(gCaptured.calls, 1);
