@@ -169,7 +169,7 @@ void BM_ConstructOnSampleArchive(benchmark::State& state)
     for (auto _ : state) {
         auto* form = new TNomigaFormMain(&app);
         benchmark::DoNotOptimize(form->scenario.levels.size());
-        if (form->scenarioLoadFailed)
+        if (form->ScenarioLoadFailed())
             state.SkipWithError("the sample archive did not load");
         state.PauseTiming();
         delete form;

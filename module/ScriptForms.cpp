@@ -76,7 +76,7 @@ extern "C" int InitializeScriptForms(TApplication* application, TScreen* screen)
             Application->CreateForm(NomigaFormMain);
             // The host's task journal, if it keeps one: GetTaskJournal is virtual, the host's.
             NomigaFormMain->journal = application->GetTaskJournal();
-            result = NomigaFormMain->scenario.archive.status != 0 || NomigaFormMain->scenarioLoadFailed ? -1 : 0;
+            result = NomigaFormMain->scenario.archive.status != 0 || NomigaFormMain->ScenarioLoadFailed() ? -1 : 0;
         },
         ErrorDisplay::ExceptionDisplay);
     return ok ? result : -1;

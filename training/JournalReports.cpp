@@ -1,32 +1,32 @@
-// What the training form tells the task journal of its tasks: the facts of the task just drawn
-// and the verdict of the task as its result counts it.
+// What the rules of a training tell the task journal of its tasks: the facts of the task just
+// drawn and the verdict of the task as its result counts it.
 
 #include "content/CategorySets.h"
-#include "training/NomigaFormMain.h"
 #include "training/TaskRules.h"
+#include "training/TrainingRules.h"
 
-using namespace training;
+namespace training {
 
-JournalVerdict TNomigaFormMain::verdictNow() const
+JournalVerdict TrainingRules::verdictNow() const
 {
-    const CThisCwiczenie& t = scenario.currentTask;
+    const CThisCwiczenie& t = scenario_.currentTask;
     return RecordedVerdict(t.correct, t.timeExpired != 0);
 }
 
-DrawnTask TNomigaFormMain::drawnTask() const
+DrawnTask TrainingRules::drawnTask() const
 {
-    const CThisCwiczenie& t = scenario.currentTask;
-    const CThisProperties& s = scenario.settings;
+    const CThisCwiczenie& t = scenario_.currentTask;
+    const CThisProperties& s = scenario_.settings;
     DrawnTask d;
-    d.block = scenario.CurrentBlock();
-    d.level = scenario.setsMode ? 0 : s.level + 1;
-    d.categorySet = scenario.setsMode ? scenario.category : 0;
-    d.setName = scenario.setsMode ? CategorySetName(scenario.category) : AnsiString();
+    d.block = scenario_.CurrentBlock();
+    d.level = scenario_.setsMode ? 0 : s.level + 1;
+    d.categorySet = scenario_.setsMode ? scenario_.category : 0;
+    d.setName = scenario_.setsMode ? CategorySetName(scenario_.category) : AnsiString();
     d.word = t.CaptionHint(HintKind::WholeName).Trim();
     d.photo = t.item.picture;
     for (const AnsiString& r : t.item.recordings)
         d.recordings += (d.recordings.IsEmpty() ? "" : "|") + r;
-    switch (levelKind()) {
+    switch (LevelKindOf(scenario_.setsMode, s.level, scenario_.category)) {
     case LevelKind::Declension:
         d.kind = JournalTaskKind::Declension;
         break;
@@ -39,6 +39,8 @@ DrawnTask TNomigaFormMain::drawnTask() const
         break;
     }
     // The hint kinds count alike: none, the first letter, the first syllable, the whole name.
-    d.hint = static_cast<JournalHint>(static_cast<int>(hintKind()));
+    d.hint = static_cast<JournalHint>(static_cast<int>(HintKindOf(s)));
     return d;
 }
+
+} // namespace training

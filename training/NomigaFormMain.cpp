@@ -1,5 +1,5 @@
-// The training form: its resource, construction, showing, resizing and closing, and the
-// hand-over of the results to the host at the end of every training.
+// The training form: its resource, construction, showing, resizing and closing; the picture
+// area, the message lines and the sounds as the rules of the training use them.
 
 #include "training/NomigaFormMain.h"
 
@@ -35,14 +35,13 @@ TNomigaFormMain::TNomigaFormMain(TComponent* AOwner) : TForm(AOwner)
     buildFormResource();
     leftLabels.clear();
     rightLabels.clear();
-    scenarioLoadFailed = false;
+    scenarioLoadFailed_ = false;
 
     if (!scenario.LoadScenario()) {
-        scenarioLoadFailed = true;
+        scenarioLoadFailed_ = true;
         return;
     }
     buildTaskWidgets();
-    currentPace = 1;
 
     TimerSec->Enabled = false;
     scenario.random.SeedFromClock();
@@ -153,25 +152,20 @@ void TNomigaFormMain::buildTaskWidgets()
 
 void TNomigaFormMain::FormShow(TObject*)
 {
-    // Every training is the journal's, also one that closes at once without a task.
-    journalFeed_.Start(journal);
-    if (scenarioLoadFailed) {
-        // The host still gets the record of a training without tasks, which ended by itself.
-        scenario.InitResults(scenario.trainingResults);
-        taskClosed = true;
-        Close();
+    rules_.Open(journal);
+    if (scenarioLoadFailed_) {
+        rules_.CloseUnloaded();
         return;
     }
     controlBar = new ControlPanel(this, &scenario.archive);
     controlBar->Parent = this;
     controlBar->Hide();
-    shownAt = Time();
 
     scenario.PropertiesFromForm();
     scenario.TrainingReset();
 
     PCenter->Show();
-    trainingEnding = false;
+    rules_.Start();
     if (WindowState == wsMaximized)
         FormResize(this);
     else
@@ -206,19 +200,13 @@ void TNomigaFormMain::FormShow(TObject*)
     if (s.touchInput)
         hideCursorForTouch();
 
-    currentPace = s.pace;
-    levelAtStart = s.level + 1;
-    photosLogged.clear();
+    photosLogged_.clear();
     if (TimerSec->Enabled)
         return;
 
     sizeMessageLines();
     showMessage(kInstruction1, kInstruction2);
-    firstTask = true;
-    if (s.auditoryFeedback)
-        scenario.archive.PlayWav(kInstructionSound, SND_ASYNC);
-
-    if (!StartTask()) {
+    if (!rules_.StartFirstTask()) {
         // Nothing to give at all: the end message stays until Escape closes the form.
         TimerSec->Enabled = false;
         controlBar->HideClock();
@@ -236,7 +224,7 @@ void TNomigaFormMain::hideCursorForTouch()
 
 void TNomigaFormMain::FormResize(TObject*)
 {
-    if (scenarioLoadFailed || !controlBar)
+    if (scenarioLoadFailed_ || !controlBar)
         return;
     int cw = GetClientWidth(), ch = GetClientHeight();
     controlBar->SetBounds(0, ch - ch / 8, cw, ch / 8);
@@ -299,45 +287,28 @@ void TNomigaFormMain::showMessage(const AnsiString& line1, const AnsiString& lin
     messageLine2->Caption = line2;
 }
 
+AnsiString TNomigaFormMain::MessageText() const { return messageLine1->GetText(); }
+
+void TNomigaFormMain::ShowPicture(bool shown)
+{
+    if (shown)
+        PCenter->Show();
+    else
+        PCenter->Hide();
+}
+
+void TNomigaFormMain::Play(const char* name, unsigned flags) { scenario.archive.PlayWav(name, flags); }
+
 void TNomigaFormMain::FormClose(TObject*, TCloseAction&)
 {
     TimerSec->Enabled = false;
-    // Closed from outside while a task is open (the window's close, the program asked to end):
-    // the training was broken off, as with Escape. Every end of its own closes the task first.
-    if (!taskClosed)
-        userBreak = true;
-    recordAnsweredTask();
-    handOverResults();
+    rules_.Closing(hostCallback);
     delete controlBar;
     controlBar = nullptr;
     if (cursorHidden_ && Screen) {
         Screen->Cursor = cursorBeforeTouch_;
         cursorHidden_ = false;
     }
-}
-
-void TNomigaFormMain::handOverResults()
-{
-    TRN_RESULTS& r = scenario.trainingResults;
-    scenario.CloseTraining();
-
-    double percent = r.Correct >= scenario.settings.minTasks ? 99.0 : 0.0;
-    uint8_t usrBreak = userBreak ? 1 : 0;
-    WriteLog(kLogTag, AnsiString(kCloseLine) + "Ekranow=" + IntToStr(r.Correct) + ";CzasPracy=" + TimeToStr(r.CzasPracy) +
-                          ";Percent=" + FloatToStr(percent) + ";UsrBreak=" + IntToStr(usrBreak) +
-                          ";Props=" + r.Props + "Script=" + r.Script + ";");
-
-    // A second fold finds no blocks left; it renews only the duration and the settings text.
-    scenario.CloseTraining();
-    WriteLog(kLogTag, AnsiString(kResultsLine) + ResultCountsText(r));
-
-    r.Percent = percent;
-    r.UsrBreak = usrBreak;
-    // The task the end cut short, unrecorded, is the journal's last.
-    journalFeed_.Done(JournalVerdict::BrokenOff, scenario.currentTask.presentations);
-    if (hostCallback)
-        hostCallback(&r);
-    scenario.InitResults(r);
 }
 
 void TNomigaFormMain::FormKeyUp(TObject*, WORD&, TShiftState)

@@ -1,13 +1,10 @@
 #pragma once
 // TNomigaFormMain: the full-screen form in which a training runs. It is created once when the
 // module starts and shown modally for every training. It owns the scenario (content, settings,
-// current task, results), builds the control bar each time it is shown, and drives the training
-// with one timer that ticks once a second and the state kept in the current task (TaskState,
-// content/AktualneCw.h).
-//
-// A state that waits sets its countdown to N / currentPace (N a constant of the state); each
-// tick first decrements the countdown and acts when it has become negative, so a countdown of c
-// lasts c + 1 ticks.
+// current task, results) and the rules of the training (training/TrainingRules.h), builds the
+// control bar each time it is shown, lays out and presents the tasks, and feeds the rules its
+// one timer, which ticks once a second, and the keys and clicks; it shows what they decide as
+// their TrainingView.
 
 #include <set>
 #include <string>
@@ -19,8 +16,9 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Timer.h"
-#include "training/JournalFeed.h"
 #include "training/TaskRules.h"
+#include "training/TrainingRules.h"
+#include "training/TrainingView.h"
 
 class ControlPanel;
 class InfoPanel;
@@ -30,18 +28,10 @@ class TMyImage;
 class TLTakNie;
 class TLInfo;
 
-// How a recorded task ended: it ran through its verdict and its reveal, or the training ended
-// while they were still on the screen.
-enum class TaskEnd {
-    RanThrough,
-    CutShort,
-};
-
-class TNomigaFormMain : public TForm {
+class TNomigaFormMain : public TForm, private training::TrainingView {
 public:
     // Builds the form and its controls, opens the archive and loads the scenario. When the
-    // scenario cannot be loaded, scenarioLoadFailed is set and the form closes as soon as it is
-    // shown.
+    // scenario cannot be loaded (ScenarioLoadFailed), the form closes as soon as it is shown.
     explicit TNomigaFormMain(TComponent* AOwner);
     ~TNomigaFormMain() override;
 
@@ -64,32 +54,23 @@ public:
 
     // --- task presentation ---
     // Draws and presents the next task; false when there is none and the training ends instead.
-    bool StartTask();
+    bool StartTask() { return rules_.StartTask(); }
     // Shows the item's photograph (its "fot\" name when the archive lacks the first one), or
     // the empty frame when it cannot be shown; that is logged once a training per picture.
     void LoadPhoto();
     // A tick of Presenting and PictureShown: opens the answer time when the countdown has run out.
-    void OpenAnswerPhase();
+    void OpenAnswerPhase() { rules_.TickPresenting(); }
     // Plays the task's recordings, within the task's limit of presentations.
-    void PresentAloud();
+    void PresentAloud() override;
     // Plays the recorded name, joined with the association word where the kind has one.
-    void PlayName();
-    // Revealed, with the whole answer on the screen, for N ticks at the current pace.
-    void RevealAnswer(int n);
+    void PlayName() override;
 
-    // --- fields, in the order the training relies on ---
-    bool answerTimedOut = false;       // the answer time ran out in supervised work
-    bool userBreak = false;            // Escape broke the training off
+    // The rules of the training: its pace, and what it decided of the task and of its end.
+    const training::TrainingRules& Rules() const { return rules_; }
+
+    // --- fields ---
     InfoPanel* pauseSummary = nullptr; // the summary shown during a pause
-    bool timeoutSoundPending = false;  // the time-out sound may still play in this task
-    bool taskClosed = false;           // no task is open for answers
-    bool trainingEnding = false;       // the training time is over
     ControlPanel* controlBar = nullptr;  // built when the form is shown, freed when it closes
-    int currentPace = 1;               // 1 slow, 2 normal, 3 fast
-    int levelAtStart = 1;              // the level (from 1) the training started at
-    bool namePending = false;          // the name is still to be played in the presentation
-    bool firstTask = false;            // the first task waits for the spoken instruction
-    double shownAt = 0;                // time of day the form was shown
     // The host's results callback (module/abi.h): called once at the end of every training
     // with the training's record; the host copies what it needs before it returns.
     KWZ_RESULTS_CALLBACK hostCallback = nullptr;
@@ -104,64 +85,40 @@ public:
     TMyImage* photo = nullptr;         // the task's photograph
     TLInfo* messageLine1 = nullptr;    // instruction, "PAUZA", level and end messages
     TLInfo* messageLine2 = nullptr;
-    bool scenarioLoadFailed = false;   // the scenario could not be loaded
-    std::set<std::string> photosLogged;  // pictures of this training that could not be shown
-    // The current task has its answer (judged, or moved on by the patient) and is not recorded
-    // yet: however the training ends from now on, the task counts.
-    bool taskAnswered = false;
-
-    // The picture area's own clock, speaker and yes/no labels: kept hidden, as the control
-    // bar's serve instead.
-    CClock* hiddenClock = nullptr;
-    CGlosnik* hiddenSpeaker = nullptr;
-    TLTakNie* hiddenTimeUp = nullptr;
-    TLTakNie* hiddenYes = nullptr;
-    TLTakNie* hiddenNo = nullptr;
+    // The scenario could not be loaded: the form closes as soon as it is shown.
+    bool ScenarioLoadFailed() const { return scenarioLoadFailed_; }
 
 private:
-    // --- construction and the end of a training ---
+    // --- construction ---
     void buildFormResource();
     void buildTaskWidgets();
-    void handOverResults();
     void hideCursorForTouch();
 
-    // --- the tick ---
-    void tickAnswering();        // Answering
-    void tickTaskFinished();     // Finished
-    void tickTimeOutConfirmed(); // TimeOutConfirmed
-    void tickLevelMessage();     // LevelMessage
-    // Elapsed training time (now less the start and the pause total), and the limit.
-    double elapsedTraining() const;
-    double trainingLimit() const;
-    bool trainingTimeOver() const;
-    void refreshStatusLines();
-    void setState(TaskState state, int n);
-
-    // --- keys ---
-    void escapePressed();
-    void pausePressed();
-    void replayPressed();
-    void paceKey();
-
-    // --- feedback and ends ---
-    void showVerdict();
-    void answerTimeRanOut();
-    void showLevelMessage();
-    void endNoNextTask();
-    void endTrainingTime();
-
-    // --- judging ---
-    // Sets the judgement and waits N ticks in Judged for the verdict.
-    void judged(bool correct, int n);
-    // Hides the judging buttons and reveals the answer without a verdict.
-    void revealed(int n);
-    void hideJudgingButtons();
-    // The one place where a task's result is made and kept: the task has left its last state
-    // (RanThrough), or the training ended during its verdict or reveal (CutShort).
-    void recordTask(TaskEnd end);
-    // At the end of a training: records the current task when it has its answer, cut short when
-    // its verdict or reveal is still running. A task still open for its answer is not recorded.
-    void recordAnsweredTask();
+    // --- what the rules show (TrainingView) ---
+    bool BarShown() const override { return controlBar != nullptr; }
+    AnsiString MessageText() const override;
+    void ShowPicture(bool shown) override;
+    void Play(const char* name, unsigned flags) override;
+    void ClearTask() override;
+    void PresentTask() override;
+    void OpenAnswer(TaskState from) override;
+    void ShowAnswerClock(float left) override;
+    void OfferNext() override;
+    void ShowTimeOut(bool supervised) override;
+    void ShowTimeOutConfirmed() override;
+    void HideJudgingButtons() override;
+    void HideSpeaker() override;
+    void ShowVerdict(bool correct) override;
+    void RemoveVerdict() override;
+    void ShowRevealedAnswer() override;
+    void ShowStatusLines(double worked, double left) override;
+    void ShowLevelMessage(LevelVerdict verdict) override;
+    void ShowEndMessage(training::EndMessage message) override;
+    void ShowPause(const TRN_RESULTS& summary, double limit) override;
+    void HidePauseSummary() override;
+    void EndPause(const AnsiString& line1) override;
+    int AskPace(int current) override;
+    void CloseScreen() override { Close(); }
 
     // --- presentation helpers ---
     void freeRowLabels();
@@ -183,13 +140,16 @@ private:
     training::LevelKind levelKind() const;
     HintKind hintKind() const;
 
-    // --- the task journal ---
-    // The facts of the task just drawn, as the journal keeps them.
-    training::DrawnTask drawnTask() const;
-    // The verdict the task carries now, as the results will count it.
-    JournalVerdict verdictNow() const;
-    training::JournalFeed journalFeed_;
-
+    training::TrainingRules rules_{scenario, *this};
+    bool scenarioLoadFailed_ = false;
+    // The picture area's own clock, speaker and yes/no labels: kept hidden, as the control
+    // bar's serve instead.
+    CClock* hiddenClock = nullptr;
+    CGlosnik* hiddenSpeaker = nullptr;
+    TLTakNie* hiddenTimeUp = nullptr;
+    TLTakNie* hiddenYes = nullptr;
+    TLTakNie* hiddenNo = nullptr;
+    std::set<std::string> photosLogged_;  // pictures of this training that could not be shown
     TCursor cursorBeforeTouch_ = crDefault;
     bool cursorHidden_ = false;
 };

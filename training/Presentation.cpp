@@ -1,6 +1,6 @@
 // What one task shows and plays: the photograph, the caption or hint under it, the rows of
 // labels of the association and declension kinds, the opening of the answer time, the auditory
-// presentations with their limits, and the revealed answer.
+// presentations with their limits, and the revealed answer. When they are shown is the rules'.
 
 #include <algorithm>
 
@@ -21,34 +21,25 @@ constexpr const char* kRecordingFolder = "w:\\";
 constexpr const char* kWaveFolder = "wav\\";
 } // namespace
 
-bool TNomigaFormMain::StartTask()
+void TNomigaFormMain::ClearTask()
 {
-    CThisProperties& s = scenario.settings;
-    CThisCwiczenie& t = scenario.currentTask;
-
     controlBar->RestoreControls(false);
     controlBar->ShowButton(ControlKind::TimeUp, false);
     controlBar->Show();
 
-    // Nothing of the previous task stays.
     photo->Show();
     LDobrzeZle->Hide();
-    hideJudgingButtons();
+    HideJudgingButtons();
     controlBar->HideSpeaker();
     controlBar->HideClock();
     freeRowLabels();
     controlBar->RestoreControls(false);
-    timeoutSoundPending = true;
-    // A task skipped with its answer given is not recorded.
-    taskAnswered = false;
+}
 
-    if (!scenario.NextTask() || scenario.itemIndex == scenario.lastItemIndex) {
-        endNoNextTask();
-        return false;
-    }
-    scenario.lastItemIndex = scenario.itemIndex;
-    taskClosed = false;
-    journalFeed_.TaskDrawn(drawnTask(), Now());
+void TNomigaFormMain::PresentTask()
+{
+    CThisProperties& s = scenario.settings;
+    const CThisCwiczenie& t = scenario.currentTask;
 
     // The bar stays empty while the task is being presented.
     controlBar->SetClockFraction(1.0f);
@@ -78,17 +69,6 @@ bool TNomigaFormMain::StartTask()
     // The task becomes visible when its answer phase opens.
     PCenter->Hide();
     controlBar->ShowButton(ControlKind::TimeUp, false);
-    answerTimedOut = false;
-    userBreak = false;
-
-    if (s.auditoryName || s.auditoryAssociation || s.repetition) {
-        setState(firstTask ? TaskState::Instruction : TaskState::Presenting, 3);
-    } else {
-        setState(TaskState::PictureShown, 2);
-        if (messageLine1->GetText().IsEmpty())
-            t.countdown = 0;
-    }
-    return true;
 }
 
 void TNomigaFormMain::placeCaption()
@@ -235,7 +215,7 @@ void TNomigaFormMain::LoadPhoto()
     // A photograph that is missing or does not decode is logged once a training, with the
     // decoder's message when there is one; a colour field is no failure.
     LoadResult shown = photo->ShowPhoto(name, scenario.archive);
-    if (shown.Failed() && photosLogged.insert(name.str()).second)
+    if (shown.Failed() && photosLogged_.insert(name.str()).second)
         WriteLog(kLogTag, AnsiString(kPhotoNotShown) + name +
                               (shown.message.IsEmpty() ? AnsiString() : " (" + shown.message + ")"));
 }
@@ -246,27 +226,15 @@ void TNomigaFormMain::showStatusPanel()
         panel->Show();
 }
 
-void TNomigaFormMain::OpenAnswerPhase()
+void TNomigaFormMain::OpenAnswer(TaskState from)
 {
-    CThisCwiczenie& t = scenario.currentTask;
+    const CThisCwiczenie& t = scenario.currentTask;
     const CThisProperties& s = scenario.settings;
-    const TaskState from = t.state;
-    if (from == TaskState::Presenting && messageLine1->GetText().IsEmpty())
-        PCenter->Show();
-    if (--t.countdown >= 0)
-        return;
-    // From PictureShown the answer time counts from the moment the task was drawn.
-    if (from == TaskState::Presenting)
-        t.StartTiming();
-
     if (s.infoPanel == 0)
         controlBar->ShowVerdict(VerdictKind::None);
     else
         showStatusPanel();
 
-    t.state = TaskState::Answering;
-    if (supervised())
-        journalFeed_.AnswerOpened(Now());
     PCenter->Show();
     if (from == TaskState::PictureShown)
         TimerSec->Enabled = true;
@@ -284,7 +252,6 @@ void TNomigaFormMain::OpenAnswerPhase()
         controlBar->ShowButton(ControlKind::Wrong, true);
     } else {
         controlBar->ShowButton(ControlKind::Next, false);
-        setState(TaskState::IndependentOpening, from == TaskState::Presenting ? 0 : 2);
     }
     showMessage("", "");
     controlBar->Show();
@@ -406,11 +373,9 @@ void TNomigaFormMain::PlayName()
     playIfHeld(path, RecordingAlternative(path), SND_ASYNC);
 }
 
-void TNomigaFormMain::RevealAnswer(int n)
+void TNomigaFormMain::ShowRevealedAnswer()
 {
     const CThisCwiczenie& t = scenario.currentTask;
-    setState(TaskState::Revealed, n);
-    namePending = true;
     controlBar->HideSpeaker();
     controlBar->HideClock();
     LDobrzeZle->Hide();

@@ -35,6 +35,28 @@ AnsiString OpenCaption(const AnsiString& hint, HintKind hintKind);
 // A pace below 1 counts as 1.
 int CountdownFor(int n, int pace);
 
+// The waits of the states, in ticks at a pace of 1 (CountdownFor divides them by the pace).
+inline constexpr int kInstructionTicks = 3;  // the spoken instruction before the first task
+inline constexpr int kPresentingTicks = 3;   // the task presented aloud before its answer time
+inline constexpr int kPictureTicks = 2;      // the picture alone before its answer time
+// Independent work: the task opens for so long before its answer time counts, after a
+// presentation aloud or after the picture alone.
+inline constexpr int kOpeningAfterPresentingTicks = 0;
+inline constexpr int kOpeningTicks = 2;
+inline constexpr int kNextButtonTicks = 7;   // independent work: the answer time before "PDalej" shows
+inline constexpr int kKeyJudgedTicks = 1;    // a judgement by key before its verdict shows
+inline constexpr int kClickJudgedTicks = 3;  // a judgement by a click on the bar before its verdict
+inline constexpr int kVerdictTicks = 4;      // the verdict on the screen
+inline constexpr int kRevealTicks = 5;       // the answer revealed after a verdict or a key
+// The answer revealed after a click on the bar, a confirmed time-out, or Enter after a time-out.
+inline constexpr int kLongRevealTicks = 8;
+inline constexpr int kLevelMessageTicks = 7; // the message of the level evaluation
+inline constexpr int kEndMessageTicks = 7;   // "KONIEC TRENINGU" or "MINĄŁ CZAS TRENINGU" before the form closes
+// Countdowns set as they stand, not divided by the pace: the presentation after the spoken
+// instruction, and a state that acts at the next tick.
+inline constexpr int kPresentingAfterInstructionCountdown = 2;
+inline constexpr int kNextTickCountdown = 0;
+
 // The font size of the message lines for a client area: the smaller of width / 32 and
 // height / 24.
 int MessageFontSize(int clientWidth, int clientHeight);

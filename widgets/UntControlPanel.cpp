@@ -354,8 +354,8 @@ void ControlPanel::RestoreControls(bool all)
         TControl* c = GetControl(i);
         if (all) {
             c->Show();
-            c->Tag = 0;
-        } else if (c->Tag == 0) {
+            c->Tag = kFreeToShow;
+        } else if (c->Tag == kFreeToShow) {
             c->Show();
         }
     }
@@ -378,7 +378,7 @@ void ControlPanel::HideSpeaker()
 {
     if (TImage* p = speakerPicture.get()) {
         p->Hide();
-        p->Tag = 1;
+        p->Tag = kHiddenByForm;
     }
 }
 
@@ -386,7 +386,7 @@ void ControlPanel::ShowSpeaker()
 {
     if (TImage* p = speakerPicture.get()) {
         p->Show();
-        p->Tag = 0;
+        p->Tag = kFreeToShow;
     }
 }
 
@@ -394,7 +394,7 @@ void ControlPanel::HideClock()
 {
     if (CClock* c = clock.get()) {
         c->Hide();
-        c->Tag = 1;
+        c->Tag = kHiddenByForm;
     }
 }
 
@@ -402,7 +402,7 @@ void ControlPanel::ShowClock()
 {
     if (CClock* c = clock.get()) {
         c->Show();
-        c->Tag = 0;
+        c->Tag = kFreeToShow;
     }
 }
 
@@ -410,7 +410,7 @@ void ControlPanel::ShowButton(ControlKind kind, bool visible)
 {
     if (ControlButton* b = Button(kind)) {
         b->SetVisible(visible);
-        b->Tag = visible ? 0 : 1;
+        b->Tag = visible ? kFreeToShow : kHiddenByForm;
     }
 }
 

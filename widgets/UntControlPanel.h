@@ -6,8 +6,8 @@
 // nothing of the exercise: the form says which layout to build, what to show or hide, and which
 // of its handlers a click calls.
 //
-// Each child control's Tag is a mark: 1 hidden by order of the form, 0 free to be shown again
-// (RestoreControls).
+// Each child control carries a mark in its Tag: hidden by order of the form (kHiddenByForm), or
+// free to be shown again by RestoreControls (kFreeToShow).
 
 #include <array>
 
@@ -101,6 +101,12 @@ public:
     ControlPanel(TComponent* AOwner, RESDATFILE* archive);
     ~ControlPanel() override;
 
+    // The marks a child control carries in its Tag.
+    static constexpr int kFreeToShow = 0;
+    static constexpr int kHiddenByForm = 1;
+    // The control was hidden by order of the form and stays hidden when the controls are restored.
+    static bool HiddenByForm(const TControl* control) { return control->Tag == kHiddenByForm; }
+
     // Clears the layout and builds layout 2 (independent work: "DALEJ") or 11 (supervised
     // work: "MINĄŁ CZAS", "DOBRZE", "ŹLE"), with the speaker and the clock in the icon area at
     // the right end, and the status panel when the information mode is not 0. Other layout
@@ -111,7 +117,8 @@ public:
     // Hides everything and shows the verdict text of that kind alone, centred.
     void ShowVerdict(VerdictKind kind);
     void RemoveVerdict();
-    // Removes the verdict; shows every control (all: and clears its mark) or those whose Tag is 0.
+    // Removes the verdict; shows every control (all: and frees it to be shown) or those not
+    // hidden by the form.
     void RestoreControls(bool all);
     // Makes the handler the click event of that kind's control; returns the button, or null for
     // the speaker, and for kinds the layout lacks.
@@ -120,8 +127,8 @@ public:
     void ShowSpeaker();
     void HideClock();
     void ShowClock();
-    // Shows or hides the button of that kind, when the layout has it; its Tag becomes 0 when
-    // shown, 1 when hidden.
+    // Shows or hides the button of that kind, when the layout has it; shown it is free to be
+    // shown again, hidden it is hidden by the form. The speaker and the clock are marked alike.
     void ShowButton(ControlKind kind, bool visible);
     void SetButtonColor(TColor color);
     // Every button's caption in its colour: "PDobrze" green, "PZle" red, "PMinalCzas" and

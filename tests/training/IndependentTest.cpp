@@ -46,7 +46,7 @@ TEST_P(NextButton, AppearsSevenOverPaceTicksIntoTheAnswerAndCountsAsCorrect)
         ClickBar("PDalej"),
         Check([this] {
             EXPECT_EQ(State(), TaskState::Revealed);
-            EXPECT_EQ(Countdown(), 8 / form->currentPace);
+            EXPECT_EQ(Countdown(), 8 / form->Rules().Pace());
             EXPECT_FALSE(BarShows("PDalej"));
             EXPECT_EQ(BarVerdict(), "");
         }),
@@ -94,7 +94,7 @@ TEST_F(Independent, TimeOutShowsTheButtonWithoutASoundAndIsRecorded)
         TickUntil([this] { return form->scenario.currentTask.timeExpired == 1; }, 15),
         Check([this] {
             EXPECT_TRUE(BarShows("PDalej"));
-            EXPECT_FALSE(form->answerTimedOut) << "only supervised work times out the judging";
+            EXPECT_FALSE(form->Rules().AnswerTimedOut()) << "only supervised work times out the judging";
             EXPECT_EQ(Heard("minął czas.wav"), 0);
         }),
         ClickBar("PDalej"),

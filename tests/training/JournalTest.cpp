@@ -94,10 +94,10 @@ TEST_F(Journal, AfterTheAnswerTimeRanOut)
     // Inputs after the time-out: PDobrze and T count the answer as correct, M and PMinalCzas not.
     Prepare(2);
     std::deque<Step> script = {
-        Open(), TickUntil([this] { return form->answerTimedOut; }), ClickBar("PDobrze"),
-        NextOpen(1), TickUntil([this] { return form->answerTimedOut; }), Key('M'),
-        NextOpen(2), TickUntil([this] { return form->answerTimedOut; }), ClickBar("PMinalCzas"),
-        NextOpen(3), TickUntil([this] { return form->answerTimedOut; }), Key('T'),
+        Open(), TickUntil([this] { return form->Rules().AnswerTimedOut(); }), ClickBar("PDobrze"),
+        NextOpen(1), TickUntil([this] { return form->Rules().AnswerTimedOut(); }), Key('M'),
+        NextOpen(2), TickUntil([this] { return form->Rules().AnswerTimedOut(); }), ClickBar("PMinalCzas"),
+        NextOpen(3), TickUntil([this] { return form->Rules().AnswerTimedOut(); }), Key('T'),
         NextOpen(4),
     };
     EndWithEscape(script);

@@ -110,7 +110,7 @@ TEST_P(Exhaustion, EndMessageThenClosingSevenOverPacePlusOneTicksLater)
             EXPECT_EQ(Line1(), "KONIEC TRENINGU");
             EXPECT_EQ(Line2(), "");
             EXPECT_FALSE(form->PCenter->Visible);
-            EXPECT_TRUE(form->taskClosed);
+            EXPECT_TRUE(form->Rules().TaskClosed());
             EXPECT_EQ(Countdown(), 7 / pace);
             EXPECT_EQ(BarVerdict(), "");
         }),
@@ -145,8 +145,8 @@ TEST_F(Ends, TrainingTimeOverEndsAfterThePresentationAndCountsTheLastTask)
     script.push_back(Check([this] {
         EXPECT_EQ(Line1(), "MINĄŁ CZAS TRENINGU");
         EXPECT_EQ(Line2(), "");
-        EXPECT_TRUE(form->trainingEnding);
-        EXPECT_TRUE(form->taskClosed);
+        EXPECT_TRUE(form->Rules().TrainingEnding());
+        EXPECT_TRUE(form->Rules().TaskClosed());
         EXPECT_FALSE(form->PCenter->Visible);
         EXPECT_EQ(form->scenario.taskResults.size(), 2u) << "the task that ran over was judged: it counts";
     }));
@@ -188,7 +188,7 @@ TEST_F(Ends, EscapeEndsWithTheEndMessageAndASecondEscapeClosesAtOnce)
         EXPECT_EQ(State(), TaskState::Ended);
         EXPECT_EQ(Countdown(), 7);
         EXPECT_EQ(Line1(), "KONIEC TRENINGU");
-        EXPECT_TRUE(form->userBreak);
+        EXPECT_TRUE(form->Rules().UserBreak());
         EXPECT_FALSE(form->PCenter->Visible);
     }));
     script.push_back(Ticks(3));
@@ -210,7 +210,7 @@ TEST_F(Ends, TheSkipKeyAfterEscapeStartsNoNewTask)
     script.push_back(Check([this] {
         EXPECT_EQ(State(), TaskState::Ended);
         EXPECT_EQ(Line1(), "KONIEC TRENINGU");
-        EXPECT_TRUE(form->userBreak);
+        EXPECT_TRUE(form->Rules().UserBreak());
     }));
     script.push_back(TickUntil([] { return false; }, 10));
     Run(script);
@@ -266,7 +266,7 @@ TEST_F(Ends, ScenarioThatFailedToLoadClosesAtOnceWithAnEmptyRecord)
     std::ofstream(App() / "kwz_Nomiga.dat", std::ios::binary)
         << ArchiveBytes({MemoryMember("_ping_dobrze.wav", "RIFF")});
     MakeForm();
-    EXPECT_TRUE(form->scenarioLoadFailed);
+    EXPECT_TRUE(form->ScenarioLoadFailed());
     Run({});
     const TRN_RESULTS& r = gCaptured.record;
     EXPECT_EQ(gCaptured.calls, 1);

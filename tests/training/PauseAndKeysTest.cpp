@@ -138,7 +138,7 @@ TEST_F(Keys, ReplayStopsAtTheMaximumOfPresentations)
     std::deque<Step> script = {
         // First task: the instruction (state 19), then the presentation before answering.
         TickUntil([this] { return State() != TaskState::Instruction; }),
-        Check([this] { EXPECT_EQ(State(), TaskState::Presenting); EXPECT_FALSE(form->firstTask); }),
+        Check([this] { EXPECT_EQ(State(), TaskState::Presenting); EXPECT_FALSE(form->Rules().FirstTask()); }),
         TickUntil([this] { return State() == TaskState::Answering; }),
         Check([this] {
             EXPECT_EQ(form->scenario.currentTask.presentations, 1);
@@ -213,7 +213,7 @@ TEST_F(Keys, PaceKeyOpensTheDialogAndItsChoiceDividesTheWaits)
         }),
         Check([this] {
             EXPECT_EQ(app.ActiveModalForm(), form);
-            EXPECT_EQ(form->currentPace, 3);
+            EXPECT_EQ(form->Rules().Pace(), 3);
             EXPECT_EQ(Settings().pace, 3);
         }),
         Key('T'),

@@ -47,7 +47,7 @@ TEST_F(FromThePage, SettingsComeFromThePageAndItsTextGoesBack)
             EXPECT_TRUE(Settings().supervised);
             EXPECT_EQ(Settings().reactionTime, 10);
             EXPECT_EQ(Settings().level, 1);
-            EXPECT_EQ(form->levelAtStart, 2);
+            EXPECT_EQ(form->Rules().LevelAtStart(), 2);
             EXPECT_EQ(Ctl<TEdit>("EPoziom")->GetText(), "2") << "written back by the task selection";
         }),
         TickUntil([this] { return State() == TaskState::Answering; }),

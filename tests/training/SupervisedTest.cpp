@@ -143,11 +143,11 @@ TEST_F(Supervised, AnswerTimeOutShowsTheButtonAndPlaysItsSoundOnce)
         TickUntil([this] { return State() == TaskState::Answering; }),
         TickUntil([this] { return BarShows("PMinalCzas"); }, 15),
         Check([this] {
-            EXPECT_TRUE(form->answerTimedOut);
+            EXPECT_TRUE(form->Rules().AnswerTimedOut());
             EXPECT_EQ(form->scenario.currentTask.timeExpired, 1);
             EXPECT_EQ(Heard("minął czas.wav"), 1);
             EXPECT_TRUE(HeardSynchronously("minął czas.wav"));
-            EXPECT_FALSE(form->timeoutSoundPending);
+            EXPECT_FALSE(form->Rules().TimeoutSoundPending());
             EXPECT_EQ(State(), TaskState::Answering) << "no automatic move on";
         }),
         Ticks(5),

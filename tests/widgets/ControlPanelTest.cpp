@@ -199,7 +199,7 @@ TEST_F(ControlPanelTest, VerdictAloneThenRestoreKeepsWhatTheFormHid)
     EXPECT_EQ(VisibleChildren(bar),
               (std::vector<std::string>{"TImage", "PMinalCzas", "PDobrze", "PZle", "CClock", "PanelInfo"}));
     for (int i = 0; i < bar->GetControlCount(); ++i)
-        EXPECT_EQ(bar->GetControl(i)->Tag, 0);
+        EXPECT_FALSE(ControlPanel::HiddenByForm(bar->GetControl(i)));
 }
 
 TEST_F(ControlPanelTest, VerdictTexts)
@@ -232,21 +232,21 @@ TEST_F(ControlPanelTest, ShowButtonSpeakerAndClockMarks)
     bar->SetLayout(widgets::BarLayout::Supervised, {true, true, 80, true, true});
     bar->ShowButton(ControlKind::Correct, false);
     EXPECT_FALSE(bar->Button(ControlKind::Correct)->GetVisible());
-    EXPECT_EQ(bar->Button(ControlKind::Correct)->Tag, 1);
+    EXPECT_TRUE(ControlPanel::HiddenByForm(bar->Button(ControlKind::Correct)));
     bar->ShowButton(ControlKind::Correct, true);
     EXPECT_TRUE(bar->Button(ControlKind::Correct)->GetVisible());
-    EXPECT_EQ(bar->Button(ControlKind::Correct)->Tag, 0);
+    EXPECT_FALSE(ControlPanel::HiddenByForm(bar->Button(ControlKind::Correct)));
     bar->ShowButton(ControlKind::Next, false);   // not in this layout: nothing happens
     bar->HideSpeaker();
     EXPECT_FALSE(bar->speakerPicture->GetVisible());
-    EXPECT_EQ(bar->speakerPicture->Tag, 1);
+    EXPECT_TRUE(ControlPanel::HiddenByForm(bar->speakerPicture.get()));
     bar->ShowSpeaker();
-    EXPECT_EQ(bar->speakerPicture->Tag, 0);
+    EXPECT_FALSE(ControlPanel::HiddenByForm(bar->speakerPicture.get()));
     bar->HideClock();
-    EXPECT_EQ(bar->clock->Tag, 1);
+    EXPECT_TRUE(ControlPanel::HiddenByForm(bar->clock.get()));
     bar->ShowClock();
     EXPECT_TRUE(bar->clock->GetVisible());
-    EXPECT_EQ(bar->clock->Tag, 0);
+    EXPECT_FALSE(ControlPanel::HiddenByForm(bar->clock.get()));
     bar->SetClockFraction(0.5f);
     EXPECT_EQ(bar->clock->clockState, 30);
 }
