@@ -186,11 +186,14 @@ void ScreenPainter::Paint(Surface& frame)
         frame.resize(w, h, Desktop);
     frame.resetClip();
     std::vector<TForm*> forms = impl_->screen.ZOrder();
-    // The desktop shows only where no form covers the whole screen.
+    // The desktop shows only where no form covers the whole screen. Either way every pixel of
+    // the frame is painted anew (a form paints all of its bounds, in its frame's colour or its
+    // own), so what the frame held before never shows (the backend may have taken its pixels).
     bool covered = false;
     for (TForm* f : forms) {
         TRect b = f->ScreenBounds();
-        covered |= b.Left <= 0 && b.Top <= 0 && b.Right >= w && b.Bottom >= h;
+        covered |= b.Left <= 0 && b.Top <= 0 && b.Right >= w && b.Bottom >= h &&
+                   (f->FrameWidth() > 0 || f->GetColor() != clNone);
     }
     if (!covered)
         raster::FillRect(frame, frame.bounds(), Desktop);
