@@ -86,6 +86,7 @@ AxisTaps TapsFor(int i0, int i1, int dn, int s0, int sn, Filter f)
 // (GCC's and Clang's vector types, SSE2 code on both of our targets.)
 typedef std::uint16_t Lanes __attribute__((vector_size(16)));
 typedef std::uint8_t PixelPair __attribute__((vector_size(8)));
+typedef std::uint8_t FourPixels __attribute__((vector_size(16)));
 
 // The weighted sum of `n` pixels `step` apart, each channel rounded back to 8 bits: per channel
 // (sum of value x weight + 128) / 256, the weights summing to kOne, so that no sum leaves its
@@ -111,10 +112,23 @@ inline Pixel Weigh(const Pixel* p, std::ptrdiff_t step, const int* w, int n)
 // it. The weights of outputs 2j and 2j+1 lie side by side, one vector a tap:
 // w[j * n + t] = {w(2j, t) x 4, w(2j+1, t) x 4}. A zero weight adds nothing and a single tap of
 // kOne gives its pixel back, so the outputs are those of Weigh.
+//
+// With two to four taps an output (and a span of four pixels at least), every output reads the
+// four pixels from first[i] on, in one load, and its weights are two vectors of its own:
+// w[2i] = {w(i, 0) x 4, w(i, 1) x 4}, w[2i + 1] = {w(i, 2) x 4, w(i, 3) x 4}.
 struct RowTaps {
     int n = 1;
+    int most = 1;   // the most taps of any output
+    bool four = false;
     std::vector<int> first;
-    std::vector<Lanes> w;
+    std::vector<std::uint16_t> w;   // eight lanes a vector (kept unaligned: 32-bit Windows'
+                                    // heap gives no 16-byte alignment)
+    Lanes W(std::size_t j) const
+    {
+        Lanes v;
+        std::memcpy(&v, &w[j * 8], sizeof v);
+        return v;
+    }
 };
 
 RowTaps RowTapsFor(const AxisTaps& tx, int spanL, int span)
@@ -123,17 +137,34 @@ RowTaps RowTapsFor(const AxisTaps& tx, int spanL, int span)
     const std::size_t outputs = tx.first.size();
     for (int c : tx.count)
         r.n = std::max(r.n, c);
+    r.most = r.n;
     r.first.resize(outputs);
-    r.w.assign((outputs + 1) / 2 * static_cast<std::size_t>(r.n), Lanes{});
+    if (r.n >= 2 && r.n <= 4 && span >= 4) {
+        r.n = 4;
+        r.four = true;
+        r.w.assign(outputs * 2 * 8, 0);
+        for (std::size_t i = 0; i < outputs; ++i) {
+            const int own = tx.first[i] - spanL;
+            const int f = std::min(own, span - 4);
+            r.first[i] = f;
+            for (int k = 0; k < tx.count[i]; ++k) {
+                const int t = own - f + k;
+                for (int c = 0; c < 4; ++c)
+                    r.w[(2 * i + t / 2) * 8 + t % 2 * 4 + c] = static_cast<std::uint16_t>(tx.w[tx.start[i] + k]);
+            }
+        }
+        return r;
+    }
+    r.w.assign((outputs + 1) / 2 * static_cast<std::size_t>(r.n) * 8, 0);
     for (std::size_t i = 0; i < outputs; ++i) {
         const int own = tx.first[i] - spanL;
         const int f = std::min(own, span - r.n);
         r.first[i] = f;
-        Lanes* w = &r.w[i / 2 * static_cast<std::size_t>(r.n)];
+        std::uint16_t* w = &r.w[i / 2 * static_cast<std::size_t>(r.n) * 8];
         const int lane = i % 2 ? 4 : 0;
         for (int k = 0; k < tx.count[i]; ++k)
             for (int c = 0; c < 4; ++c)
-                w[own - f + k][lane + c] = static_cast<std::uint16_t>(tx.w[tx.start[i] + k]);
+                w[(own - f + k) * 8 + lane + c] = static_cast<std::uint16_t>(tx.w[tx.start[i] + k]);
     }
     return r;
 }
@@ -144,9 +175,9 @@ template <int kTaps>
 void WeighRow(const Pixel* line, const RowTaps& r, const AxisTaps& tx, int spanL, int n, Pixel* out)
 {
     const int taps = kTaps > 0 ? kTaps : r.n;
-    const Lanes* w = r.w.data();
+    std::size_t w = 0;
     int i = 0;
-    for (; i + 1 < n; i += 2, w += taps) {
+    for (; i + 1 < n; i += 2, w += static_cast<std::size_t>(taps)) {
         const Pixel* a = line + r.first[i];
         const Pixel* b = line + r.first[i + 1];
         Lanes sum = {128, 128, 128, 128, 128, 128, 128, 128};
@@ -154,8 +185,35 @@ void WeighRow(const Pixel* line, const RowTaps& r, const AxisTaps& tx, int spanL
             const std::uint64_t ab = a[k] | static_cast<std::uint64_t>(b[k]) << 32;
             PixelPair bytes;
             std::memcpy(&bytes, &ab, sizeof bytes);
-            sum += __builtin_convertvector(bytes, Lanes) * w[k];
+            sum += __builtin_convertvector(bytes, Lanes) * r.W(w + static_cast<std::size_t>(k));
         }
+        const PixelPair two = __builtin_convertvector(sum >> 8, PixelPair);
+        std::memcpy(out + i, &two, sizeof two);
+    }
+    if (i < n)
+        out[i] = Weigh(line + (tx.first[i] - spanL), 1, &tx.w[tx.start[i]], tx.count[i]);
+}
+
+// The row pass with four pixels an output (RowTaps::four).
+void WeighRowFour(const Pixel* line, const RowTaps& r, const AxisTaps& tx, int spanL, int n, Pixel* out)
+{
+    const FourPixels zero{};
+    // One output's four pixels weighed: lanes 0-3 taps 0 and 2, lanes 4-7 taps 1 and 3.
+    auto weigh = [&](int i) {
+        FourPixels px;
+        std::memcpy(&px, line + r.first[i], sizeof px);
+        const Lanes lo = reinterpret_cast<Lanes>(
+            __builtin_shufflevector(px, zero, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
+        const Lanes hi = reinterpret_cast<Lanes>(
+            __builtin_shufflevector(px, zero, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31));
+        return lo * r.W(2 * static_cast<std::size_t>(i)) + hi * r.W(2 * static_cast<std::size_t>(i) + 1);
+    };
+    const Lanes half = {128, 128, 128, 128, 128, 128, 128, 128};
+    int i = 0;
+    for (; i + 1 < n; i += 2) {
+        const Lanes a = weigh(i), b = weigh(i + 1);
+        const Lanes sum = __builtin_shufflevector(a, b, 0, 1, 2, 3, 8, 9, 10, 11) +
+                          __builtin_shufflevector(a, b, 4, 5, 6, 7, 12, 13, 14, 15) + half;
         const PixelPair two = __builtin_convertvector(sum >> 8, PixelPair);
         std::memcpy(out + i, &two, sizeof two);
     }
@@ -165,6 +223,10 @@ void WeighRow(const Pixel* line, const RowTaps& r, const AxisTaps& tx, int spanL
 
 void WeighRow(const Pixel* line, const RowTaps& r, const AxisTaps& tx, int spanL, int n, Pixel* out)
 {
+    if (r.four) {
+        WeighRowFour(line, r, tx, spanL, n, out);
+        return;
+    }
     switch (r.n) {
     case 1:
         // One tap an output, of weight kOne: its pixel as it is.
@@ -300,8 +362,9 @@ void Draw(Surface& dst, const Rect& dstRect, const Surface& src, const Rect& src
         }
         WeighRow(line, rx, tx, spanL, n, weighed.data());
         const Pixel* p = weighed.data();
-        // (An alpha above 255 weighs each pixel's own above 255 too, except in enlargements.)
-        if (!key && !copy && (alpha == 255 || (alpha > 255 && rx.n <= 2))) {
+        // (An alpha above 255 weighs each pixel's own alpha up too, unless no output reads more
+        // than two source pixels.)
+        if (!key && !copy && (alpha == 255 || (alpha > 255 && rx.most <= 2))) {
             // The common case, an opaque picture: no blending.
             for (int i = 0; i < n; ++i) {
                 if ((p[i] >> 24) == 255)
