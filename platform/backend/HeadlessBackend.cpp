@@ -1,6 +1,7 @@
 #include "platform/backend/HeadlessBackend.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/backend/Png.h"
 #include "platform/sys/Clock.h"
@@ -83,9 +84,12 @@ BackendEvent HeadlessBackend::NextEvent(double deadline)
     }
 }
 
-void HeadlessBackend::Present(const raster::Surface& frame)
+void HeadlessBackend::Present(raster::Surface& frame)
 {
-    frame_ = frame;
+    if (frame_.width() == frame.width() && frame_.height() == frame.height())
+        std::swap(frame_, frame);
+    else
+        frame_ = frame;
     frame_.resetClip();
     ++frames_;
 }

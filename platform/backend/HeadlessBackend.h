@@ -30,7 +30,9 @@ public:
     explicit HeadlessBackend(int width = kDefaultWidth, int height = kDefaultHeight);
 
     BackendEvent NextEvent(double deadline) override;
-    void Present(const raster::Surface& frame) override;
+    // Keeps the frame for screenshots: its pixels, swapped for those of the frame before when
+    // the size is the same (no copy of the whole screen a frame).
+    void Present(raster::Surface& frame) override;
     int ScreenWidth() const override { return width_; }
     int ScreenHeight() const override { return height_; }
     void SetFullScreen(bool on) override { fullScreen_ = on; }

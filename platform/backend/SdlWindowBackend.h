@@ -35,7 +35,7 @@ public:
 
     BackendEvent NextEvent(double deadline) override;
     // Not used: frames come one form at a time (PresentForm).
-    void Present(const raster::Surface&) override {}
+    void Present(raster::Surface&) override {}
     int ScreenWidth() const override { return usable_.w; }
     int ScreenHeight() const override { return usable_.h; }
     int PixelsPerInch() const override { return ppi_; }

@@ -28,6 +28,47 @@ namespace {
 RRect R(const TRect& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
 RRect Local(const TControl& c) { return {0, 0, c.GetWidth(), c.GetHeight()}; }
 
+// Whether the rectangles together cover all of `r`.
+bool Covers(const std::vector<RRect>& rects, const RRect& r)
+{
+    std::vector<RRect> left{r}, next;
+    for (const RRect& c : rects) {
+        next.clear();
+        for (const RRect& p : left) {
+            RRect in = p.intersect(c);
+            if (in.empty()) {
+                next.push_back(p);
+                continue;
+            }
+            if (p.top < in.top)
+                next.push_back({p.left, p.top, p.right, in.top});
+            if (in.bottom < p.bottom)
+                next.push_back({p.left, in.bottom, p.right, p.bottom});
+            if (p.left < in.left)
+                next.push_back({p.left, in.top, in.left, in.bottom});
+            if (in.right < p.right)
+                next.push_back({in.right, in.top, p.right, in.bottom});
+        }
+        left.swap(next);
+        if (left.empty())
+            return true;
+    }
+    return left.empty();
+}
+
+// The parts of the client area of `w` that its visible opaque children from index `from` on
+// paint over (children are clipped to the client area), in client coordinates.
+std::vector<RRect> OpaqueChildren(const TWinControl& w, int from)
+{
+    std::vector<RRect> rects;
+    const RRect client{0, 0, w.GetClientWidth(), w.GetClientHeight()};
+    for (int i = from; i < w.GetControlCount(); ++i)
+        if (const TControl* c = w.GetControl(i); c && c->GetVisible() && c->PaintsOpaque())
+            if (RRect r = R(c->BoundsRect()).intersect(client); !r.empty())
+                rects.push_back(r);
+    return rects;
+}
+
 } // namespace
 
 struct ScreenPainter::Impl {
@@ -68,9 +109,14 @@ void ScreenPainter::Impl::tree(Surface& s, TControl& c)
     SurfaceScope client(s, RRect::XYWH(o.x, o.y, w.GetClientWidth(), w.GetClientHeight()));
     if (s.clip().empty())
         return;
+    const RRect clientArea{0, 0, w.GetClientWidth(), w.GetClientHeight()};
     for (int i = 0; i < w.GetControlCount(); ++i) {
         TControl* child = w.GetControl(i);
         if (!child || !child->GetVisible())
+            continue;
+        // A child wholly under opaque ones painted after it would not show.
+        if (RRect shown = R(child->BoundsRect()).intersect(clientArea);
+            shown.empty() || Covers(OpaqueChildren(w, i + 1), shown))
             continue;
         SurfaceScope scope(s, R(child->BoundsRect()));
         if (!s.clip().empty())
@@ -172,8 +218,12 @@ void ScreenPainter::Impl::formFrame(Surface& s, TForm& f, bool active)
         int h = te().Metrics(tf).height;
         te().Draw(s, 0, (bar.height() - h) / 2, tf, f.GetText().view(), active ? clCaptionText : clInactiveCaptionText);
     }
-    // Inside the frame: the form's colour, border width included.
-    raster::FillRect(s, {fw, fw + cap, f.GetWidth() - fw, f.GetHeight() - fw}, f.GetColor());
+    // Inside the frame: the form's colour, border width included, unless opaque children cover
+    // all of it.
+    const RRect inside{fw, fw + cap, f.GetWidth() - fw, f.GetHeight() - fw};
+    const TPoint o = f.ClientOffset();
+    if (!Covers(OpaqueChildren(f, 0), inside.offset(-o.x, -o.y)))
+        raster::FillRect(s, inside, f.GetColor());
 }
 
 ScreenPainter::ScreenPainter(TApplication& app, TScreen& screen) : impl_(new Impl{app, screen, {}, {}}) {}
@@ -186,11 +236,14 @@ void ScreenPainter::Paint(Surface& frame)
         frame.resize(w, h, Desktop);
     frame.resetClip();
     std::vector<TForm*> forms = impl_->screen.ZOrder();
-    // The desktop shows only where no form covers the whole screen.
+    // The desktop shows only where no form covers the whole screen. Either way every pixel of
+    // the frame is painted anew (a form paints all of its bounds, in its frame's colour or its
+    // own), so what the frame held before never shows (the backend may have taken its pixels).
     bool covered = false;
     for (TForm* f : forms) {
         TRect b = f->ScreenBounds();
-        covered |= b.Left <= 0 && b.Top <= 0 && b.Right >= w && b.Bottom >= h;
+        covered |= b.Left <= 0 && b.Top <= 0 && b.Right >= w && b.Bottom >= h &&
+                   (f->FrameWidth() > 0 || f->GetColor() != clNone);
     }
     if (!covered)
         raster::FillRect(frame, frame.bounds(), Desktop);

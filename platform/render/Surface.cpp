@@ -14,6 +14,15 @@ void Surface::resize(int width, int height, TColor fill)
     resetClip();
 }
 
+void Surface::resizeForOverwrite(int width, int height)
+{
+    width_ = std::max(width, 0);
+    height_ = std::max(height, 0);
+    pixels_.clear();
+    pixels_.resize(static_cast<std::size_t>(width_) * height_);
+    resetClip();
+}
+
 void Surface::clear(TColor c, int alpha) { std::fill(pixels_.begin(), pixels_.end(), ToPixel(c, alpha)); }
 
 void RowFromInvertedCmyk(const std::uint8_t* cmyk, int count, Pixel* out)

@@ -11,6 +11,9 @@
 // (at, row, colorAt) is always absolute.
 
 #include <cstdint>
+#include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 #include "platform/render/Color.h"
@@ -55,6 +58,32 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+// The pixels' storage: a vector whose growth leaves new pixels unset, so that a surface about to
+// be written whole (a decoded photograph, a scaled copy) is not filled first for nothing.
+template <class T>
+struct UnsetAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = UnsetAllocator<U>;
+    };
+    UnsetAllocator() = default;
+    template <class U>
+    UnsetAllocator(const UnsetAllocator<U>&) noexcept
+    {
+    }
+    template <class U>
+    void construct(U* p) noexcept
+    {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args)
+    {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+using PixelBuffer = std::vector<Pixel, UnsetAllocator<Pixel>>;
+
 class Surface {
 public:
     Surface() = default;
@@ -72,14 +101,17 @@ public:
     Pixel& at(int x, int y) { return row(y)[x]; }
     Pixel at(int x, int y) const { return row(y)[x]; }
     TColor colorAt(int x, int y) const { return ColorOf(at(x, y)); }
-    std::vector<Pixel>& pixels() { return pixels_; }
-    const std::vector<Pixel>& pixels() const { return pixels_; }
+    PixelBuffer& pixels() { return pixels_; }
+    const PixelBuffer& pixels() const { return pixels_; }
     // The pixels as R, G, B, A bytes, row after row.
     const std::uint8_t* bytes() const { return reinterpret_cast<const std::uint8_t*>(pixels_.data()); }
     std::uint8_t* bytes() { return reinterpret_cast<std::uint8_t*>(pixels_.data()); }
 
     // New size, every pixel the fill colour; resets origin and clip.
     void resize(int width, int height, TColor fill = clBlack);
+    // New size, the pixels unset, for a caller that writes every one of them; resets origin
+    // and clip.
+    void resizeForOverwrite(int width, int height);
     // Every pixel (ignoring the clip) becomes the colour with the given alpha.
     void clear(TColor c, int alpha = 255);
 
@@ -96,7 +128,7 @@ public:
 
 private:
     int width_ = 0, height_ = 0;
-    std::vector<Pixel> pixels_;
+    PixelBuffer pixels_;
     Point origin_{};
     Rect clip_{};
 };

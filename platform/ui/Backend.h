@@ -115,8 +115,10 @@ public:
     virtual BackendEvent NextEvent(double deadline) = 0;
 
     // Shows a frame: the whole screen, ScreenWidth() x ScreenHeight() pixels, painted by the
-    // application's painter. The backend may keep it (for screenshots) until the next one.
-    virtual void Present(const raster::Surface& frame) = 0;
+    // application's painter. The backend may keep it (for screenshots) until the next one, also
+    // by taking its pixels: it may leave in `frame` a surface of the same size whose pixels are
+    // any (the painter paints every pixel of every frame).
+    virtual void Present(raster::Surface& frame) = 0;
 
     // The size of the screen in pixels (a window backend: the display's usable bounds), and its
     // pixels per inch.

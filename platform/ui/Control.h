@@ -187,6 +187,9 @@ public:
     // draws nothing, any windowed control without a look of its own is a field of its colour,
     // a graphic control runs its own Paint; a form's frame is the painter's.
     virtual void PaintOn(PaintContext& pc);
+    // True when PaintOn covers every pixel of the control's bounds with an opaque colour (a class
+    // that paints itself otherwise says so): the painter leaves out what lies wholly under it.
+    virtual bool PaintsOpaque() const { return false; }
 
 protected:
     // Hooks for the classes built on TControl.

@@ -80,8 +80,7 @@ bool decode(Decoder& d, const unsigned char* bytes, std::size_t size, raster::Su
         std::snprintf(d.err.message, sizeof d.err.message, "Unsupported JPEG colour format");
         return false;
     }
-    // Lines the decoder cannot deliver (data cut short) stay mid-grey.
-    pixels.resize(width, height, RGB(0x80, 0x80, 0x80));
+    pixels.resizeForOverwrite(width, height);
     if (cmyk)
         d.line.assign(static_cast<std::size_t>(width) * 4, 0);
     constexpr int kRowsAtOnce = 16;   // more than libjpeg's largest row group
@@ -96,6 +95,10 @@ bool decode(Decoder& d, const unsigned char* bytes, std::size_t size, raster::Su
         if (cmyk)
             raster::RowFromInvertedCmyk(d.line.data(), width, pixels.row(y));
     }
+    // Lines the decoder cannot deliver (data cut short) are mid-grey.
+    const int delivered = static_cast<int>(d.cinfo.output_scanline);
+    std::fill(pixels.pixels().begin() + static_cast<std::ptrdiff_t>(delivered) * width, pixels.pixels().end(),
+              raster::ToPixel(RGB(0x80, 0x80, 0x80)));
     jpeg_finish_decompress(&d.cinfo);
     return true;
 }

@@ -10,6 +10,8 @@ class TPanel : public TWinControl {
 public:
     explicit TPanel(TComponent* AOwner);
     void PaintOn(PaintContext& pc) override;
+    // A field of its colour under everything else it draws.
+    bool PaintsOpaque() const override { return GetColor() != clNone; }
 
     TBevelCut GetBevelInner() const { return bevelInner_; }
     void SetBevelInner(TBevelCut v) { bevelInner_ = v; changed(); }

@@ -1,3 +1,5 @@
+#include <cstdint>
+
 #include <gtest/gtest.h>
 
 #include "platform/render/Draw.h"
@@ -166,6 +168,62 @@ TEST(Scaling, SmoothReductionAveragesAreas)
     Surface one(7, 7, clBlue);
     Surface r = Scaled(one, 3, 2);
     EXPECT_EQ(r.colorAt(2, 1), clBlue);
+}
+
+// The scaler's pixels stay those of its plain two-pass definition (vertical pass, then
+// horizontal, each channel rounded after each), whatever code computes them: screenshots are
+// compared byte for byte from one build to the next. Each case's pixels are pinned by a hash
+// (FNV-1a of the R, G, B, A bytes) of the output of that definition.
+TEST(Scaling, PixelsStayThoseOfTheTwoPassDefinition)
+{
+    // A noisy 97 x 73 picture, opaque or with alpha of every value.
+    auto source = [](bool alpha) {
+        Surface s(97, 73);
+        std::uint32_t x = 12345;
+        for (Pixel& p : s.pixels()) {
+            x = x * 1103515245u + 12345u;
+            p = ((x >> 8) & 0xFFFFFFu) | (alpha ? ((x >> 4) & 0xFFu) << 24 : 0xFF000000u);
+        }
+        return s;
+    };
+    auto hash = [](const Surface& s) {
+        std::uint32_t h = 2166136261u;
+        for (Pixel p : s.pixels())
+            for (int i = 0; i < 4; ++i)
+                h = (h ^ ((p >> (8 * i)) & 0xFFu)) * 16777619u;
+        return h;
+    };
+    enum Kind { ScaledCopy, SmoothBlit, KeyedBlit };
+    struct Case {
+        int w, h;
+        Filter filter;
+        bool alpha;
+        Kind kind;
+        std::uint32_t hash;
+    };
+    const Case cases[] = {
+        {61, 45, Filter::Smooth, false, ScaledCopy, 0x632C6253u},   // reduced, up to 3 taps
+        {23, 71, Filter::Smooth, false, ScaledCopy, 0xB3BFFE1Bu},   // more than 4 taps across
+        {200, 150, Filter::Smooth, false, ScaledCopy, 0xE8E7BD83u}, // enlarged
+        {40, 30, Filter::Nearest, false, ScaledCopy, 0x53319A34u},
+        {61, 45, Filter::Smooth, true, SmoothBlit, 0xF9C284B5u},    // blended over the ground
+        {200, 150, Filter::Smooth, true, SmoothBlit, 0x7FB64534u},
+        {80, 20, Filter::Smooth, false, KeyedBlit, 0x75B28B8Eu},
+    };
+    for (const Case& c : cases) {
+        const Surface src = source(c.alpha);
+        Surface out;
+        if (c.kind == ScaledCopy) {
+            out = Scaled(src, c.w, c.h, c.filter);
+        } else {
+            out = Surface(c.w + 10, c.h + 10, clTeal);
+            if (c.kind == SmoothBlit)
+                Blit(out, Rect::XYWH(5, 5, c.w, c.h), src, {3, 2, 90, 70}, c.filter);
+            else
+                BlitKeyed(out, Rect::XYWH(5, 5, c.w, c.h), src, src.bounds(), ColorOf(src.at(0, 0)));
+        }
+        EXPECT_EQ(hash(out), c.hash) << c.w << " x " << c.h << " kind " << c.kind;
+    }
 }
 
 TEST(Scaling, BlitIsClippedAndBlendsAlpha)

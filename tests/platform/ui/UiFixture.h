@@ -46,7 +46,7 @@ public:
             clock.Set(deadline);
         return BackendEvent{};
     }
-    void Present(const raster::Surface&) override { ++frames; }
+    void Present(raster::Surface&) override { ++frames; }
     int ScreenWidth() const override { return width; }
     int ScreenHeight() const override { return height; }
     int PixelsPerInch() const override { return ppi; }
