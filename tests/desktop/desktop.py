@@ -7,6 +7,7 @@ Everything that waits polls for what it waits for in short steps, with a limit.
 """
 
 import os
+import re
 import shutil
 import subprocess
 import tempfile
@@ -40,7 +41,8 @@ class ShotOnFailure:
     screenshot in the temporary folder and naming it with the host's standard error."""
 
     def fail_with_shot(self, message):
-        path = os.path.join(tempfile.gettempdir(), f"desktop-{type(self).__name__}.png")
+        fd, path = tempfile.mkstemp(prefix=f"desktop-{type(self).__name__}-", suffix=".png")   # one a failure
+        os.close(fd)
         self.desktop.screenshot().save(path)
         self.fail(f"{message}; the display is in {path}; stderr: {self.host.stderr()}")
 
@@ -208,6 +210,33 @@ class Desktop:
             at = (centred(ax, aw, w.width, left, right), centred(ay, ah, w.height, top, bottom))
             return w if (w.x, w.y) == at else None
         return poll(settled, limit)
+
+    def top_level(self, wid):
+        """The child of the root window that holds the window (its frame under a window manager)."""
+        while True:
+            out = self.run("xwininfo", "-id", str(wid), "-children").stdout
+            root = re.search(r"Root window id: (0x[0-9a-f]+)", out).group(1)
+            parent = re.search(r"Parent window id: (0x[0-9a-f]+)", out).group(1)
+            if parent == root:
+                return int(wid, 0) if isinstance(wid, str) else wid
+            wid = int(parent, 16)
+
+    def viewable_above(self, wid):
+        """The top-level windows that show (viewable, not input-only) and that the X server
+        stacks above the window's own top-level window, each as (id, x, y, width, height)."""
+        own = self.top_level(wid)
+        out = self.run("xwininfo", "-root", "-children").stdout
+        above = []
+        # Listed from the top of the stack down.
+        for m in re.finditer(r"^\s*(0x[0-9a-f]+) .*?(\d+)x(\d+)[+-]-?\d+[+-]-?\d+\s+\+(-?\d+)\+(-?\d+)\s*$", out, re.M):
+            child = int(m.group(1), 16)
+            if child == own:
+                return above
+            info = self.run("xwininfo", "-id", m.group(1), check=False).stdout
+            if "IsViewable" in info and "InputOutput" in info:   # input-only ones draw nothing
+                w, h, x, y = (int(v) for v in m.group(2, 3, 4, 5))
+                above.append((child, x, y, w, h))
+        raise RuntimeError(f"window {wid} is not on the root window")
 
     def focused(self):
         return self.run("xdotool", "getwindowfocus", check=False).stdout.strip()

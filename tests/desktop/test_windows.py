@@ -99,18 +99,24 @@ class WorkAreaTest(desktop.ShotOnFailure):
     def check_pace_dialog_keeps_the_panels_below(self):
         """The pace dialog (keypad *) over the training: the training's bottom rows stay the
         training's (no taskbar rises over them); a click on "szybkie" and Enter close it."""
-        bottom = (0, self.HEIGHT - 26, self.WIDTH, 26)
         shown = poll(lambda: self.desktop.screenshot().pixel(self.WIDTH // 2, 8) == (125, 210, 164), 15)
         if not shown:
             self.fail_with_shot("the training does not show")
-        before = self.desktop.screenshot().crop(*bottom)
+        training = [w for w in self.desktop.windows("") if w.width == self.WIDTH][0]
         self.desktop.key("KP_Multiply")
         dialog = poll(lambda: self.desktop.windows("Przyspieszenie"), 10)
         if not dialog:
             self.fail_with_shot("no pace dialog")
+
+        def over_the_bottom_rows():
+            # The training's own bar changes meanwhile (the task opens for the answer), so what
+            # is watched is the X server's stacking: no other window above the training's there.
+            return [w for w in self.desktop.viewable_above(training.id)
+                    if w[0] != self.desktop.top_level(dialog[0].id) and w[2] + w[4] > self.HEIGHT - 26]
         # Watched for a second: a window manager raises its panels at once when it does.
-        if poll(lambda: self.desktop.screenshot().crop(*bottom).differing(before), 1.0, 0.1):
-            self.fail_with_shot("something rose over the training's bottom rows")
+        risen = poll(over_the_bottom_rows, 1.0, 0.1)
+        if risen:
+            self.fail_with_shot(f"something rose over the training's bottom rows: {risen}")
         d = dialog[0]
         self.desktop.click(d.x + 45, d.y + 115)    # "szybkie" in the dialog's own frame
         self.desktop.key("Return")

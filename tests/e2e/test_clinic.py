@@ -59,7 +59,16 @@ class Cluster:
             os.chown(pw, pwd.getpwnam("nobody").pw_uid, -1)
         self.run("initdb", "-D", self.data, "-U", "clinic", "--pwfile=" + pw, "-A", "scram-sha-256", "-E", "UTF8",
                  "--locale=C")
-        self.start()
+        for attempt in range(5):
+            try:
+                self.start()
+                break
+            except subprocess.CalledProcessError:
+                # The free port may be taken by another program between our look and the
+                # server's bind (another test run on the machine): another one.
+                if not self.tcp or attempt == 4:
+                    raise
+                self.port = free_port()
         env = dict(os.environ, PGPASSWORD=PASSWORD)
         subprocess.run([os.path.join(self.bin, "createdb"), "-h", folder, "-p", str(self.port), "-U", "clinic",
                         "orvanta"], env=env, check=True, capture_output=True)
