@@ -14,6 +14,7 @@
 #include "platform/render/Draw.h"
 #include "platform/sys/AppFolder.h"
 #include "platform/sys/Files.h"
+#include "platform/sys/Memory.h"
 #include "platform/text/Cp1250.h"
 #include "platform/text/Exception.h"
 
@@ -57,11 +58,11 @@ struct GlyphBox {
     int left = 0, top = 0, width = 0, rows = 0;
 };
 
-// A font file, read into memory once and opened once as a FreeType face; each pixel height is a
-// size object of that face (FT_New_Size), activated when used, so that a size's hinting program
-// runs once and switching between sizes costs nothing.
+// A font file, mapped once and opened once as a FreeType face; each pixel height is a size
+// object of that face (FT_New_Size), activated when used, so that a size's hinting program runs
+// once and switching between sizes costs nothing.
 struct FontFile {
-    std::string bytes; // what the face reads from; outlives it
+    MappedFile bytes; // what the face reads from; outlives it
     FT_Face face = nullptr;
     FT_Size active = nullptr;
 
@@ -156,23 +157,10 @@ struct TextEngine::Impl {
             return Exception(AnsiString(("cannot open the font " + file + ": " + why).c_str()));
         };
         auto f = std::make_unique<FontFile>();
-        {
-            std::ifstream in(Utf8Path(file), std::ios::binary);
-            if (!in)
-                throw fail("the file cannot be opened");
-            in.seekg(0, std::ios::end);
-            const std::streamoff size = in.tellg();
-            if (size > 0 && size < (std::streamoff(64) << 20)) {
-                f->bytes.resize(static_cast<std::size_t>(size));
-                in.seekg(0);
-                if (!in.read(f->bytes.data(), size))
-                    f->bytes.clear();
-            }
-        }
-        if (f->bytes.empty())
-            throw fail("the file cannot be read");
-        if (FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(f->bytes.data()),
-                               static_cast<FT_Long>(f->bytes.size()), 0, &f->face) != 0 ||
+        std::string why;
+        if (!f->bytes.Open(file, std::size_t(64) << 20, why))
+            throw fail(why);
+        if (FT_New_Memory_Face(library, f->bytes.data(), static_cast<FT_Long>(f->bytes.size()), 0, &f->face) != 0 ||
             !FT_IS_SCALABLE(f->face))
             throw fail("not a TrueType font");
         SelectUnicodeMap(f->face);
