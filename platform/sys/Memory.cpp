@@ -1,7 +1,9 @@
 #include "platform/sys/Memory.h"
 
 #include <fstream>
+#include <mutex>
 #include <new>
+#include <utility>
 
 #include "platform/sys/Files.h"
 
@@ -15,10 +17,25 @@
 #include <cstring>
 #endif
 
+namespace {
+
+// The last large block freed, kept for the next one of the same size (the next frame, the next
+// photograph): a new large block costs its page faults again, a kept one nothing.
+std::mutex spareLock;
+void* spare = nullptr;
+std::size_t spareBytes = 0;
+
+} // namespace
+
 void* AllocateBlock(std::size_t bytes)
 {
     if (bytes < kLargeBlock)
         return ::operator new(bytes);
+    {
+        std::lock_guard<std::mutex> hold(spareLock);
+        if (spare && spareBytes == bytes)
+            return std::exchange(spare, nullptr);
+    }
     void* block = ::operator new(bytes, std::align_val_t{kLargeBlock});
 #ifdef MADV_HUGEPAGE
     // Advice only: where large pages are off or none is free, the block is ordinary memory.
@@ -29,9 +46,18 @@ void* AllocateBlock(std::size_t bytes)
 
 void FreeBlock(void* block, std::size_t bytes) noexcept
 {
-    if (bytes < kLargeBlock)
+    if (!block)
+        return;
+    if (bytes < kLargeBlock) {
         ::operator delete(block);
-    else
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> hold(spareLock);
+        std::swap(block, spare);
+        std::swap(bytes, spareBytes);
+    }
+    if (block)
         ::operator delete(block, std::align_val_t{kLargeBlock});
 }
 

@@ -12,7 +12,8 @@ inline constexpr std::size_t kLargeBlock = std::size_t(2) << 20;
 // A block of `bytes` bytes, its contents unset; `bytes` of kLargeBlock or more are aligned to it
 // and advised for large pages (Linux; elsewhere an ordinary block). Throws std::bad_alloc.
 void* AllocateBlock(std::size_t bytes);
-// Frees a block of AllocateBlock with the same size.
+// Frees a block of AllocateBlock with the same size. The last large block freed is kept for the
+// next AllocateBlock of the same size.
 void FreeBlock(void* block, std::size_t bytes) noexcept;
 
 // A file's bytes, read-only: mapped where the system can (POSIX), else read into memory.
