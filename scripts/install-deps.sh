@@ -9,8 +9,8 @@ packages=(
   build-essential cmake pkg-config git
   clang libclang-rt-14-dev            # fuzzers and the sanitizer build
   libjpeg62-turbo-dev                 # JPEG decoding of the photographs
-  libsdl2-dev libsdl2-ttf-dev         # window, audio, BMP reading, text rendering
-  libfreetype-dev libpng-dev          # font engine under SDL2_ttf; PNG screenshots
+  libsdl2-dev                         # window, audio
+  libfreetype-dev libpng-dev          # text rendering; PNG screenshots
   fonts-liberation2                   # Liberation Sans, metric stand-in for the Windows UI fonts
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth                          # the window backend tested without a display

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/render/Color.h"
+#include "platform/sys/Memory.h"
 
 namespace raster {
 
@@ -59,7 +60,9 @@ struct Rect {
 };
 
 // The pixels' storage: a vector whose growth leaves new pixels unset, so that a surface about to
-// be written whole (a decoded photograph, a scaled copy) is not filled first for nothing.
+// be written whole (a decoded photograph, a scaled copy) is not filled first for nothing, and
+// whose screen-sized blocks go where the system backs them with large pages (AllocateBlock):
+// a frame's first paint then costs a few page faults rather than one per 4 KB.
 template <class T>
 struct UnsetAllocator : std::allocator<T> {
     template <class U>
@@ -71,6 +74,13 @@ struct UnsetAllocator : std::allocator<T> {
     UnsetAllocator(const UnsetAllocator<U>&) noexcept
     {
     }
+    T* allocate(std::size_t n)
+    {
+        if (n > std::size_t(-1) / sizeof(T))
+            throw std::bad_array_new_length();
+        return static_cast<T*>(AllocateBlock(n * sizeof(T)));
+    }
+    void deallocate(T* p, std::size_t n) noexcept { FreeBlock(p, n * sizeof(T)); }
     template <class U>
     void construct(U* p) noexcept
     {

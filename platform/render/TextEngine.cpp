@@ -1,16 +1,20 @@
 #include "platform/render/TextEngine.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_SIZES_H
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <utility>
 
 #include "platform/render/Draw.h"
 #include "platform/sys/AppFolder.h"
+#include "platform/sys/Files.h"
+#include "platform/sys/Memory.h"
 #include "platform/text/Cp1250.h"
 #include "platform/text/Exception.h"
 
@@ -28,23 +32,45 @@ int PointsForPixelHeight(int pixels, int ppi)
 
 namespace {
 
-// Hinting is fixed: the same font packages measure the same everywhere.
-constexpr int kHinting = TTF_HINTING_NORMAL;
+// Glyphs are loaded hinted (FreeType's normal hinting) and rendered as 8-bit coverage, the same
+// settings for measuring and drawing, fixed so that the same font packages measure the same
+// everywhere.
+constexpr FT_Int32 kLoadFlags = FT_LOAD_DEFAULT | FT_LOAD_TARGET_NORMAL;
+
+// 26.6 fixed point to whole pixels.
+int Floor26(FT_Pos v) { return static_cast<int>((v & -64) / 64); }
+int Ceil26(FT_Pos v) { return Floor26(v + 63); }
 
 // One glyph's anti-aliased coverage (0..255), drawn in any colour, and where its left edge lies
-// relative to the pen.
+// relative to the pen. The mask is the glyph's cell: from the pen (or the glyph's left edge, when
+// it reaches back) to the end of its ink or advance, and from the line's top (or the glyph's top,
+// when it rises above the ascent: the glyph then starts at the mask's first row) down to the line's
+// height or the glyph's bottom.
 struct GlyphMask {
     bool ready = false;
     int dx = 0, w = 0, h = 0;
     std::vector<std::uint8_t> a;
 };
 
-// A font file, read into memory once and opened once: every pixel height of it is the same
-// open face with its size set (TTF_SetFontSize), never the file opened again.
+// Where a glyph's bitmap lies when loaded, before it is rendered: its left and top bearings and
+// size in whole pixels.
+struct GlyphBox {
+    int left = 0, top = 0, width = 0, rows = 0;
+};
+
+// A font file, mapped once and opened once as a FreeType face; each pixel height is a size
+// object of that face (FT_New_Size), activated when used, so that a size's hinting program runs
+// once and switching between sizes costs nothing.
 struct FontFile {
-    std::vector<std::uint8_t> bytes;   // what the open face reads from; outlives it
-    TTF_Font* font = nullptr;
-    int px = 0;                        // the size the face is set to now
+    MappedFile bytes; // what the face reads from; outlives it
+    FT_Face face = nullptr;
+    FT_Size active = nullptr;
+
+    ~FontFile()
+    {
+        if (face)
+            FT_Done_Face(face); // frees its sizes too
+    }
 };
 
 // A face at one pixel height, with the advance of each of the 256 Windows-1250 bytes and the
@@ -52,18 +78,19 @@ struct FontFile {
 // kerning, so a line's width is the sum of its characters' widths, as on Windows.
 struct Face {
     FontFile* file = nullptr;
+    FT_Size size = nullptr;
     int px = 0;
     int height = 0, ascent = 0, descent = 0;
     int advance[256] = {}; // -1 until looked up
-    int minx[256] = {};
+    GlyphBox box[256];
     GlyphMask glyphs[256];
 
-    // The open face, set to this size.
-    TTF_Font* font()
+    // The face, set to this size.
+    FT_Face face()
     {
-        if (file->px != px && TTF_SetFontSize(file->font, px) == 0)
-            file->px = px;
-        return file->font;
+        if (file->active != size && FT_Activate_Size(size) == 0)
+            file->active = size;
+        return file->face;
     }
 };
 
@@ -81,9 +108,34 @@ std::string ToLower(std::string s)
     return s;
 }
 
+// The face's Unicode character map: the full one (UCS-4) where the font has it, else the Windows
+// or another Unicode map.
+void SelectUnicodeMap(FT_Face face)
+{
+    FT_CharMap found = nullptr;
+    for (int i = 0; i < face->num_charmaps && !found; ++i)
+        if (face->charmaps[i]->platform_id == 3 && face->charmaps[i]->encoding_id == 10)
+            found = face->charmaps[i];
+    for (int i = 0; i < face->num_charmaps && !found; ++i) {
+        const FT_CharMap m = face->charmaps[i];
+        if ((m->platform_id == 3 && (m->encoding_id == 1 || m->encoding_id == 0)) ||
+            (m->platform_id == 2 && m->encoding_id == 1) || m->platform_id == 0)
+            found = m;
+    }
+    if (found)
+        FT_Set_Charmap(face, found);
+}
+
+bool Readable(const std::string& file)
+{
+    std::ifstream in(Utf8Path(file), std::ios::binary);
+    return in.good();
+}
+
 } // namespace
 
 struct TextEngine::Impl {
+    FT_Library library = nullptr;
     std::string dir;
     bool windowsFaces = false;  // `dir` is the system's font folder, with its own file names
     std::map<std::string, std::unique_ptr<FontFile>> files;
@@ -91,12 +143,12 @@ struct TextEngine::Impl {
 
     ~Impl()
     {
-        for (auto& [k, f] : files)
-            TTF_CloseFont(f->font);
-        TTF_Quit();
+        faces.clear();
+        files.clear(); // the faces before the library
+        FT_Done_FreeType(library);
     }
 
-    FontFile& OpenFile(const std::string& file, int px)
+    FontFile& OpenFile(const std::string& file)
     {
         auto it = files.find(file);
         if (it != files.end())
@@ -105,25 +157,14 @@ struct TextEngine::Impl {
             return Exception(AnsiString(("cannot open the font " + file + ": " + why).c_str()));
         };
         auto f = std::make_unique<FontFile>();
-        SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
-        if (!in)
-            throw fail(SDL_GetError());
-        const Sint64 size = SDL_RWsize(in);
-        if (size > 0 && size < (Sint64(64) << 20)) {
-            f->bytes.resize(static_cast<std::size_t>(size));
-            if (SDL_RWread(in, f->bytes.data(), 1, f->bytes.size()) != f->bytes.size())
-                f->bytes.clear();
-        }
-        SDL_RWclose(in);
-        if (f->bytes.empty())
-            throw fail("the file cannot be read");
-        SDL_RWops* mem = SDL_RWFromConstMem(f->bytes.data(), static_cast<int>(f->bytes.size()));
-        f->font = mem ? TTF_OpenFontRW(mem, 1, px) : nullptr;
-        if (!f->font)
-            throw fail(TTF_GetError());
-        f->px = px;
-        TTF_SetFontHinting(f->font, kHinting);
-        TTF_SetFontKerning(f->font, 0);
+        std::string why;
+        if (!f->bytes.Open(file, std::size_t(64) << 20, why))
+            throw fail(why);
+        if (FT_New_Memory_Face(library, f->bytes.data(), static_cast<FT_Long>(f->bytes.size()), 0, &f->face) != 0 ||
+            !FT_IS_SCALABLE(f->face))
+            throw fail("not a TrueType font");
+        SelectUnicodeMap(f->face);
+        f->active = f->face->size;
         return *files.emplace(file, std::move(f)).first->second;
     }
 
@@ -136,27 +177,44 @@ struct TextEngine::Impl {
         if (it != faces.end())
             return *it->second;
         auto face = std::make_unique<Face>();
-        face->file = &OpenFile(file, px);
+        face->file = &OpenFile(file);
         face->px = px;
-        TTF_Font* f = face->font();
-        face->height = TTF_FontHeight(f);
-        face->ascent = TTF_FontAscent(f);
+        FT_Face ft = face->file->face;
+        if (FT_New_Size(ft, &face->size) != 0 || FT_Activate_Size(face->size) != 0 ||
+            FT_Set_Char_Size(ft, 0, static_cast<FT_F26Dot6>(px) * 64, 0, 0) != 0)
+            throw Exception(AnsiString(("cannot size the font " + file + " to " + std::to_string(px) + " pixels").c_str()));
+        face->file->active = face->size;
+        // The cell: the font's ascender and descender at this size, rounded up.
+        const FT_Fixed scale = ft->size->metrics.y_scale;
+        face->ascent = Ceil26(FT_MulFix(ft->ascender, scale));
+        face->height = Ceil26(FT_MulFix(ft->ascender - ft->descender, scale));
         face->descent = face->height - face->ascent;
         std::fill(std::begin(face->advance), std::end(face->advance), -1);
         return *faces.emplace(key, std::move(face)).first->second;
     }
 
-    // The advance of a byte's glyph, looked up once.
+    // The advance and loaded box of a byte's glyph, looked up once.
     static int Advance(Face& face, unsigned char b)
     {
         int& adv = face.advance[b];
-        if (adv < 0) {
-            int minx = 0, maxx = 0, miny = 0, maxy = 0, a = 0;
-            if (TTF_GlyphMetrics32(face.font(), CodePoint(b), &minx, &maxx, &miny, &maxy, &a) != 0)
-                a = 0, minx = 0;
-            adv = a;
-            face.minx[b] = minx;
+        if (adv >= 0)
+            return adv;
+        adv = 0;
+        FT_Face ft = face.face();
+        if (FT_Load_Glyph(ft, FT_Get_Char_Index(ft, CodePoint(b)), kLoadFlags) != 0)
+            return adv;
+        const FT_GlyphSlot slot = ft->glyph;
+        GlyphBox& box = face.box[b];
+        box = {slot->bitmap_left, slot->bitmap_top, static_cast<int>(slot->bitmap.width),
+               static_cast<int>(slot->bitmap.rows)};
+        if (box.left == 0 && box.top == 0 && box.width == 0 && box.rows == 0) {
+            // No box preset by the loader: from the outline's metrics.
+            const FT_Glyph_Metrics& m = slot->metrics;
+            const int minx = Floor26(m.horiBearingX), maxx = Ceil26(m.horiBearingX + m.width);
+            const int maxy = Floor26(m.horiBearingY), miny = maxy - Ceil26(m.height);
+            box = {minx, maxy, maxx - minx, maxy - miny};
         }
+        adv = Ceil26(slot->metrics.horiAdvance);
         return adv;
     }
 
@@ -167,26 +225,38 @@ struct TextEngine::Impl {
             return g;
         g.ready = true;
         Advance(face, b);
-        SDL_Surface* r = TTF_RenderGlyph32_Blended(face.font(), CodePoint(b), SDL_Color{255, 255, 255, 255});
-        if (!r)
+        const GlyphBox& box = face.box[b];
+        // The cell, from the box: it starts at the pen or the glyph's left edge, at the line's top
+        // or the glyph's top, and ends after the ink or the advance, at the line's bottom or the ink's.
+        const int minx = std::min(0, box.left), maxx = std::max({0, box.left + box.width, face.advance[b]});
+        const int miny = std::min(0, face.ascent - box.top);
+        const int maxy = std::max(face.height, face.ascent - box.top + box.rows);
+        if (maxx == minx)
+            return g; // nothing to draw (a zero-width glyph)
+        FT_Face ft = face.face();
+        if (FT_Load_Glyph(ft, FT_Get_Char_Index(ft, CodePoint(b)), kLoadFlags | FT_LOAD_COLOR) != 0 ||
+            FT_Render_Glyph(ft->glyph, FT_RENDER_MODE_NORMAL) != 0)
             return g;
-        SDL_Surface* c = SDL_ConvertSurfaceFormat(r, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(r);
-        if (!c)
-            return g;
-        // The rendered cell starts at the pen, or at the glyph's left edge when it reaches back.
-        g.dx = std::min(0, face.minx[b]);
-        g.w = c->w, g.h = c->h;
-        g.a.resize(static_cast<std::size_t>(g.w) * g.h);
-        SDL_LockSurface(c);
-        for (int y = 0; y < g.h; ++y) {
-            auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(c->pixels) +
-                                                              static_cast<std::size_t>(y) * c->pitch);
-            for (int x = 0; x < g.w; ++x)
-                g.a[static_cast<std::size_t>(y) * g.w + x] = static_cast<std::uint8_t>(row[x] >> 24);
+        const FT_Bitmap& bm = ft->glyph->bitmap;
+        g.dx = minx;
+        g.w = maxx - minx, g.h = maxy - miny;
+        g.a.assign(static_cast<std::size_t>(g.w) * g.h, 0);
+        const int x0 = -minx + ft->glyph->bitmap_left, y0 = -miny + face.ascent - ft->glyph->bitmap_top;
+        const int rows = bm.width ? static_cast<int>(bm.rows) : 0;
+        for (int r = 0; r < rows; ++r) {
+            const int y = y0 + r;
+            if (y < 0 || y >= g.h)
+                continue;
+            const unsigned char* src = bm.buffer + static_cast<std::ptrdiff_t>(r) * bm.pitch;
+            for (int c = 0; c < static_cast<int>(bm.width); ++c) {
+                const int x = x0 + c;
+                if (x < 0 || x >= g.w)
+                    continue;
+                std::uint8_t v = bm.pixel_mode == FT_PIXEL_MODE_MONO ? ((src[c >> 3] >> (7 - (c & 7))) & 1) * 255
+                                                                     : src[c];
+                g.a[static_cast<std::size_t>(y) * g.w + x] = v;
+            }
         }
-        SDL_UnlockSurface(c);
-        SDL_FreeSurface(c);
         return g;
     }
 };
@@ -201,9 +271,7 @@ TextEngine::TextEngine(std::string fontDir)
 #ifdef _WIN32
         else {
             std::string system = SystemFontFolder();
-            SDL_RWops* probe = system.empty() ? nullptr : SDL_RWFromFile((system + "\\arial.ttf").c_str(), "rb");
-            if (probe) {
-                SDL_RWclose(probe);
+            if (!system.empty() && Readable(system + "\\arial.ttf")) {
                 fontDir = system;
                 windowsFaces = true;
             } else {
@@ -214,19 +282,19 @@ TextEngine::TextEngine(std::string fontDir)
         else {
             // Debian's Liberation 2 fonts, else the older Liberation package's folder.
             fontDir = "/usr/share/fonts/truetype/liberation2";
-            SDL_RWops* probe = SDL_RWFromFile((fontDir + "/LiberationSans-Regular.ttf").c_str(), "rb");
-            if (probe)
-                SDL_RWclose(probe);
-            else
+            if (!Readable(fontDir + "/LiberationSans-Regular.ttf"))
                 fontDir = "/usr/share/fonts/truetype/liberation";
         }
 #endif
     }
-    if (TTF_Init() != 0)
-        throw Exception(AnsiString(("cannot start the font engine: " + std::string(TTF_GetError())).c_str()));
-    impl_ = std::make_unique<Impl>(); // from here on, the engine's end runs TTF_Quit
-    impl_->dir = std::move(fontDir);
-    impl_->windowsFaces = windowsFaces;
+    auto impl = std::make_unique<Impl>();
+    if (FT_Error e = FT_Init_FreeType(&impl->library); e != 0) {
+        const char* why = FT_Error_String(e);
+        throw Exception(AnsiString(("cannot start the font engine: " + std::string(why ? why : "error " + std::to_string(e))).c_str()));
+    }
+    impl->dir = std::move(fontDir);
+    impl->windowsFaces = windowsFaces;
+    impl_ = std::move(impl);
 }
 
 TextEngine::~TextEngine() = default;

@@ -1,15 +1,15 @@
 #pragma once
-// TextEngine: measures and draws Windows-1250 text with TrueType fonts (FreeType through
-// SDL2_ttf). Liberation Sans, which has the metrics of the Windows sans-serif UI fonts, stands in
-// for "Arial", "MS Sans Serif" and every other face name; "Courier New" and "Times New Roman" map
-// to Liberation Mono and Liberation Serif. Glyphs are anti-aliased with a fixed hinting mode and
-// no kerning, so the same packages give the same measurements on every machine, and widths add
-// up glyph by glyph as they do on Windows.
+// TextEngine: measures and draws Windows-1250 text with TrueType fonts (FreeType). Liberation
+// Sans, which has the metrics of the Windows sans-serif UI fonts, stands in for "Arial", "MS Sans
+// Serif" and every other face name; "Courier New" and "Times New Roman" map to Liberation Mono and
+// Liberation Serif. Glyphs are anti-aliased with a fixed hinting mode and no kerning, so the same
+// packages give the same measurements on every machine, and widths add up glyph by glyph as they
+// do on Windows.
 //
 // A font is a face name, a pixel height (the em height, which is what a point size becomes:
 // round(points x pixels-per-inch / 72)) and a style. Each font file is read into memory and
-// opened once, its sizes set on the open face; metrics, advances and glyphs are cached per
-// font, size and style, so that fitting a caption one point at a time stays cheap.
+// opened once, each pixel height a size object of the open face; metrics, advances and glyphs
+// are cached per font, size and style, so that fitting a caption one point at a time stays cheap.
 //
 // The engine is an object, not a global: the screen object of the application owns one, tests
 // make their own. Nothing in this header depends on SDL.

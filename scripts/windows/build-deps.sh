@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Cross-builds libjpeg-turbo, libpng, FreeType, SDL2, SDL2_ttf, SQLite, libpq, libogg, Opus (+ nlohmann-json, GoogleTest) for i686-w64-mingw32 from
+# Cross-builds libjpeg-turbo, libpng, FreeType, SDL2, SQLite, libpq, libogg, Opus (+ nlohmann-json, GoogleTest) for i686-w64-mingw32 from
 # Debian's source packages into CACHE/prefix (DLLs in prefix/bin, import and static libraries in
 # prefix/lib, .pc and CMake package files). zlib comes from Debian's libz-mingw-w64-dev.
 #   usage: build-deps.sh CACHE [JOBS]
@@ -96,8 +96,6 @@ build png libpng1.6 $ZLIB -DPNG_SHARED=ON -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_
 build freetype freetype $ZLIB -DBUILD_SHARED_LIBS=ON -DFT_REQUIRE_ZLIB=ON -DFT_REQUIRE_PNG=ON \
   -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 build sdl2 libsdl2 -DSDL_SHARED=ON -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_TESTS=OFF
-build sdl2ttf libsdl2-ttf -DBUILD_SHARED_LIBS=ON -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF \
-  -DSDL2TTF_SAMPLES=OFF
 # Ogg and Opus: the patient's recorded answers, encoded by the host.
 build ogg libogg -DBUILD_SHARED_LIBS=ON -DINSTALL_DOCS=OFF -DBUILD_TESTING=OFF
 # libogg's module-definition file names its DLL ogg.dll, which its import library then asks for:

@@ -203,7 +203,7 @@ class HostTest(unittest.TestCase):
             env["APPDATA"] = windows_path(env["XDG_DATA_HOME"])
         return env
 
-    def run_host(self, script, home=None, args=(), timeout=300):
+    def run_host(self, script, home=None, args=(), timeout=300, env=None):
         path = os.path.join(self.folder, "script.txt")
         with open(path, "w", encoding="utf-8") as f:
             f.write(script)
@@ -211,7 +211,7 @@ class HostTest(unittest.TestCase):
         if home is not None:
             cmd += ["--home", home]
         cmd += list(args)
-        proc = subprocess.run(cmd, cwd=self.folder, env=self.env(), capture_output=True, text=True,
+        proc = subprocess.run(cmd, cwd=self.folder, env=dict(self.env(), **(env or {})), capture_output=True, text=True,
                               timeout=timeout)
         if KEEP:
             self.kept_runs = getattr(self, "kept_runs", 0) + 1

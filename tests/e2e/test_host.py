@@ -8,7 +8,7 @@ import struct
 import subprocess
 import unittest
 
-from orvanta import HostTest, ORVANTA, command, find
+from orvanta import RUNNER, HostTest, ORVANTA, command, find
 
 
 class HostBehaviourTest(HostTest):
@@ -30,6 +30,19 @@ class HostBehaviourTest(HostTest):
             dump = json.load(f)
         summary = find(dump["forms"], "LPodsumowanie")
         self.assertIn("nie został wczytany", summary["caption"])
+
+    @unittest.skipIf(RUNNER, "the dynamic linker's report is Linux's")
+    def test_a_headless_training_loads_no_window_sound_or_server_library(self):
+        # What only windows, sounds and a clinic's server need is loaded when they are first
+        # used: a headless start, a training and its end map none of it (the dynamic linker
+        # names every object it loads, linked or opened at run time).
+        run = self.run_host("start\ntick 6\nkey Enter\ntick 10\nkey Escape\ntick 10\n",
+                            home=self.sample_home(), env={"LD_DEBUG": "files"})
+        self.assertEqual(run.status, 0, run.stderr[-2000:])
+        loaded = {os.path.basename(line.split("file=", 1)[1].split()[0])
+                  for line in run.stderr.splitlines() if "file=" in line}
+        self.assertIn("libkwz_Nomiga.so", loaded)
+        self.assertEqual([f for f in loaded if f.startswith(("libSDL2", "libX11", "libpq", "libasound", "libpulse"))], [])
 
     def test_two_trainings_in_a_row(self):
         run = self.run_host("""
