@@ -267,10 +267,17 @@ void ReadDirect(const unsigned char* rows, std::uint64_t stride, const Header& h
     const bool is565 = h.masks == std::array<std::uint32_t, 4>{0xF800, 0x07E0, 0x001F, 0};
     const Channel r(h.masks[0], false), g(h.masks[1], is565), bl(h.masks[2], false), a(h.masks[3], false);
     const int bytes = h.bpp / 8;
+    const bool bgr = bytes == 3 && h.masks == std::array<std::uint32_t, 4>{0xFF0000, 0xFF00, 0xFF, 0};
     bool anyAlpha = false;
     for (int y = 0; y < int(h.height); ++y) {
         const unsigned char* src = rows + stride * std::uint64_t(h.topDown ? y : int(h.height) - 1 - y);
         raster::Pixel* dst = out.row(y);
+        if (bgr) {
+            // The usual layout, the module's own bitmaps among them: blue, green, red bytes.
+            for (int x = 0; x < int(h.width); ++x, src += 3)
+                dst[x] = raster::Pixel(src[2]) | raster::Pixel(src[1]) << 8 | raster::Pixel(src[0]) << 16 | 0xFF000000u;
+            continue;
+        }
         for (int x = 0; x < int(h.width); ++x, src += bytes) {
             std::uint32_t v = src[0] | src[1] << 8;
             if (bytes > 2)
