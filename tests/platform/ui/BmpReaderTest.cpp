@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -285,7 +286,7 @@ void Set32(Bytes& v, std::size_t at, std::uint32_t x)
 }
 
 Bytes With16(Bytes v, std::size_t at, unsigned x) { v[at] = std::uint8_t(x); v[at + 1] = std::uint8_t(x >> 8); return v; }
-Bytes Cut(Bytes v, std::size_t by) { v.resize(v.size() - by); return v; }
+Bytes Cut(const Bytes& v, std::size_t by) { return Bytes(v.begin(), v.end() - std::ptrdiff_t(by)); }
 Bytes With32(Bytes v, std::size_t at, std::uint32_t x) { Set32(v, at, x); return v; }
 
 struct Damaged {
