@@ -1,6 +1,6 @@
 #pragma once
-// TBitmap: a Windows bitmap (the BMP file format, read with SDL2's reader), or a blank picture
-// of a given size to draw on through its canvas.
+// TBitmap: a Windows bitmap (the BMP file format, read by our own reader, BmpReader.h), or a
+// blank picture of a given size to draw on through its canvas.
 
 #include <memory>
 
@@ -11,7 +11,7 @@ public:
     TBitmap();
     ~TBitmap() override;
 
-    // Raises Exception when the bytes are not a bitmap SDL2 can read.
+    // Raises Exception naming what is wrong when the bytes are not a bitmap the reader takes.
     void LoadFromStream(TStream& stream) override;
     std::unique_ptr<TGraphic> Clone() const override;
     void SetWidth(int w) override;

@@ -72,7 +72,7 @@ UNCHECKED = {"tests", "bench", "fuzz"}
 # files (a name or a pattern, "host/*Win.cpp") where a folder keeps the library to a few of them.
 OUTSIDE = {
     "SDL": (r"SDL2?/.*|SDL(_\w+)?\.h", r".*SDL2.*",
-            {"platform/ui", "platform/backend", "platform/sound"}),
+            {"platform/backend", "platform/sound"}),
     "libjpeg": (r"jpeglib\.h|jerror\.h|jconfig\.h|jmorecfg\.h", r"JPEG::JPEG|jpeg", {"platform/ui"}),
     "libpng": (r"png\.h|pngconf\.h", r"PNG::PNG|png", {"platform/backend"}),
     "FreeType": (r"ft2build\.h|freetype2?/.*", r"Freetype::Freetype|freetype", {"platform/render"}),

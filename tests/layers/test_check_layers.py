@@ -24,7 +24,7 @@ class PlantedFaults(unittest.TestCase):
         self.write("platform/ui/Panel.h", "#pragma once\n")
         self.write("CMakeLists.txt", "add_library(kwz_abi INTERFACE)\n")
         self.write("platform/ui/CMakeLists.txt",
-                   "add_library(kwz_ui STATIC Unit.cpp)\ntarget_link_libraries(kwz_ui PRIVATE PkgConfig::SDL2)\n")
+                   "add_library(kwz_ui STATIC Unit.cpp)\ntarget_link_libraries(kwz_ui PRIVATE JPEG::JPEG)\n")
         self.write("resdat/CMakeLists.txt",
                    "add_library(kwz_resdat STATIC Unit.cpp)\ntarget_link_libraries(kwz_resdat PRIVATE kwz_ui)\n")
         self.write("content/CMakeLists.txt",
