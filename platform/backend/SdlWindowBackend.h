@@ -100,7 +100,7 @@ private:
     static constexpr int kTextInputWaitMs = 50;
     static constexpr std::int64_t kTextInputAfterKeyMs = 5000;
 
-    const SdlFunctions& sdl_;
+    const SdlFunctions& sdl_;  // SDL2, loaded by the first window backend
     SDL_Rect bounds_{0, 0, 1024, 768};
     SDL_Rect usable_{0, 0, 1024, 768};
     int ppi_ = 96;
