@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "host/SharedLibrary.h"
+#include "platform/sys/SharedLibrary.h"
 #include "module/abi.h"
 
 class ModuleLibrary {

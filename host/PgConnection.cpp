@@ -4,7 +4,7 @@
 
 #include <type_traits>
 
-#include "host/SharedLibrary.h"
+#include "platform/sys/SharedLibrary.h"
 #ifdef _WIN32
 #include "host/DataFolders.h"
 #endif

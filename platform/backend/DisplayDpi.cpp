@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/backend/SdlLibrary.h"
 #ifdef KWZ_X11
-#include <X11/Xlib.h>
-#include <X11/Xresource.h>
+#include "platform/backend/XLibrary.h"
 #endif
 
 namespace {
@@ -21,18 +21,19 @@ bool Usable(double dpi) { return dpi > 0 && dpi <= kMostPpi; }
 #ifdef KWZ_X11
 // A connection of our own, opened for one question: SDL's is not at hand before a window exists.
 struct XConnection {
-    Display* display = XOpenDisplay(nullptr);
+    const XFunctions& x = Xlib();
+    Display* display = x.XOpenDisplay(nullptr);
     ~XConnection()
     {
         if (display)
-            XCloseDisplay(display);
+            x.XCloseDisplay(display);
     }
 };
 
 // The X server is asked only when SDL itself talks to one.
 bool OnX11()
 {
-    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* driver = Sdl().SDL_GetCurrentVideoDriver();
     return driver && std::strcmp(driver, "x11") == 0;
 }
 #endif
@@ -42,25 +43,26 @@ bool OnX11()
 double XftDpi()
 {
 #ifdef KWZ_X11
-    XConnection x;
-    if (!x.display)
+    XConnection c;
+    const XFunctions& x = c.x;
+    if (!c.display)
         return 0;
-    const char* resources = XResourceManagerString(x.display);
+    const char* resources = x.XResourceManagerString(c.display);
     if (!resources)
         return 0;
-    XrmInitialize();
-    XrmDatabase db = XrmGetStringDatabase(resources);
+    x.XrmInitialize();
+    XrmDatabase db = x.XrmGetStringDatabase(resources);
     double dpi = 0;
     char* type = nullptr;
     XrmValue value{};
-    if (db && XrmGetResource(db, "Xft.dpi", "Xft.Dpi", &type, &value) && value.addr) {
+    if (db && x.XrmGetResource(db, "Xft.dpi", "Xft.Dpi", &type, &value) && value.addr) {
         char* end = nullptr;
         dpi = std::strtod(value.addr, &end);
         if (end == value.addr || !Usable(dpi))
             dpi = 0;
     }
     if (db)
-        XrmDestroyDatabase(db);
+        x.XrmDestroyDatabase(db);
     return dpi;
 #else
     return 0;
@@ -70,14 +72,14 @@ double XftDpi()
 double XScreenDpi()
 {
 #ifdef KWZ_X11
-    XConnection x;
-    if (!x.display)
+    XConnection c;
+    if (!c.display)
         return 0;
-    int screen = DefaultScreen(x.display);
-    int mm = DisplayWidthMM(x.display, screen);
+    int screen = DefaultScreen(c.display);
+    int mm = DisplayWidthMM(c.display, screen);
     if (mm <= 0)
         return 0;
-    double dpi = DisplayWidth(x.display, screen) * 25.4 / mm;
+    double dpi = DisplayWidth(c.display, screen) * 25.4 / mm;
     return Usable(dpi) ? dpi : 0;
 #else
     return 0;
@@ -92,7 +94,7 @@ int DisplayPixelsPerInch(int display)
         dpi = XftDpi();
 #endif
     float sdl = 0;
-    if (dpi == 0 && SDL_GetDisplayDPI(display, nullptr, &sdl, nullptr) == 0 && Usable(sdl))
+    if (dpi == 0 && Sdl().SDL_GetDisplayDPI(display, nullptr, &sdl, nullptr) == 0 && Usable(sdl))
         dpi = sdl;
 #ifdef KWZ_X11
     if (dpi == 0 && OnX11())

@@ -9,6 +9,7 @@
 #include "platform/backend/DisplayDpi.h"
 #include "platform/backend/DisplayWait.h"
 #include "platform/backend/SdlKeys.h"
+#include "platform/backend/SdlLibrary.h"
 #include "platform/backend/XFrameExtents.h"
 #include "platform/render/Surface.h"
 #include "platform/sys/Clock.h"
@@ -82,35 +83,35 @@ struct SdlWindowBackend::FormWindow {
 };
 
 // A bordered form opening over a full-screen window on X: see open().
-bool SdlWindowBackend::OverFullScreen(const TForm& form, const FormWindow* over)
+bool SdlWindowBackend::OverFullScreen(const TForm& form, const FormWindow* over) const
 {
-    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* driver = sdl_.SDL_GetCurrentVideoDriver();
     return form.GetBorderStyle() != bsNone && over && over->maximised && driver && std::strcmp(driver, "x11") == 0;
 }
 
-SdlWindowBackend::SdlWindowBackend()
+SdlWindowBackend::SdlWindowBackend() : sdl_(Sdl())
 {
     // The program's own main started it (no SDL_main on Windows).
-    SDL_SetMainReady();
+    sdl_.SDL_SetMainReady();
     // The program decides what closing its last window means (the settings window's close is
     // "Zakończ"), and a full-screen training stays up when a dialog or another program takes
     // the focus.
-    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        throw Exception(Utf8ToAnsi(std::string("No display for the window: ") + SDL_GetError()));
-    if (SDL_GetNumVideoDisplays() < 1) {
-        std::string why = SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    sdl_.SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    sdl_.SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    sdl_.SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (sdl_.SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw Exception(Utf8ToAnsi(std::string("No display for the window: ") + sdl_.SDL_GetError()));
+    if (sdl_.SDL_GetNumVideoDisplays() < 1) {
+        std::string why = sdl_.SDL_GetError();
+        sdl_.SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw Exception(Utf8ToAnsi("No display for the window: " + why));
     }
-    SDL_GetDisplayBounds(0, &bounds_);
-    if (SDL_GetDisplayUsableBounds(0, &usable_) != 0 || usable_.w <= 0 || usable_.h <= 0)
+    sdl_.SDL_GetDisplayBounds(0, &bounds_);
+    if (sdl_.SDL_GetDisplayUsableBounds(0, &usable_) != 0 || usable_.w <= 0 || usable_.h <= 0)
         usable_ = bounds_;
     ppi_ = DisplayPixelsPerInch(0);
     // Typed text is wanted only while an edit has the focus.
-    SDL_StopTextInput();
+    sdl_.SDL_StopTextInput();
 }
 
 SdlWindowBackend::~SdlWindowBackend()
@@ -119,8 +120,8 @@ SdlWindowBackend::~SdlWindowBackend()
         close(windows_.back().get());
     for (SDL_Cursor* c : cursors_)
         if (c)
-            SDL_FreeCursor(c);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            sdl_.SDL_FreeCursor(c);
+    sdl_.SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 SdlWindowBackend::FormWindow* SdlWindowBackend::find(const TForm& form) const
@@ -155,7 +156,7 @@ SDL_Window* SdlWindowBackend::WindowOf(const TForm& form) const
 int SdlWindowBackend::currentDisplay() const
 {
     if (!windows_.empty()) {
-        int d = SDL_GetWindowDisplayIndex(windows_.back()->window);
+        int d = sdl_.SDL_GetWindowDisplayIndex(windows_.back()->window);
         if (d >= 0)
             return d;
     }
@@ -172,7 +173,7 @@ WindowSize SdlWindowBackend::ShowForm(TForm& form)
         w = nullptr;
     }
     if (w)
-        SDL_SetWindowTitle(w->window, AnsiToUtf8(form.GetText()).c_str());
+        sdl_.SDL_SetWindowTitle(w->window, AnsiToUtf8(form.GetText()).c_str());
     // A window of the form's own size opens with its first frame: a form maximised in its
     // OnShow (the training) never flashes up at its designed size first.
     if (!maximised)
@@ -180,8 +181,8 @@ WindowSize SdlWindowBackend::ShowForm(TForm& form)
     if (!w && !(w = open(form, true)))
         return {};
     WindowSize size;
-    if (SDL_GetRendererOutputSize(w->renderer, &size.width, &size.height) != 0)
-        SDL_GetWindowSize(w->window, &size.width, &size.height);
+    if (sdl_.SDL_GetRendererOutputSize(w->renderer, &size.width, &size.height) != 0)
+        sdl_.SDL_GetWindowSize(w->window, &size.width, &size.height);
     return size;
 }
 
@@ -189,7 +190,7 @@ SdlWindowBackend::FormWindow* SdlWindowBackend::open(TForm& form, bool maximised
 {
     const int display = currentDisplay();
     SDL_Rect displayBounds = bounds_;
-    SDL_GetDisplayBounds(display, &displayBounds);
+    sdl_.SDL_GetDisplayBounds(display, &displayBounds);
     FormWindow* owner = windows_.empty() ? nullptr : windows_.back().get();
     auto w = std::make_unique<FormWindow>();
     w->form = &form;
@@ -223,31 +224,31 @@ SdlWindowBackend::FormWindow* SdlWindowBackend::open(TForm& form, bool maximised
         x = at.x;
         y = at.y;
     }
-    w->window = SDL_CreateWindow(AnsiToUtf8(form.GetText()).c_str(), x, y, width, height, flags);
+    w->window = sdl_.SDL_CreateWindow(AnsiToUtf8(form.GetText()).c_str(), x, y, width, height, flags);
     if (w->window)
-        w->renderer = SDL_CreateRenderer(w->window, -1, 0);
+        w->renderer = sdl_.SDL_CreateRenderer(w->window, -1, 0);
     if (!w->renderer) {
         // Said once; the form then goes without a window (no frame or input reaches it).
         if (!openFailed_)
-            std::fprintf(stderr, "orvanta: cannot open a window: %s\n", SDL_GetError());
+            std::fprintf(stderr, "orvanta: cannot open a window: %s\n", sdl_.SDL_GetError());
         openFailed_ = true;
         if (w->window)
-            SDL_DestroyWindow(w->window);
+            sdl_.SDL_DestroyWindow(w->window);
         return nullptr;
     }
-    w->id = SDL_GetWindowID(w->window);
+    w->id = sdl_.SDL_GetWindowID(w->window);
     w->over = owner ? owner->id : 0;
     // A modal window stays above the one it is modal for: a dialog above its owner, the
     // training above the settings window (the window manager's window switching included).
     if (owner && form.Modal() && !w->framesItself)
-        SDL_SetWindowModalFor(w->window, owner->window);
+        sdl_.SDL_SetWindowModalFor(w->window, owner->window);
     windows_.push_back(std::move(w));
     FormWindow& shown = *windows_.back();
     if (!maximised && !shown.framesItself)
         placeBeforeShown(shown, display, owner);
-    SDL_ShowWindow(shown.window);
+    sdl_.SDL_ShowWindow(shown.window);
     if (!shown.framesItself)
-        SDL_RaiseWindow(shown.window);
+        sdl_.SDL_RaiseWindow(shown.window);
     if (maximised)
         settle(shown);
     else
@@ -267,13 +268,13 @@ bool SdlWindowBackend::FramesItself(const TForm& form) const
 SDL_Point SdlWindowBackend::placement(int display, int width, int height, const FormWindow* over, Frame frame) const
 {
     SDL_Rect usable = usable_;
-    if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
-        SDL_GetDisplayBounds(display, &usable);
+    if (sdl_.SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+        sdl_.SDL_GetDisplayBounds(display, &usable);
     // The window with its frame centred on the window below, or on the usable bounds.
     SDL_Rect centre = usable;
     if (over && over->window) {
-        SDL_GetWindowPosition(over->window, &centre.x, &centre.y);
-        SDL_GetWindowSize(over->window, &centre.w, &centre.h);
+        sdl_.SDL_GetWindowPosition(over->window, &centre.x, &centre.y);
+        sdl_.SDL_GetWindowSize(over->window, &centre.w, &centre.h);
     }
     int x = centre.x + (centre.w - (width + frame.left + frame.right)) / 2 + frame.left;
     int y = centre.y + (centre.h - (height + frame.top + frame.bottom)) / 2 + frame.top;
@@ -298,44 +299,44 @@ void SdlWindowBackend::placeBeforeShown(FormWindow& w, int display, const FormWi
     if (!RequestFrameExtents(w.window, e, 500))
         return;
     int width = 0, height = 0;
-    SDL_GetWindowSize(w.window, &width, &height);
+    sdl_.SDL_GetWindowSize(w.window, &width, &height);
     SDL_Point at = placement(display, width, height, over, {e.top, e.left, e.bottom, e.right});
-    SDL_SetWindowPosition(w.window, at.x - e.left, at.y - e.top);
+    sdl_.SDL_SetWindowPosition(w.window, at.x - e.left, at.y - e.top);
 }
 
 void SdlWindowBackend::placeWithFrame(FormWindow& w)
 {
     Frame frame;
     if (w.maximised || w.framed ||
-        SDL_GetWindowBordersSize(w.window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0 ||
+        sdl_.SDL_GetWindowBordersSize(w.window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0 ||
         (frame.top == 0 && frame.left == 0 && frame.bottom == 0 && frame.right == 0))
         return;
     w.framed = true;
     int width = 0, height = 0, x = 0, y = 0;
-    SDL_GetWindowSize(w.window, &width, &height);
-    SDL_GetWindowPosition(w.window, &x, &y);
-    int display = SDL_GetWindowDisplayIndex(w.window);
+    sdl_.SDL_GetWindowSize(w.window, &width, &height);
+    sdl_.SDL_GetWindowPosition(w.window, &x, &y);
+    int display = sdl_.SDL_GetWindowDisplayIndex(w.window);
     SDL_Point at = placement(display < 0 ? 0 : display, width, height, findId(w.over), frame);
     if (at.x != x || at.y != y)
-        SDL_SetWindowPosition(w.window, at.x, at.y);
+        sdl_.SDL_SetWindowPosition(w.window, at.x, at.y);
 }
 
 void SdlWindowBackend::settle(FormWindow& w)
 {
-    const Uint32 until = SDL_GetTicks() + 1000;
+    const Uint32 until = sdl_.SDL_GetTicks() + 1000;
     for (;;) {
-        SDL_PumpEvents();
+        sdl_.SDL_PumpEvents();
         SDL_Event e;
         bool drawn = false;
-        while (SDL_PollEvent(&e)) {
+        while (sdl_.SDL_PollEvent(&e)) {
             pending_.push_back(e);
             if (e.type == SDL_WINDOWEVENT && e.window.windowID == w.id &&
                 (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN))
                 drawn = true;
         }
-        if (drawn || SDL_TICKS_PASSED(SDL_GetTicks(), until))
+        if (drawn || SDL_TICKS_PASSED(sdl_.SDL_GetTicks(), until))
             return;
-        SDL_Delay(2);
+        sdl_.SDL_Delay(2);
     }
 }
 
@@ -347,9 +348,9 @@ void SdlWindowBackend::close(FormWindow* w)
     std::unique_ptr<FormWindow> gone = std::move(*it);
     windows_.erase(it);
     if (gone->texture)
-        SDL_DestroyTexture(gone->texture);
-    SDL_DestroyRenderer(gone->renderer);
-    SDL_DestroyWindow(gone->window);
+        sdl_.SDL_DestroyTexture(gone->texture);
+    sdl_.SDL_DestroyRenderer(gone->renderer);
+    sdl_.SDL_DestroyWindow(gone->window);
     // Whatever the display still sends about the window is of no use now.
     pending_.erase(std::remove_if(pending_.begin(), pending_.end(),
                                   [id = gone->id](const SDL_Event& e) {
@@ -359,8 +360,8 @@ void SdlWindowBackend::close(FormWindow* w)
     // The window below takes the focus back (a window manager is asked; without one the X
     // server is told directly).
     if (!windows_.empty()) {
-        SDL_RaiseWindow(windows_.back()->window);
-        SDL_SetWindowInputFocus(windows_.back()->window);
+        sdl_.SDL_RaiseWindow(windows_.back()->window);
+        sdl_.SDL_SetWindowInputFocus(windows_.back()->window);
     }
 }
 
@@ -384,7 +385,7 @@ BackendEvent SdlWindowBackend::NextEvent(double deadline)
             pending_.pop_front();
             got = true;
         } else {
-            got = SDL_PollEvent(&e) != 0;
+            got = sdl_.SDL_PollEvent(&e) != 0;
         }
         if (!got) {
             const bool forever = std::isinf(deadline);
@@ -406,30 +407,30 @@ BackendEvent SdlWindowBackend::NextEvent(double deadline)
             // While an edit takes typed text, an input method may deliver it on a connection
             // of its own (D-Bus), which no wait here sees: looked for at least this often in
             // the seconds after a key (what it delivers follows a key); an idle edit waits.
-            if (textInput_ && static_cast<std::int64_t>(SDL_GetTicks64()) - keyTicks_ < kTextInputAfterKeyMs &&
+            if (textInput_ && static_cast<std::int64_t>(sdl_.SDL_GetTicks64()) - keyTicks_ < kTextInputAfterKeyMs &&
                 (wait < 0 || wait > kTextInputWaitMs))
                 wait = kTextInputWaitMs;
             // What the display library has read off the connection meanwhile (presenting a frame
             // reads its replies, and the events with them) is on no connection any more: it is
             // taken in first, and only an empty queue waits.
-            SDL_PumpEvents();
-            if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT))
+            sdl_.SDL_PumpEvents();
+            if (sdl_.SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT))
                 continue;
             SDL_Window* any = windows_.empty() ? nullptr : windows_.back()->window;
             if (WaitForDisplay(any, wait))
                 continue;
             if (any) {
-                got = SDL_WaitEventTimeout(&e, wait) != 0;
+                got = sdl_.SDL_WaitEventTimeout(&e, wait) != 0;
             } else {
                 // No window, so no input but a quit: looked for now and then.
-                SDL_Delay(static_cast<Uint32>(forever ? kMaxWaitMs : wait));
+                sdl_.SDL_Delay(static_cast<Uint32>(forever ? kMaxWaitMs : wait));
                 continue;
             }
             if (!got)
                 continue;
         }
         if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP || e.type == SDL_TEXTINPUT || e.type == SDL_TEXTEDITING)
-            keyTicks_ = static_cast<std::int64_t>(SDL_GetTicks64());
+            keyTicks_ = static_cast<std::int64_t>(sdl_.SDL_GetTicks64());
         BackendEvent event = translate(e);
         if (event.kind != EventKind::None)
             return event;
@@ -445,7 +446,7 @@ BackendEvent SdlWindowBackend::translate(const SDL_Event& e)
         if (!form)
             return false;
         int ww = 0, wh = 0;
-        SDL_GetWindowSize(w->window, &ww, &wh);
+        sdl_.SDL_GetWindowSize(w->window, &ww, &wh);
         if (ww > 0 && wh > 0 && w->textureWidth > 0 && w->textureHeight > 0) {
             x = static_cast<int>(static_cast<long long>(x) * w->textureWidth / ww);
             y = static_cast<int>(static_cast<long long>(y) * w->textureHeight / wh);
@@ -480,14 +481,14 @@ BackendEvent SdlWindowBackend::translate(const SDL_Event& e)
         if (!place(m, e.button.windowID, e.button.x, e.button.y))
             return {};
         m.button = e.button.button == SDL_BUTTON_LEFT ? mbLeft : e.button.button == SDL_BUTTON_RIGHT ? mbRight : mbMiddle;
-        m.shift = ShiftOf(static_cast<Uint16>(SDL_GetModState())) | ButtonsHeld(SDL_GetMouseState(nullptr, nullptr));
+        m.shift = ShiftOf(static_cast<Uint16>(sdl_.SDL_GetModState())) | ButtonsHeld(sdl_.SDL_GetMouseState(nullptr, nullptr));
         return m;
     }
     case SDL_MOUSEMOTION: {
         BackendEvent m = Event(EventKind::MouseMove);
         if (!place(m, e.motion.windowID, e.motion.x, e.motion.y))
             return {};
-        m.shift = ShiftOf(static_cast<Uint16>(SDL_GetModState())) | ButtonsHeld(e.motion.state);
+        m.shift = ShiftOf(static_cast<Uint16>(sdl_.SDL_GetModState())) | ButtonsHeld(e.motion.state);
         return m;
     }
     case SDL_WINDOWEVENT: {
@@ -499,7 +500,7 @@ BackendEvent SdlWindowBackend::translate(const SDL_Event& e)
         case SDL_WINDOWEVENT_SIZE_CHANGED: {
             // The window's size in frame pixels, as the display has made it.
             BackendEvent r = Event(EventKind::Resize);
-            if (SDL_GetRendererOutputSize(w->renderer, &r.width, &r.height) != 0 || r.width <= 0 || r.height <= 0)
+            if (sdl_.SDL_GetRendererOutputSize(w->renderer, &r.width, &r.height) != 0 || r.width <= 0 || r.height <= 0)
                 return {};
             r.form = w->form.get();
             // A window of a form's own size follows the form; only a full-screen form takes
@@ -538,52 +539,52 @@ void SdlWindowBackend::PresentForm(TForm& form, const raster::Surface& frame)
     }
     if (!w->maximised) {
         int ww = 0, wh = 0;
-        SDL_GetWindowSize(w->window, &ww, &wh);
+        sdl_.SDL_GetWindowSize(w->window, &ww, &wh);
         if (ww != frame.width() || wh != frame.height())
-            SDL_SetWindowSize(w->window, frame.width(), frame.height());
+            sdl_.SDL_SetWindowSize(w->window, frame.width(), frame.height());
     }
     if (!w->texture || w->textureWidth != frame.width() || w->textureHeight != frame.height()) {
         if (w->texture)
-            SDL_DestroyTexture(w->texture);
-        w->texture = SDL_CreateTexture(w->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+            sdl_.SDL_DestroyTexture(w->texture);
+        w->texture = sdl_.SDL_CreateTexture(w->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
                                        frame.width(), frame.height());
         w->textureWidth = w->texture ? frame.width() : 0;
         w->textureHeight = w->texture ? frame.height() : 0;
         if (!w->texture)
             return;
-        SDL_SetTextureBlendMode(w->texture, SDL_BLENDMODE_NONE);
+        sdl_.SDL_SetTextureBlendMode(w->texture, SDL_BLENDMODE_NONE);
     }
-    SDL_UpdateTexture(w->texture, nullptr, frame.bytes(), frame.pitch());
+    sdl_.SDL_UpdateTexture(w->texture, nullptr, frame.bytes(), frame.pitch());
     redraw(*w);
 }
 
 void SdlWindowBackend::redraw(FormWindow& w)
 {
-    SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(w.renderer);
+    sdl_.SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
+    sdl_.SDL_RenderClear(w.renderer);
     if (w.texture) {
         // One frame pixel for one window pixel, at the window's top-left.
         SDL_Rect to{0, 0, w.textureWidth, w.textureHeight};
-        SDL_RenderCopy(w.renderer, w.texture, nullptr, &to);
+        sdl_.SDL_RenderCopy(w.renderer, w.texture, nullptr, &to);
     }
-    SDL_RenderPresent(w.renderer);
+    sdl_.SDL_RenderPresent(w.renderer);
 }
 
 bool SdlWindowBackend::ReadWindow(const TForm& form, raster::Surface& out)
 {
     FormWindow* w = find(form);
     int width = 0, height = 0;
-    if (!w || SDL_GetRendererOutputSize(w->renderer, &width, &height) != 0 || width <= 0 || height <= 0)
+    if (!w || sdl_.SDL_GetRendererOutputSize(w->renderer, &width, &height) != 0 || width <= 0 || height <= 0)
         return false;
-    SDL_SetRenderDrawColor(w->renderer, 0, 0, 0, 255);
-    SDL_RenderClear(w->renderer);
+    sdl_.SDL_SetRenderDrawColor(w->renderer, 0, 0, 0, 255);
+    sdl_.SDL_RenderClear(w->renderer);
     if (w->texture) {
         SDL_Rect to{0, 0, w->textureWidth, w->textureHeight};
-        SDL_RenderCopy(w->renderer, w->texture, nullptr, &to);
+        sdl_.SDL_RenderCopy(w->renderer, w->texture, nullptr, &to);
     }
     out.resize(width, height);
-    bool ok = SDL_RenderReadPixels(w->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.bytes(), out.pitch()) == 0;
-    SDL_RenderPresent(w->renderer);
+    bool ok = sdl_.SDL_RenderReadPixels(w->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.bytes(), out.pitch()) == 0;
+    sdl_.SDL_RenderPresent(w->renderer);
     return ok;
 }
 
@@ -591,21 +592,21 @@ void SdlWindowBackend::SetCursor(int cursor)
 {
     int index = CursorIndex(cursor);
     if (index < 0) {
-        SDL_ShowCursor(SDL_DISABLE);
+        sdl_.SDL_ShowCursor(SDL_DISABLE);
         return;
     }
-    SDL_ShowCursor(SDL_ENABLE);
+    sdl_.SDL_ShowCursor(SDL_ENABLE);
     if (!cursors_[index])
-        cursors_[index] = SDL_CreateSystemCursor(static_cast<SDL_SystemCursor>(index));
+        cursors_[index] = sdl_.SDL_CreateSystemCursor(static_cast<SDL_SystemCursor>(index));
     if (cursors_[index])
-        SDL_SetCursor(cursors_[index]);
+        sdl_.SDL_SetCursor(cursors_[index]);
 }
 
 void SdlWindowBackend::SetTextInput(bool on)
 {
     textInput_ = on;
     if (on)
-        SDL_StartTextInput();
+        sdl_.SDL_StartTextInput();
     else
-        SDL_StopTextInput();
+        sdl_.SDL_StopTextInput();
 }

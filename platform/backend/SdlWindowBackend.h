@@ -25,9 +25,12 @@
 #include "platform/ui/Backend.h"
 #include "platform/ui/Component.h"
 
+struct SdlFunctions;
+
 class SdlWindowBackend final : public Backend {
 public:
-    // Connects to the display; raises Exception when there is none.
+    // Loads SDL2 (SdlLibrary.h) and connects to the display; raises Exception when the library
+    // cannot be loaded or there is no display.
     SdlWindowBackend();
     ~SdlWindowBackend() override;
     SdlWindowBackend(const SdlWindowBackend&) = delete;
@@ -60,7 +63,7 @@ private:
     struct FormWindow;
     FormWindow* find(const TForm& form) const;
     // A dialog over the full-screen training that frames itself (X only).
-    static bool OverFullScreen(const TForm& form, const FormWindow* over);
+    bool OverFullScreen(const TForm& form, const FormWindow* over) const;
     FormWindow* findId(Uint32 windowId) const;
     FormWindow* open(TForm& form, bool maximised);
     void close(FormWindow* w);
@@ -97,6 +100,7 @@ private:
     static constexpr int kTextInputWaitMs = 50;
     static constexpr std::int64_t kTextInputAfterKeyMs = 5000;
 
+    const SdlFunctions& sdl_;  // SDL2, loaded by the first window backend
     SDL_Rect bounds_{0, 0, 1024, 768};
     SDL_Rect usable_{0, 0, 1024, 768};
     int ppi_ = 96;

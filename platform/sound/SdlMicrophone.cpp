@@ -2,11 +2,15 @@
 
 #include <SDL.h>
 
+#include "platform/backend/SdlLibrary.h"
+
 SdlMicrophone::SdlMicrophone()
 {
-    SDL_SetMainReady();  // the program's own main started it (no SDL_main on Windows)
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        problem_ = std::string("no sound system: ") + SDL_GetError();
+    if (!(sdl_ = LoadedSdl(problem_)))
+        return;
+    sdl_->SDL_SetMainReady();  // the program's own main started it (no SDL_main on Windows)
+    if (sdl_->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        problem_ = std::string("no sound system: ") + sdl_->SDL_GetError();
         return;
     }
     ownsSubsystem_ = true;
@@ -19,29 +23,29 @@ SdlMicrophone::SdlMicrophone()
     want.userdata = this;
     SDL_AudioSpec have{};
     // The rate may differ; the format and channels are converted by SDL as asked.
-    SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 1, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    SDL_AudioDeviceID id = sdl_->SDL_OpenAudioDevice(nullptr, 1, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (id == 0) {
-        problem_ = std::string("no microphone could be opened: ") + SDL_GetError();
+        problem_ = std::string("no microphone could be opened: ") + sdl_->SDL_GetError();
         return;
     }
     device_ = id;
     rate_ = have.freq;
-    SDL_PauseAudioDevice(id, 0);
+    sdl_->SDL_PauseAudioDevice(id, 0);
 }
 
 SdlMicrophone::~SdlMicrophone()
 {
     if (device_)
-        SDL_CloseAudioDevice(device_);
+        sdl_->SDL_CloseAudioDevice(device_);
     if (ownsSubsystem_)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdl_->SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 std::string SdlMicrophone::Problem() const
 {
     if (!problem_.empty())
         return problem_;
-    if (device_ && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED)
+    if (device_ && sdl_->SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED)
         return "the microphone stopped";
     return {};
 }

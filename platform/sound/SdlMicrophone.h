@@ -1,13 +1,16 @@
 #pragma once
 // SdlMicrophone: the system's default capture device through SDL2, mono 16-bit at the device's
-// rate (48 kHz asked for). The device is opened when the microphone is made and listens all the
-// time; only what falls within a take is kept. When no device can be opened, or the device goes
-// away, Problem() says why and takes stay empty or keep what they had.
+// rate (48 kHz asked for). SDL2 is loaded (SdlLibrary.h) and the device opened when the
+// microphone is made, and it listens all the time; only what falls within a take is kept. When
+// SDL2 cannot be loaded, no device can be opened, or the device goes away, Problem() says why
+// and takes stay empty or keep what they had.
 
 #include <cstdint>
 #include <string>
 
 #include "platform/sound/Microphone.h"
+
+struct SdlFunctions;
 
 class SdlMicrophone final : public Microphone {
 public:
@@ -26,6 +29,7 @@ public:
 private:
     static void heard(void* self, std::uint8_t* bytes, int length);
 
+    const SdlFunctions* sdl_ = nullptr;  // null when SDL2 cannot be loaded (Problem says why)
     std::uint32_t device_ = 0;  // SDL_AudioDeviceID; 0 when closed
     int rate_ = 48000;
     std::string problem_;

@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <string>
 #include <vector>
+
+#include "platform/backend/SdlLibrary.h"
 
 bool SdlSoundDevice::Open()
 {
@@ -10,8 +13,14 @@ bool SdlSoundDevice::Open()
         return true;
     if (missing_)
         return false;
-    SDL_SetMainReady();  // the program's own main started it (no SDL_main on Windows)
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    // SDL2 itself loaded first (on Linux): a library that cannot be loaded is no device either.
+    std::string problem;
+    if (!(sdl_ = LoadedSdl(problem))) {
+        missing_ = true;
+        return false;
+    }
+    sdl_->SDL_SetMainReady();  // the program's own main started it (no SDL_main on Windows)
+    if (sdl_->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         missing_ = true;
         return false;
     }
@@ -22,7 +31,7 @@ bool SdlSoundDevice::Open()
     want.channels = 2;
     want.samples = 1024;
     SDL_AudioSpec have{};
-    SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_ANY_CHANGE);
+    SDL_AudioDeviceID id = sdl_->SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_ANY_CHANGE);
     if (id == 0) {
         missing_ = true;
         Close();  // SDL's audio is not kept started for a device that is not there
@@ -33,26 +42,26 @@ bool SdlSoundDevice::Open()
     format_ = have.format;
     channels_ = have.channels;
     bufferFrames_ = have.samples;
-    SDL_PauseAudioDevice(id, 0);
+    sdl_->SDL_PauseAudioDevice(id, 0);
     return true;
 }
 
 void SdlSoundDevice::Close()
 {
     if (device_)
-        SDL_CloseAudioDevice(device_);
+        sdl_->SDL_CloseAudioDevice(device_);
     if (ownsSubsystem_)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdl_->SDL_QuitSubSystem(SDL_INIT_AUDIO);
     device_ = 0;
     ownsSubsystem_ = false;
 }
 
-bool SdlSoundDevice::Playing() const { return device_ && SDL_GetQueuedAudioSize(device_) > 0; }
+bool SdlSoundDevice::Playing() const { return device_ && sdl_->SDL_GetQueuedAudioSize(device_) > 0; }
 
 void SdlSoundDevice::Stop()
 {
     if (device_)
-        SDL_ClearQueuedAudio(device_);
+        sdl_->SDL_ClearQueuedAudio(device_);
 }
 
 bool SdlSoundDevice::Play(const Wave& wave, std::span<const std::uint8_t> /*file*/, bool synchronous)
@@ -61,25 +70,25 @@ bool SdlSoundDevice::Play(const Wave& wave, std::span<const std::uint8_t> /*file
         return false;
     Stop();
     SDL_AudioFormat from = wave.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
-    SDL_AudioStream* stream = SDL_NewAudioStream(from, static_cast<Uint8>(wave.channels), wave.sampleRate,
+    SDL_AudioStream* stream = sdl_->SDL_NewAudioStream(from, static_cast<Uint8>(wave.channels), wave.sampleRate,
                                                  format_, static_cast<Uint8>(channels_), freq_);
     if (!stream)
         return false;
     bool ok = wave.samples.empty() ||
-              SDL_AudioStreamPut(stream, wave.samples.data(), static_cast<int>(wave.samples.size())) == 0;
-    ok = ok && SDL_AudioStreamFlush(stream) == 0;
+              sdl_->SDL_AudioStreamPut(stream, wave.samples.data(), static_cast<int>(wave.samples.size())) == 0;
+    ok = ok && sdl_->SDL_AudioStreamFlush(stream) == 0;
     std::vector<std::uint8_t> converted;
     if (ok) {
-        converted.resize(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream)));
-        int got = converted.empty() ? 0 : SDL_AudioStreamGet(stream, converted.data(), static_cast<int>(converted.size()));
+        converted.resize(static_cast<std::size_t>(sdl_->SDL_AudioStreamAvailable(stream)));
+        int got = converted.empty() ? 0 : sdl_->SDL_AudioStreamGet(stream, converted.data(), static_cast<int>(converted.size()));
         ok = got >= 0;
         if (ok)
             converted.resize(static_cast<std::size_t>(got));
     }
-    SDL_FreeAudioStream(stream);
+    sdl_->SDL_FreeAudioStream(stream);
     if (!ok)
         return false;
-    if (!converted.empty() && SDL_QueueAudio(device_, converted.data(), static_cast<Uint32>(converted.size())) != 0)
+    if (!converted.empty() && sdl_->SDL_QueueAudio(device_, converted.data(), static_cast<Uint32>(converted.size())) != 0)
         return false;
     if (synchronous)
         waitUntilHeard(wave.Seconds());
@@ -90,9 +99,9 @@ bool SdlSoundDevice::Play(const Wave& wave, std::span<const std::uint8_t> /*file
 // that stops taking samples does not hold the caller much longer than the sound itself.
 void SdlSoundDevice::waitUntilHeard(double seconds)
 {
-    const Uint64 limit = SDL_GetTicks64() + static_cast<Uint64>(seconds * 1000.0) + 2000;
-    while (SDL_GetQueuedAudioSize(device_) > 0 && SDL_GetTicks64() < limit)
-        SDL_Delay(2);
+    const Uint64 limit = sdl_->SDL_GetTicks64() + static_cast<Uint64>(seconds * 1000.0) + 2000;
+    while (sdl_->SDL_GetQueuedAudioSize(device_) > 0 && sdl_->SDL_GetTicks64() < limit)
+        sdl_->SDL_Delay(2);
     if (freq_ > 0)
-        SDL_Delay(static_cast<Uint32>(bufferFrames_ * 1000 / freq_));
+        sdl_->SDL_Delay(static_cast<Uint32>(bufferFrames_ * 1000 / freq_));
 }

@@ -1,4 +1,4 @@
-#include "host/SharedLibrary.h"
+#include "platform/sys/SharedLibrary.h"
 
 #include <windows.h>
 
