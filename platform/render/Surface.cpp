@@ -6,12 +6,23 @@ namespace raster {
 
 Surface::Surface(int width, int height, TColor fill) { resize(width, height, fill); }
 
+Surface::Surface(const Surface& other) : origin_(other.origin_), clip_(other.clip_) { *this = other; }
+
+Surface& Surface::operator=(const Surface& other)
+{
+    if (this == &other)
+        return *this;
+    resizeForOverwrite(other.width_, other.height_);
+    std::copy_n(other.pixels_.data(), other.pixels_.size(), pixels_.data());
+    origin_ = other.origin_;
+    clip_ = other.clip_;
+    return *this;
+}
+
 void Surface::resize(int width, int height, TColor fill)
 {
-    width_ = std::max(width, 0);
-    height_ = std::max(height, 0);
-    pixels_.assign(static_cast<std::size_t>(width_) * height_, ToPixel(fill));
-    resetClip();
+    resizeForOverwrite(width, height);
+    std::fill_n(pixels_.data(), pixels_.size(), ToPixel(fill));
 }
 
 void Surface::resizeForOverwrite(int width, int height)

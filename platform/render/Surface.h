@@ -99,6 +99,11 @@ public:
     Surface() = default;
     // An opaque surface filled with one colour. Negative sizes count as 0.
     Surface(int width, int height, TColor fill = clBlack);
+    // Copies copy the pixels as bytes (the buffer's element-wise copy is several times slower).
+    Surface(const Surface& other);
+    Surface& operator=(const Surface& other);
+    Surface(Surface&&) noexcept = default;
+    Surface& operator=(Surface&&) noexcept = default;
 
     int width() const { return width_; }
     int height() const { return height_; }
