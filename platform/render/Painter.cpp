@@ -233,7 +233,7 @@ void ScreenPainter::Paint(Surface& frame)
 {
     const int w = impl_->screen.GetWidth(), h = impl_->screen.GetHeight();
     if (frame.width() != w || frame.height() != h)
-        frame.resize(w, h, Desktop);
+        frame.resizeForOverwrite(w, h);
     frame.resetClip();
     std::vector<TForm*> forms = impl_->screen.ZOrder();
     // The desktop shows only where no form covers the whole screen. Either way every pixel of

@@ -158,10 +158,11 @@ void TApplication::PaintNow()
         return;
     int w = Screen ? Screen->GetWidth() : backend_->ScreenWidth();
     int h = Screen ? Screen->GetHeight() : backend_->ScreenHeight();
+    // Not filled: the painter paints every pixel of the frame.
     if (!frame_)
-        frame_ = std::make_unique<raster::Surface>(w, h);
-    else if (frame_->width() != w || frame_->height() != h)
-        frame_->resize(w, h);
+        frame_ = std::make_unique<raster::Surface>();
+    if (frame_->width() != w || frame_->height() != h)
+        frame_->resizeForOverwrite(w, h);
     frame_->resetClip();
     Painter(*frame_);
     frame_->resetClip();
