@@ -2,7 +2,6 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_SIZES_H
 
 #include <algorithm>
 #include <cmath>
@@ -58,13 +57,14 @@ struct GlyphBox {
     int left = 0, top = 0, width = 0, rows = 0;
 };
 
-// A font file, mapped once and opened once as a FreeType face; each pixel height is a size
-// object of that face (FT_New_Size), activated when used, so that a size's hinting program runs
-// once and switching between sizes costs nothing.
+// A font file, mapped once and opened once as a FreeType face, set to the pixel height in use.
+// One face, its size changed, rather than a size object per height: a new size object runs the
+// font's whole hinting program again (about 38 us for Liberation Sans), a change of size only
+// its size program (about 11 us), and the fitting of captions measures sizes one after another.
 struct FontFile {
     MappedFile bytes; // what the face reads from; outlives it
     FT_Face face = nullptr;
-    FT_Size active = nullptr;
+    int px = 0; // the pixel height the face is set to
 
     ~FontFile()
     {
@@ -78,18 +78,17 @@ struct FontFile {
 // kerning, so a line's width is the sum of its characters' widths, as on Windows.
 struct Face {
     FontFile* file = nullptr;
-    FT_Size size = nullptr;
     int px = 0;
     int height = 0, ascent = 0, descent = 0;
     int advance[256] = {}; // -1 until looked up
     GlyphBox box[256];
     GlyphMask glyphs[256];
 
-    // The face, set to this size.
+    // The face, set to this size (false when FreeType refuses the size).
     FT_Face face()
     {
-        if (file->active != size && FT_Activate_Size(size) == 0)
-            file->active = size;
+        if (file->px != px && FT_Set_Char_Size(file->face, 0, static_cast<FT_F26Dot6>(px) * 64, 0, 0) == 0)
+            file->px = px;
         return file->face;
     }
 };
@@ -164,7 +163,6 @@ struct TextEngine::Impl {
             !FT_IS_SCALABLE(f->face))
             throw fail("not a TrueType font");
         SelectUnicodeMap(f->face);
-        f->active = f->face->size;
         return *files.emplace(file, std::move(f)).first->second;
     }
 
@@ -179,11 +177,9 @@ struct TextEngine::Impl {
         auto face = std::make_unique<Face>();
         face->file = &OpenFile(file);
         face->px = px;
-        FT_Face ft = face->file->face;
-        if (FT_New_Size(ft, &face->size) != 0 || FT_Activate_Size(face->size) != 0 ||
-            FT_Set_Char_Size(ft, 0, static_cast<FT_F26Dot6>(px) * 64, 0, 0) != 0)
+        FT_Face ft = face->face();
+        if (face->file->px != px)
             throw Exception(AnsiString(("cannot size the font " + file + " to " + std::to_string(px) + " pixels").c_str()));
-        face->file->active = face->size;
         // The cell: the font's ascender and descender at this size, rounded up.
         const FT_Fixed scale = ft->size->metrics.y_scale;
         face->ascent = Ceil26(FT_MulFix(ft->ascender, scale));

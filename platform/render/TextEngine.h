@@ -8,7 +8,7 @@
 //
 // A font is a face name, a pixel height (the em height, which is what a point size becomes:
 // round(points x pixels-per-inch / 72)) and a style. Each font file is read into memory and
-// opened once, each pixel height a size object of the open face; metrics, advances and glyphs
+// opened once, its size changed to each pixel height in use; metrics, advances and glyphs
 // are cached per font, size and style, so that fitting a caption one point at a time stays cheap.
 //
 // The engine is an object, not a global: the screen object of the application owns one, tests
