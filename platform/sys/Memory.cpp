@@ -29,17 +29,19 @@ std::size_t spareBytes = 0;
 
 void* AllocateBlock(std::size_t bytes)
 {
-    if (bytes < kLargeBlock)
+    if (bytes < kLargeFrom)
         return ::operator new(bytes);
     {
         std::lock_guard<std::mutex> hold(spareLock);
         if (spare && spareBytes == bytes)
             return std::exchange(spare, nullptr);
     }
-    void* block = ::operator new(bytes, std::align_val_t{kLargeBlock});
+    // Whole large pages: the last one would otherwise end in small pages, one fault each.
+    const std::size_t whole = (bytes + kLargeBlock - 1) & ~(kLargeBlock - 1);
+    void* block = ::operator new(whole, std::align_val_t{kLargeBlock});
 #ifdef MADV_HUGEPAGE
     // Advice only: where large pages are off or none is free, the block is ordinary memory.
-    madvise(block, bytes & ~(kLargeBlock - 1), MADV_HUGEPAGE);
+    madvise(block, whole, MADV_HUGEPAGE);
 #endif
     return block;
 }
@@ -48,7 +50,7 @@ void FreeBlock(void* block, std::size_t bytes) noexcept
 {
     if (!block)
         return;
-    if (bytes < kLargeBlock) {
+    if (bytes < kLargeFrom) {
         ::operator delete(block);
         return;
     }

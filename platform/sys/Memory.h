@@ -6,11 +6,13 @@
 #include <cstddef>
 #include <string>
 
-// Blocks of at least this size are large (the x86-64 large page).
+// The x86-64 large page; blocks of at least half of it (a photograph, a frame) are large.
 inline constexpr std::size_t kLargeBlock = std::size_t(2) << 20;
+inline constexpr std::size_t kLargeFrom = kLargeBlock / 2;
 
-// A block of `bytes` bytes, its contents unset; `bytes` of kLargeBlock or more are aligned to it
-// and advised for large pages (Linux; elsewhere an ordinary block). Throws std::bad_alloc.
+// A block of `bytes` bytes, its contents unset; `bytes` of kLargeFrom or more are whole large
+// pages, aligned to them and advised as such (Linux; elsewhere an ordinary block). Throws
+// std::bad_alloc.
 void* AllocateBlock(std::size_t bytes);
 // Frees a block of AllocateBlock with the same size. The last large block freed is kept for the
 // next AllocateBlock of the same size.

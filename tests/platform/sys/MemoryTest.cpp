@@ -24,6 +24,10 @@ TEST(Memory, LargeBlocksAreAlignedAndTheLastFreedIsReusedForItsSize)
     FreeBlock(other, frame + 4);
     FreeBlock(again, frame);
     FreeBlock(nullptr, frame);
+    const std::size_t photo = 640 * 480 * 4; // half a large page or more: large too
+    void* p = AllocateBlock(photo);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % kLargeBlock, 0u);
+    FreeBlock(p, photo);
 }
 
 TEST(Memory, MappedFileHoldsTheBytesOrSaysWhyNot)
