@@ -86,10 +86,9 @@ BackendEvent HeadlessBackend::NextEvent(double deadline)
 
 void HeadlessBackend::Present(raster::Surface& frame)
 {
-    if (frame_.width() == frame.width() && frame_.height() == frame.height())
-        std::swap(frame_, frame);
-    else
-        frame_ = frame;
+    // The frame's pixels are taken, not copied; the application gets the previous frame's
+    // buffer back (empty the first time), to paint anew.
+    std::swap(frame_, frame);
     frame_.resetClip();
     ++frames_;
 }

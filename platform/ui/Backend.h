@@ -116,8 +116,8 @@ public:
 
     // Shows a frame: the whole screen, ScreenWidth() x ScreenHeight() pixels, painted by the
     // application's painter. The backend may keep it (for screenshots) until the next one, also
-    // by taking its pixels: it may leave in `frame` a surface of the same size whose pixels are
-    // any (the painter paints every pixel of every frame).
+    // by taking its pixels: it may leave in `frame` any surface, of any size and pixels (the
+    // application sizes its frame before each paint, and the painter paints every pixel).
     virtual void Present(raster::Surface& frame) = 0;
 
     // The size of the screen in pixels (a window backend: the display's usable bounds), and its
