@@ -1,5 +1,7 @@
 #include "platform/sys/Memory.h"
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <mutex>
 #include <new>
@@ -19,11 +21,15 @@
 
 namespace {
 
-// The last large block freed, kept for the next one of the same size (the next frame, the next
-// photograph): a new large block costs its page faults again, a kept one nothing.
+// The last large blocks freed, kept for the next ones of the same sizes (the next frame, the
+// next photograph and its scaled view): a new large block costs its page faults and zeroing
+// again, a kept one nothing.
+struct Spare {
+    void* block = nullptr;
+    std::size_t bytes = 0;
+};
 std::mutex spareLock;
-void* spare = nullptr;
-std::size_t spareBytes = 0;
+std::array<Spare, 4> spares;
 
 } // namespace
 
@@ -33,8 +39,9 @@ void* AllocateBlock(std::size_t bytes)
         return ::operator new(bytes);
     {
         std::lock_guard<std::mutex> hold(spareLock);
-        if (spare && spareBytes == bytes)
-            return std::exchange(spare, nullptr);
+        for (Spare& s : spares)
+            if (s.block && s.bytes == bytes)
+                return std::exchange(s.block, nullptr);
     }
     // Whole large pages: the last one would otherwise end in small pages, one fault each.
     const std::size_t whole = (bytes + kLargeBlock - 1) & ~(kLargeBlock - 1);
@@ -55,9 +62,18 @@ void FreeBlock(void* block, std::size_t bytes) noexcept
         return;
     }
     {
+        // Kept in a free place, else in place of the earliest kept, which goes.
         std::lock_guard<std::mutex> hold(spareLock);
-        std::swap(block, spare);
-        std::swap(bytes, spareBytes);
+        Spare* place = &spares.front();
+        for (Spare& s : spares)
+            if (!s.block) {
+                place = &s;
+                break;
+            }
+        if (place == &spares.front() && place->block)
+            std::rotate(spares.begin(), spares.begin() + 1, spares.end()), place = &spares.back();
+        std::swap(block, place->block);
+        place->bytes = bytes;
     }
     if (block)
         ::operator delete(block, std::align_val_t{kLargeBlock});

@@ -14,8 +14,8 @@ inline constexpr std::size_t kLargeFrom = kLargeBlock / 2;
 // pages, aligned to them and advised as such (Linux; elsewhere an ordinary block). Throws
 // std::bad_alloc.
 void* AllocateBlock(std::size_t bytes);
-// Frees a block of AllocateBlock with the same size. The last large block freed is kept for the
-// next AllocateBlock of the same size.
+// Frees a block of AllocateBlock with the same size. The last four large blocks freed are kept
+// for the next AllocateBlock of the same size.
 void FreeBlock(void* block, std::size_t bytes) noexcept;
 
 // A file's bytes, read-only: mapped where the system can (POSIX), else read into memory.
