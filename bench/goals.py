@@ -52,15 +52,21 @@ def timed(argv, env=None):
 
 
 def host(build, runs):
-    archive = os.path.join(build, "kwz_Nomiga.dat")
     folder = tempfile.mkdtemp(prefix="goals-host-")
     try:
+        # Both read one copy of the archive, made here: how a file was written shapes its pages in
+        # the page cache, and `cat` of the build's archive, written entry by entry, takes up to 1.7
+        # times as long as of a copy written whole.
+        home = os.path.join(folder, "home")
+        os.makedirs(home)
+        archive = os.path.join(home, "kwz_Nomiga.dat")
+        shutil.copyfile(os.path.join(build, "kwz_Nomiga.dat"), archive)
         script = os.path.join(folder, "start.txt")
         with open(script, "w") as f:
             f.write("start\n")   # the script's end presses Escape and ticks until the form closes
         env = dict(os.environ, HOME=folder, XDG_DATA_HOME=os.path.join(folder, "data"))
         env.pop("APPDATA", None)
-        orvanta = [os.path.join(build, "orvanta"), "--headless", "--script", script]
+        orvanta = [os.path.join(build, "orvanta"), "--headless", "--script", script, "--home", home]
         cat = ["cat", archive]
         timed(orvanta, env), timed(cat)   # warm-up: page cache, dynamic loader
         a, b = [], []
