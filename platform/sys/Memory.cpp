@@ -30,6 +30,21 @@ struct Spare {
 };
 std::mutex spareLock;
 std::array<Spare, 4> spares;
+bool sparesClosed = false; // the program or library is ending: blocks are freed at once
+
+// Frees the kept blocks when the program ends or the library holding this unit is unloaded
+// (so that a leak checker sees none left); blocks freed after that go at once. Defined after
+// the lock, it ends before it.
+struct SpareRelease {
+    ~SpareRelease()
+    {
+        std::lock_guard<std::mutex> hold(spareLock);
+        sparesClosed = true;
+        for (Spare& s : spares)
+            if (s.block)
+                ::operator delete(std::exchange(s.block, nullptr), std::align_val_t{kLargeBlock});
+    }
+} spareRelease;
 
 } // namespace
 
@@ -61,7 +76,7 @@ void FreeBlock(void* block, std::size_t bytes) noexcept
         ::operator delete(block);
         return;
     }
-    {
+    if (!sparesClosed) {
         // Kept in a free place, else in place of the earliest kept, which goes.
         std::lock_guard<std::mutex> hold(spareLock);
         Spare* place = &spares.front();
